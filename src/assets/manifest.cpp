@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "dungeon/floor_names.h"
 #include "spells/sound_sets.h"
 
 namespace assets {
@@ -66,40 +67,6 @@ struct Builder {
       Music(path, isHeavy ? heavyKind : kind, millis, seed + i);
     }
   }
-};
-
-// The floors' names, shown on their title cards.
-const char* const kFloorNames[30] = {
-    "大自然の支配に挑んだ路",
-    "氷の妖精が迷い戸惑う通路",
-    "城塞都市グラナートの外郭",
-    "全ての愛と死が集う大聖堂",
-    "酒臭い湖畔の森の陰から",
-    "豊穣に輝く落葉の秋",
-    "地球儀へと至る道",
-    "暗く静まる夜の帳",
-    "死ぬがよい大迷宮",
-    "希望を見失った鉄の迷宮",
-    "満たんドリンクに絶望を覚えた路",
-    "永遠を渇望した老人の棺",
-    "二進の値に惑う転移の間",
-    "挑戦迷宮19日目　256LDK",
-    "底暗い影が満ちた異空窟",
-    "未知の知性体と接触した不可知戦域",
-    "神に連なる星々の間",
-    "不可逆の螺旋軌道",
-    "楽園を夢見た殉教者が力尽きた大迷宮",
-    "Vorrendal",
-    "zezavud",
-    "rodazivevoror",
-    "zidoradedoro",
-    "rizireruzodoz",
-    "絶望が木霊する深き虚",
-    "麗しき妖精に騙された樹海",
-    "迷い人の覚悟を試した石畳の間",
-    "知られざる英雄が朽ちた洞窟",
-    "異世界の鍵を握る者の逃走路",
-    "勝利者の佇む悠久の回廊",
 };
 
 // Each floor's ground colour: the labyrinth darkens and cools as it deepens.
@@ -749,7 +716,7 @@ void AddEvents(Builder& b) {
   // Picture A is drawn at the top of the screen, picture B 218 pixels below.
   for (int f = 1; f <= 30; ++f) {
     b.Picture(FloorCardPath(f, false), "floorcard", 640, 200, FloorColour(f), "|第" + std::to_string(f) + "層", f);
-    b.Picture(FloorCardPath(f, true), "floorcard", 640, 100, FloorColour(f), std::string("|") + kFloorNames[f - 1],
+    b.Picture(FloorCardPath(f, true), "floorcard", 640, 100, FloorColour(f), std::string("|") + kFloorNameRows[f].text,
               f + 50);
   }
   b.Picture("img/Town_BackGround_Quarvel.png", "townscene", 640, 480, 0x586878, "クァーヴェル墓地", 7);

@@ -65,6 +65,9 @@ class CBattle {
   void InputCommand();   // PhaseCommand
   void EnemyTurn();      // PhaseEnemyTurn
   void ResolveAction();  // PhaseAction
+  // The end of the play: the result stage from its frame 0, the HP changes
+  // worked out at once, so that the frame that ends the play shows them.
+  void StartResultStage();
   void RunVictory();     // PhaseVictory
   void RunDefeat();      // PhaseDefeat
 
@@ -197,7 +200,7 @@ class CBattle {
   void DrawSpellList();
   void DrawTargetChoice();
   void DrawSwapInPanels();
-  bool PlaySpell();  // true when the animation stage ended in this frame
+  void PlaySpell();  // ends the animation stage on the play's last frame
   void DrawActionNames();
   void DrawNumbers();
   void DrawStatusLabels();

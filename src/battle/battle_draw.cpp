@@ -339,19 +339,18 @@ void CBattle::DrawSwapInPanels() {
 // ---- Action ---------------------------------------------------------------------
 
 void CBattle::DrawAction() {
-  bool playEnded = false;
   if (actionStage == StageAnimate) {
     DrawField();
     DrawActionNames();
-    playEnded = PlaySpell();
+    PlaySpell();
   }
   switch (actionStage) {
     case StageResult:
       DrawEnemies(actionFrame);
       DrawPartyStrip();
-      // The numbers are worked out on the next step: until then there is
-      // nothing to show.
-      if (!playEnded) DrawNumbers();
+      // A spell without power changes no HP and has no figure to show on
+      // the frame its play ends.
+      if (currentSpell->power != 0) DrawNumbers();
       break;
     case StageStatus:
       DrawField();
@@ -362,11 +361,10 @@ void CBattle::DrawAction() {
   }
 }
 
-bool CBattle::PlaySpell() {
+void CBattle::PlaySpell() {
   if (currentSpell->Play(actionFrame) == 1) {
-    actionFrame = 0;
-    actionStage = StageResult;
-    return true;
+    StartResultStage();
+    return;
   }
   // With animations off an effect still running at frame 30 loses its
   // pictures and sounds and is run to its end within this display frame,
@@ -374,11 +372,8 @@ bool CBattle::PlaySpell() {
   if (actionFrame == kCutFrame && showAnimation == 0) {
     currentSpell->ReleaseHandles();
     while (currentSpell->Play(actionFrame) == 0 && actionFrame < kCutFrameLimit) ++actionFrame;
-    actionFrame = 0;
-    actionStage = StageResult;
-    return true;
+    StartResultStage();
   }
-  return false;
 }
 
 void CBattle::DrawActionNames() {

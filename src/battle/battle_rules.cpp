@@ -469,6 +469,17 @@ void CBattle::EndStatusStage() {
   FinishAction();
 }
 
+void CBattle::StartResultStage() {
+  actionFrame = 0;
+  actionStage = StageResult;
+  if (currentSpell->power == 0) return;
+  // A play that replaced an enemy leaves a unit in its slot; one that
+  // emptied a slot leaves nothing to hit.
+  for (int j = 0; j < kTargetSlots; ++j) {
+    if (targeted[j] != 0 && TargetPresent(j)) ApplyHpChange(j);
+  }
+}
+
 void CBattle::ResolveAction() {
   switch (actionStage) {
     case StageAnimate:
@@ -482,17 +493,8 @@ void CBattle::ResolveAction() {
       ++actionFrame;
       break;
     case StageResult:
-      if (actionFrame == 0) {
-        if (currentSpell->power == 0) {
-          actionStage = StageStatus;  // whatever statusPhase says
-        } else {
-          // A play that replaced an enemy leaves a unit in its slot; one that
-          // emptied a slot leaves nothing to hit.
-          for (int j = 0; j < kTargetSlots; ++j) {
-            if (targeted[j] != 0 && TargetPresent(j)) ApplyHpChange(j);
-          }
-        }
-      }
+      // The HP changes were made as the play ended (StartResultStage).
+      if (actionFrame == 0 && currentSpell->power == 0) actionStage = StageStatus;  // whatever statusPhase says
       ++actionFrame;
       if (actionStage == StageResult && actionFrame == kStatusFrames) EndResultStage();
       break;

@@ -1,5 +1,6 @@
-// The name of each floor, shown in the dungeon's header, the camp menu and
-// the footer of every event script; x right-aligns names of different lengths.
+// The name of each floor, shown on its title card, in the dungeon's header,
+// the camp menu and the footer of every event script; x right-aligns names of
+// different lengths.
 #pragma once
 
 struct FloorName {
@@ -13,7 +14,7 @@ inline constexpr FloorName kFloorNameRows[31] = {
     {nullptr, 0},  // the town has none
     {"大自然の支配に挑んだ路", 424},
     {"氷の妖精が迷い戸惑う通路", 410},
-    {"城塞都市グラウフェルトの外郭", 410},
+    {"城塞都市グラナートの外郭", 410},
     {"全ての愛と死が集う大聖堂", 410},
     {"酒臭い湖畔の森の陰から", 410},
     {"豊穣に輝く落葉の秋", 410},

@@ -17,8 +17,9 @@ constexpr EnemyRow kRows[] = {
      30, 15, X, 30, 212, 160, 21, 256, "img/Enemy_BOSS_炎牙の獣王.png"},
     {7, "幽冥の司祭", 10, 4000, 1000, 1000, 80, 150, 1806, 0, 118, 6, {150, 150, 100, 150, 130, 110},
      30, 24, X, 30, 280, 138, 55, 256, "img/Enemy_BOSS_幽冥の司祭.png"},
-    // Its name stays hidden; the picture is named for what it is.
-    {8, "？？？", 150, 999999, 50000, 50000, 8000, 12000, 8000, 36000, 280, 0,
+    // A name too long for the screen, which the party mocks after the fight
+    // (event 127); the picture is named for what it is.
+    {8, "深淵より這い出でし万象を喰らう名も無き古の番人", 150, 999999, 50000, 50000, 8000, 12000, 8000, 36000, 280, 0,
      {150, 150, 150, 150, 150, 150}, 50, 50, 50, 50, 200000, 168000, kNoItem, 0,
      "img/Enemy_BOSS_深淵の番人.png"},
     {9, "氷河の女王", 14, 13200, 1000, 1000, 160, 154, 148, 50, 142, 20, {65, 250, 100, 120, 120, 120},

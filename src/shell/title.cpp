@@ -131,10 +131,11 @@ int CTitle::Run() {
           fadeFrame = 0;
           newGameRefused = 0;
         } else if (menuCursor == 1) {
-          // Read at each opening, as the record house does: a slot that
-          // could not be read a moment ago may be read now.
+          // Read again at each later opening, as the record house does (a
+          // slot that could not be read a moment ago may be read now), before
+          // this frame draws them; the first opening reads on its first step.
           titleState = TitleLoadMenu;
-          summaryLoaded = 0;
+          if (summaryLoaded == 1) ReadShownSlots(shownSlots);
         } else {
           return 1;
         }

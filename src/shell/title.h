@@ -30,7 +30,7 @@ class CTitle {
   int menuCursor = 0;  // 0 new game, 1 load, 2 quit
   int titleState = TitleMenu;
   int fadeFrame = 0;   // new-game fade, 0-60
-  int summaryLoaded = 0;  // 1 once this opening of the load menu has read the slots
+  int summaryLoaded = 0;  // 1 once the load menu has read the slots
   int loadState = 0;   // 0 choosing a slot, 1 fading out to the load
   int slotCursor = 0;  // 0-2 for slots 1-3
   int loadFade = 0;    // 0-60

@@ -21,6 +21,7 @@
 #include "archive/archive_key.h"
 #include "archive/asset_file.h"
 #include "assets/manifest.h"
+#include "dungeon/floor_names.h"
 #include "kit/kit.h"
 #include "kit/png.h"
 
@@ -128,6 +129,18 @@ TEST(Manifest, EveryStartSceneShowsItsFloorsTitleCard) {
     EXPECT_EQ(number->label, "|第" + std::to_string(card.floor) + "層") << card.number;
     EXPECT_EQ(name->label, card.label) << card.name;
     EXPECT_EQ(number->colour, name->colour) << card.number;
+  }
+}
+
+// A floor's title card names it as its header does: one table feeds both.
+TEST(Manifest, EveryTitleCardNamesItsFloorAsTheHeaderDoes) {
+  for (int floor = 1; floor <= 30; ++floor) {
+    const std::string path = std::string(floor <= 20 ? "img/" : "img2/") + "Event_EV" +
+                             std::to_string(floor == 1 ? 129 : floor * 100) + "_Graph" + (floor == 2 ? "5" : "2") +
+                             ".png";
+    const Asset* name = assets::FindAsset(path);
+    ASSERT_NE(name, nullptr) << path;
+    EXPECT_EQ(name->label, std::string("|") + kFloorNameRows[floor].text);
   }
 }
 

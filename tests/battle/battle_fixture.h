@@ -144,11 +144,11 @@ class BattleTest : public ::testing::Test {
     return s;
   }
 
-  // From the action's first step (cost and targets) to its HP changes.
+  // From the action's first step (cost and targets) to its HP changes, made
+  // as the play ends, and the result stage's first step.
   void RunToResult() {
     battle.ResolveAction();
-    battle.actionStage = StageResult;
-    battle.actionFrame = 0;
+    battle.StartResultStage();
     battle.ResolveAction();
   }
 

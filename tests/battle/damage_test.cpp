@@ -192,10 +192,8 @@ TEST_F(BattleTest, ATargetGoneDuringThePlayTakesNothing) {
   s.scope = ScopeAll;
   battle.ResolveAction();  // both enemies marked
   battle.enemy[0].reset();
-  battle.actionStage = StageResult;
-  battle.actionFrame = 0;
   kit::test::ScriptRandom({10});
-  battle.ResolveAction();
+  battle.StartResultStage();
   EXPECT_EQ(battle.damage[0], 0);
   EXPECT_EQ(battle.damage[1], 80);
   EXPECT_EQ(kit::test::RandomMaxima(), std::vector<int>{20});

@@ -134,7 +134,7 @@ TEST_F(BattleDrawTest, TheSwapOutListsTheChosenSlotsLabelsAlone) {
   EXPECT_TRUE(Has(ArgsOf(calls, "SetBlend"), "1,185"));
 }
 
-TEST_F(BattleDrawTest, NumbersWaitForTheirValuesAndHealsAreGreen) {
+TEST_F(BattleDrawTest, NumbersShowOnThePlaysLastFrameAndHealsAreGreen) {
   Put(0, 0);
   TestEnemy& e = PutEnemy(0);
   e.height = 40;
@@ -142,18 +142,50 @@ TEST_F(BattleDrawTest, NumbersWaitForTheirValuesAndHealsAreGreen) {
   TestSpell& s = Act(0, 0, 0, 5);
   battle.actionFrame = 5;
   battle.targeted[0] = 1;
-  battle.damage[0] = 0;
-  // The play ends on this frame: no row of zeros before the numbers exist.
+  kit::test::ScriptRandom({10});
+  // The play ends on this frame: its HP change is made and shown at once.
   auto texts = ArgsOf(Record(&CBattle::DrawAction), "DrawTextFormat");
   EXPECT_EQ(battle.actionStage, StageResult);
-  EXPECT_FALSE(Has(texts, "300,203,16755370,\"0\""));
-  battle.damage[0] = 123;
-  texts = ArgsOf(Record(&CBattle::DrawAction), "DrawTextFormat");
-  EXPECT_TRUE(Has(texts, "300,203,16755370,\"123\""));
+  EXPECT_EQ(battle.damage[0], 80);
+  EXPECT_EQ(e.hp, 920);
+  EXPECT_TRUE(Has(texts, "300,203,16755370,\"80\""));
   battle.damage[0] = -45;
   texts = ArgsOf(Record(&CBattle::DrawAction), "DrawTextFormat");
   EXPECT_TRUE(Has(texts, "300,203,11206570,\"45\""));
   EXPECT_EQ(s.played, std::vector<int>{5});
+  NextCase();
+
+  // A spell without power changes no HP: no figure, not even a 0.
+  PutEnemy(0).height = 40;
+  Act(0, 0, 0, 5).power = 0;
+  battle.actionFrame = 5;
+  battle.targeted[0] = 1;
+  texts = ArgsOf(Record(&CBattle::DrawAction), "DrawTextFormat");
+  EXPECT_EQ(battle.actionStage, StageResult);
+  EXPECT_FALSE(Has(texts, "300,203,16755370,\"0\""));
+  NextCase();
+}
+
+// Through Run, frame by frame: the figure appears on the very frame the
+// play reports its end, not one later.
+TEST_F(BattleDrawTest, TheFrameThatEndsThePlayShowsItsFigure) {
+  Put(0, 0);
+  TestEnemy& e = PutEnemy(0);
+  e.height = 40;
+  battle.enemyPos[0] = {300, 200};
+  Act(0, 0, 0, 5);
+  battle.active = 1;
+  kit::test::ScriptRandom({10});
+  for (int frame = 1; frame <= 6; ++frame) {
+    SCOPED_TRACE(testing::Message() << "frame " << frame);
+    kit::test::StartRecording();
+    battle.Run();
+    const auto texts = ArgsOf(kit::test::StopRecording(), "DrawTextFormat");
+    EXPECT_EQ(battle.actionStage, frame >= 5 ? StageResult : StageAnimate);
+    EXPECT_EQ(battle.actionFrame, frame == 6 ? 1 : frame == 5 ? 0 : frame);
+    EXPECT_EQ(Has(texts, "300,203,16755370,\"80\""), frame >= 5);
+  }
+  EXPECT_EQ(e.hp, 920);
   NextCase();
 }
 

@@ -2,9 +2,11 @@
 // bounds of every rung with scripted rolls.
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "enemies/enemy_kinds_107_111.h"
 #include "enemies/enemy_row.h"
+#include "kit/kit.h"
 #include "kind_scripts.h"
 
 namespace enemy_kinds_test {
@@ -58,6 +60,19 @@ TEST_F(EnemyTest, BuildEnemyStoresEachFieldOfItsRow) {
 TEST_F(EnemyTest, TheFirstBossesStoreTheirSp) {
   for (int kind : {6, 7, 9}) EXPECT_EQ(Build(kind).sp, 1000) << kind;
   EXPECT_EQ(Build(8).sp, 50000);
+}
+
+// The crest seal's foe (kind 8), mocked after the fight for a name too long
+// for the screen: drawn from its centre at x 320, it runs past the right
+// edge (more than 20 full-width characters of the 16-pixel font); its
+// second version (kind 281) adds " Ver.2", and the picture keeps a word of
+// its own.
+TEST_F(EnemyTest, TheCrestSealFoesNameRunsOffTheScreen) {
+  const std::string name = Build(8).name;
+  EXPECT_GT(SjisWidth(name.c_str()), 40) << name;
+  EXPECT_EQ(name.find("？"), std::string::npos) << name;
+  EXPECT_NE(name, "深淵の番人");
+  EXPECT_EQ(std::string(Build(281).name), name + " Ver.2");
 }
 
 TEST_F(EnemyTest, EveryKindHasANameOfItsOwn) {

@@ -114,6 +114,48 @@ TEST(StoryThreads, NoPageSaysWhatTheStoryDenies) {
   ASSERT_GE(retort, 0);
   EXPECT_LT(PageWith(1612, "止めたい"), 0);
   EXPECT_EQ(PageWith(1612, "私も同じ"), retort - 1);
+  // Glimova lays an ice bridge on floor 2: Hembrel's rule two events before
+  // says she cannot undo her ice, not that she cannot make it.
+  EXPECT_GE(PageWith(213, "氷の橋"), 0);
+  EXPECT_LT(PageWith(211, "生み出したり"), 0);
+  EXPECT_GE(PageWith(211, "元に戻すことはできない"), 0);
+  // Pirrow goes back to town right after her join: Calvessa's plan keeps her
+  // at hand, not walking along.
+  EXPECT_GE(PageWith(113, "町へ戻って"), 0);
+  EXPECT_LT(PageWith(113, "連れて歩"), 0);
+  EXPECT_GE(PageWith(113, "手元に置いて"), 0);
+}
+
+// A 「あんた」, 「お前」 or 「あなた」 meant for someone other than the
+// portrait opposite: the page names the one meant (docs/dialogue.md, "How a
+// page is written").
+TEST(StoryThreads, APronounMeantPastThePortraitOppositeNamesItsPerson) {
+  for (int f = 0; f < kScriptFloorCount; ++f) FloorScripts(f);
+  const struct {
+    int event;
+    const char* line;  // the name and the words it is said with
+  } pages[] = {
+      {1, "いや、Calvessaの経験が"},          {314, "いいじゃない、Quenlith。"},
+      {413, "Bolinzer、お前、最初から"},      {413, "Bolinzer、あなたもいらっしゃい。"},
+      {907, "Pirrow、お前の主人は"},          {1018, "Braskelle、お前なあ、"},
+      {1224, "Wembric、術は絶対に"},          {1225, "そうそう、Tindrisk。"},
+      {2125, "で、Gastova。"},                {2625, "で、Nuvaresk、お前はいつから"},
+      {2108, "で、Vardessa。Gastovaのことと"},
+  };
+  for (const auto& p : pages) EXPECT_GE(PageWith(p.event, p.line), 0) << p.event << ": " << p.line;
+}
+
+// The wandering recruits' scene: Pendrask answers Glimova's "they thaw"
+// with "they will not come back", and after the battle Glimova boasts of
+// beating a god again.
+TEST(StoryThreads, PendraskAnswersTheThawAndGlimovaBoastsOfAGod) {
+  for (int f = 0; f < kScriptFloorCount; ++f) FloorScripts(f);
+  const int thaws = PageWith(516, "そのうち溶けるもん");
+  ASSERT_GE(thaws, 0);
+  EXPECT_EQ(PageWith(516, "元には戻らない"), thaws + 1);
+  const int beaten = PageWith(516, "参りました");
+  ASSERT_GE(beaten, 0);
+  EXPECT_EQ(PageWith(516, "また神様に勝"), beaten + 1);
 }
 
 // Scenes that may play in either order: none recalls what the other would

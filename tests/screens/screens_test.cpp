@@ -162,8 +162,8 @@ constexpr ScreenFile kScreenFiles[] = {
     {.name = "battle_action",
      .holds = "the first battle's actions: a frog's attack, a guard on the party, a heat spell on the frogs",
      .checked = "the names' places while they slide and at rest over a frog and under a member, white and the heat's "
-         "red, the numbers' places and colour on both sides, the dying frogs' brightness and the labels' columns, "
-         "lines and colour"},
+         "red, the numbers' places and colour on both sides from the frame the play ends, the dying frogs' "
+         "brightness and the labels' columns, lines and colour"},
     {.name = "game_over",
      .holds = "the first battle lost: the game over at frames 60 and 240 and its load menu",
      .checked = "the black's alpha at frames 60 and 240, the party strip under it, the picture without transparency, "
@@ -791,6 +791,17 @@ TEST(ScreenGolden, TheLoadMenusAndTheRecordHousesQuestionsDrawWhatTheirFilesSay)
 }
 
 
+// The frame on which the current spell's play ends, led as LedFrame leads
+// one: the frames before it are recorded and left out.
+std::string PlayEndFrame(const Scenes& s, ScreenRecorder& recorder, const CBattle& battle, const char* shows) {
+  for (int i = 0; i < 1000; ++i) {
+    std::string frame = recorder.NextFrame(s);
+    if (battle.actionStage == StageResult && battle.actionFrame == 0) return std::string("-- ") + shows + "\n" + frame;
+  }
+  ADD_FAILURE() << "no play ended in 1000 frames";
+  return "";
+}
+
 // Floor 1's start scene and two of its events in a new game: the dialogue
 // balloon with both portraits, the right one speaking and then the left,
 // each halfway through the portraits' slide and at rest; the notice of a
@@ -923,9 +934,7 @@ TEST(ScreenGolden, TheSwapInQuestionAndTheActionsDrawWhatTheirFilesSay) {
     ASSERT_EQ(battle.actorSide, 1);
     ASSERT_EQ(battle.actorSlot, 0);
     std::string actions = LedFrame(s, recorder, "the first frog's attack, frame 8: its names at rest");
-    RunUntil(frames, [&] { return battle.actionStage == StageResult && battle.actionFrame == 0; });
-    if (::testing::Test::HasFatalFailure()) return;
-    actions += LedFrame(s, recorder, "the number it deals");
+    actions += PlayEndFrame(s, recorder, battle, "the number it deals, on the frame its play ends");
 
     // The second frog's attack; then Calvessa's guard on the whole party.
     RunUntil(frames, commandReady);
@@ -954,9 +963,8 @@ TEST(ScreenGolden, TheSwapInQuestionAndTheActionsDrawWhatTheirFilesSay) {
     RunUntil(frames, [&] { return battle.actionFrame == 7; });
     if (::testing::Test::HasFatalFailure()) return;
     actions += LedFrame(s, recorder, "frame 8: its names at rest");
-    RunUntil(frames, [&] { return battle.actionStage == StageResult && battle.actionFrame == 0; });
-    if (::testing::Test::HasFatalFailure()) return;
-    actions += LedFrame(s, recorder, "its numbers over the frogs");
+    actions += PlayEndFrame(s, recorder, battle, "its numbers over the frogs, on the frame its play ends");
+    actions += LedFrame(s, recorder, "the next frame: the dying frogs darken");
     EXPECT_TRUE(MatchesScreen("battle_action", actions));
     RunUntil(frames, [&] { return battle.phase == PhaseVictory; });
     s.dungeon->ReleaseFloor();

@@ -301,7 +301,8 @@ TEST_F(TitleTest, ParticlesMoveAndFade) {
 }
 
 // Once at each opening of the load menu: not at every frame, and never kept
-// from one opening to the next.
+// from one opening to the next. The first opening reads on its first step;
+// a later one before its opening frame is drawn, which shows them.
 TEST_F(TitleTest, LoadMenuReadsTheSummariesAtEachOpening) {
   TempDir::Write("save/save1/A00.kzd", PartyHeader(0, 0xFFFF, 0, 0, 0));
   WriteSlot(2, PartyHeader(4, 3, 20, 77, 3725));
@@ -322,14 +323,17 @@ TEST_F(TitleTest, LoadMenuReadsTheSummariesAtEachOpening) {
   EXPECT_EQ(title.slotCursor, 0);
   EXPECT_EQ(title.menuCursor, 1);
 
-  TempDir::Write("save/save2/A00.kzd", PartyHeader(9, 9, 9, 9, 9));
-  Frame(kPadButton1);
+  WriteSlot(1, PartyHeader(9, 9, 9, 9, 9));
+  std::vector<TraceCall> calls;
+  Frame(kPadButton1, &calls);
+  EXPECT_EQ(title.summaryLoaded, 1);
+  EXPECT_EQ(title.shownSlots[0].summary.chara, 9);
+  EXPECT_EQ(title.shownSlots[0].summary.seconds, 9);
+  const auto texts = ArgsOf(calls, "DrawTextFormat");
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "310,240,16777215,\"総戦闘回数　　9回\""), texts.end());
+  TempDir::Write("save/save1/A00.kzd", PartyHeader(4, 3, 20, 77, 3725));
   Frame();
-  EXPECT_EQ(title.shownSlots[1].summary.chara, 9);
-  EXPECT_EQ(title.shownSlots[1].summary.seconds, 9);
-  TempDir::Write("save/save2/A00.kzd", PartyHeader(4, 3, 20, 77, 3725));
-  Frame();
-  EXPECT_EQ(title.shownSlots[1].summary.chara, 9);
+  EXPECT_EQ(title.shownSlots[0].summary.chara, 9);
 }
 
 // A slot that could not be read for a cause that passes is read again at the

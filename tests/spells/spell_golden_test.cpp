@@ -342,8 +342,7 @@ class SpellGolden : public SpellTest {
 
     // The result and status stages, to the end of the action; the marks are
     // read on the step before the one that clears them.
-    battle.actionStage = StageResult;
-    battle.actionFrame = 0;
+    battle.StartResultStage();
     TargetMarks marks[kTargetSlots];
     const bool onParty = (battle.actorSide == 0) == (s.targetSide == SideOwn);
     for (int step = 0; battle.currentSpell != nullptr && step < 1000; ++step) {

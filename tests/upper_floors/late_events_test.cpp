@@ -34,7 +34,7 @@ TEST_F(LateEventsTest, TheSeventhFrogOfFloorsSevenAndEightBringsPendraskInItsOwn
     const char* line170;
     const char* line290b;  // null: one line
   } kCases[] = {
-      {762, "遊びですって！？", nullptr},
+      {762, "そんなわけないでしょう！", nullptr},
       {807, "溶けるから平気ですって！？", nullptr},
       {808, "そのうち溶ける！？", nullptr},
       {809, "溶ければ元通りですって？", "知らなくて当然よ。"},

@@ -54,7 +54,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kSolberrinSlot, kCalvessaSlot, {"Calvessa様は", "まだ経験が足りなくて", "レベルが上がりません……。"}),
     Say(R, kSolberrinSlot, kCalvessaSlot, {"なによそれ。", "役に立たないわね。"}),
     Say(L, kSolberrinSlot, kCalvessaSlot, {"す、すみません", "すみません……。"}),
-    Say(R, kSolberrinSlot, kDrubelleSlot, {"いや、お前の経験が", "足りないだけだろ。"}),
+    Say(R, kSolberrinSlot, kDrubelleSlot, {"いや、Calvessaの経験が", "足りないだけだろ。"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"女神なら、", "それくらい何とかしなさいよ。"}),
     Say(R, kCalvessaSlot, kSolberrinSlot, {"それは", "ルール違反です……。"}),
     Say(L, kDrubelleSlot, kSolberrinSlot, {"まあいいさ。", "経験さえ積めば、探索では", "世話になりそうだしな。"}),

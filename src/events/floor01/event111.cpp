@@ -22,7 +22,7 @@ constexpr SceneStep kSteps[] = {
         {"どこかで見た顔だな……", "確か、Kwellithのところの", "Ismerdaが連れてる式神だったか。"}),
     Say(L, kPirrowSlot, kDrubelleSlot,
         {"Pirrowです！", "前にさんざん痛めつけておいて、", "忘れるなんてひどいです！"}),
-    Say(R, kPirrowSlot, kDrubelleSlot, {"悪い、まったく覚えてないな。"}),
+    Say(R, kPirrowSlot, kDrubelleSlot, {"悪いな、殴った方は覚えてないもんだ。"}),
     Say(R, kPirrowSlot, kDrubelleSlot,
         {"で、こんなところで何してるんだ？", "お前のご主人様は", "一緒じゃないのか？"}),
     Say(L, kPirrowSlot, kDrubelleSlot,

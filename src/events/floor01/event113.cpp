@@ -50,7 +50,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, kQuenlithSlot, kDrubelleSlot, {"で、こいつはどうするんだ？"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"Ismerdaなら、", "もっと何か知っているかもしれないわね。"}),
     Say(L, kCalvessaSlot, kDrubelleSlot,
-        {"この子を連れて歩いていれば、", "そのうちIsmerdaの方から", "姿を見せるはずよ。",
+        {"この子を手元に置いておけば、", "そのうちIsmerdaの方から", "姿を見せるはずよ。",
          "この子をずいぶん可愛がってるもの。"}),
     Say(L, kCalvessaSlot, kDrubelleSlot,
         {"それに、こっちも人手が", "足りていないしね。", "負けたんだから、", "探索を手伝ってもらうわよ。"}),

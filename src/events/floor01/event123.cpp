@@ -35,7 +35,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kHembrelSlot, kDrubelleSlot,
         {"でも、あの子が凍らせたものなら、", "ここに置いておけば", "溶けるでしょうね。"}),
     Say(R, kHembrelSlot, kDrubelleSlot, {"なんだ、つまらないな。", "やっぱり、あいつが溶けるとこが見たいぜ。"}),
-    Say(L, kCalvessaSlot, kDrubelleSlot, {"それはそれで", "ちっとも面白くないわよ。"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"溶けたら溶けたで", "ちっとも面白くないわよ。"}),
 };
 constexpr Scene kScene = MakeScene(123, kSteps, 1);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);

@@ -25,7 +25,7 @@ constexpr SceneStep kSteps[] = {
          "人手は多い方が探索も楽になるわ。"}),
     Say(L, kDrubelleSlot, kCalvessaSlot, {"あいつが素直に", "ついてくるとは思えないがな。", "どうせ「あたいが最強だ！」とか",
          "言って逃げ回るに決まってるぜ。"}),
-    Say(R, kDrubelleSlot, kQuenlithSlot, {"それより、迷い戸惑う通路って", "ことは、ここは迷路なのね。"}),
+    Say(R, kDrubelleSlot, kQuenlithSlot, {"それより、迷い戸惑う通路ってことは、", "ここは迷路なのね。"}),
     Say(L, kDrubelleSlot, kQuenlithSlot, {"名前からして", "そういうことだろうな。", "面倒くさそうだぜ。"}),
     Say(R, kDrubelleSlot, kQuenlithSlot, {"私、迷路って嫌いなのよ。", "同じ景色ばかりで", "頭が痛くなるもの。"}),
     Say(L, kDrubelleSlot, kQuenlithSlot, {"私も迷路は退屈で嫌いだな。", "どうせなら壁ごと", "吹き飛ばして進みたいぜ。"}),

@@ -40,7 +40,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kQuenlithSlot, kGlimovaSlot, {"ずるくても何でも、", "勝った方が正しいのよ。"}),
     Say(R, kQuenlithSlot, kGlimovaSlot, {"うう……いくら最強のあたいでも、", "この人数じゃ", "分が悪いわね……"}),
     Say(L, kQuenlithSlot, kGlimovaSlot, {"さあ、どうするのかしら？", "おとなしく氷を溶かす？"}),
-    Say(R, kQuenlithSlot, kGlimovaSlot, {"こうなったら……", "逃げるが勝ちよ！"}),
+    Say(R, kQuenlithSlot, kGlimovaSlot, {"こうなったら……", "戦略的撤退よ！"}),
     Own(),  // she flies off to the right under her spell's flash
     Say(L, kQuenlithSlot, 0, {"さ、寒っ！？"}),
     Say(R, kQuenlithSlot, kDrubelleSlot, {"逃げる時に", "スペルを使っていきやがった。"}),

@@ -30,7 +30,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kTolvanneSlot, kDrubelleSlot, {"お嬢様まで", "わたくしの後ろに", "隠れないでくださいませ！"}),
     Say(R, kTolvanneSlot, kQuenlithSlot, {"あら、あなたの後ろに", "隠れても無駄ね。", "そのスカートの短さじゃ、", "盾にもならないわ。"}),
     Say(L, kDrubelleSlot, kQuenlithSlot, {"じゃあQuenlithが前に立てよ。"}),
-    Say(R, kDrubelleSlot, kCalvessaSlot, {"いやよ。", "Drubelleが盾になりなさい。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"いやよ、Quenlithの後ろは寒そう。", "Drubelleが盾になりなさい。"}),
     Say(L, kDrubelleSlot, kCalvessaSlot, {"これじゃ埒が明かないぜ。", "誰か、鈍くて大きいやつは……"}),
     Say(L, kDrubelleSlot, kCalvessaSlot, {"いた！", "みんな、こっちに集まれ！"}),
     Say(L, kHembrelSlot, kCalvessaSlot, {"ちょっと、もしかして……", "私が盾なの！？"}),

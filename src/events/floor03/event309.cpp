@@ -17,7 +17,7 @@ constexpr int kHembrelSlot = 3;
 constexpr SceneStep kSteps[] = {
     Say(L, kCalvessaSlot, 0, {"あら？　これって……"}),
     Say(R, kCalvessaSlot, kDrubelleSlot, {"この魔法陣も動かないな。", "これもBolinzerの仕業か？"}),
-    Say(L, kHembrelSlot, kDrubelleSlot, {"これは……見覚えがあるわ。"}),
+    Say(L, kHembrelSlot, kDrubelleSlot, {"これは……本で読んだことがあるわ。"}),
     Say(R, kHembrelSlot, kDrubelleSlot, {"知っているのか、Hembrel！"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"あんた、いつもそれ言うわね。"}),
     Say(R, kCalvessaSlot, kDrubelleSlot, {"お約束ってやつだぜ。"}),

@@ -37,7 +37,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, kNestivaSlot, kCalvessaSlot, {"ついてくるなら、", "Quenlithの屋敷で", "好きなだけ食べさせてあげるわよ。"}),
     Say(L, kQuenlithSlot, kCalvessaSlot, {"ちょっと、", "勝手に決めないでくれる？"}),
     Say(R, kQuenlithSlot, kNestivaSlot, {"わーい！", "ついていくのだー！"}),
-    Say(L, kCalvessaSlot, kNestivaSlot, {"いいじゃない、", "あんたのところは", "食べ物が余ってるんだし。"}),
+    Say(L, kCalvessaSlot, kNestivaSlot, {"いいじゃない、Quenlith。", "あんたのところは", "食べ物が余ってるんだし。"}),
     Say(R, kCalvessaSlot, kQuenlithSlot, {"余ってなんかいないわよ。"}),
     JoinNotice("Nestivaが仲間に加わった！", 0),
 };

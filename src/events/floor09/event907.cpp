@@ -54,7 +54,7 @@ constexpr SceneStep kExplain[] = {
     Say(L, kDrubelleSlot, kPirrowSlot, {"だったら、", "大騒ぎすることも", "なかったじゃないか。"}),
     Say(R, kDrubelleSlot, kPirrowSlot, {"でも、すごい結界なんですよ？"}),
     Say(L, kCalvessaSlot, kPirrowSlot, {"はぁ……", "何なのよ、もう。"}),
-    Say(R, kCalvessaSlot, kDrubelleSlot, {"お前の主人は、", "本当に大したもんだよ。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"Pirrow、お前の主人は", "本当に大したもんだよ。"}),
     Say(L, kPirrowSlot, kDrubelleSlot, {"えへへ。"}),
 };
 constexpr Scene kGuessScene = MakeScene(907, kGuess, 10).NumberedFrom(kGuessStep);

@@ -41,7 +41,7 @@ constexpr SceneStep kFirst[] = {
     Say(R, kBelvorithSlot, kBraskelleSlot, {"時空を歪める蝶を十匹、", "あなたたちが通ってきた", "階層に放しておいたの。"}),
     Say(R, kBelvorithSlot, kBraskelleSlot, {"早く退治しないと、", "大変なことに", "なっちゃうわよ？"}),
     Say(L, kBelvorithSlot, kBraskelleSlot, {"…………。"}),
-    Say(R, kBelvorithSlot, kDrubelleSlot, {"お前なあ、", "何やってるんだよ。"}),
+    Say(R, kBelvorithSlot, kDrubelleSlot, {"Braskelle、お前なあ、", "何やってるんだよ。"}),
     Say(L, kBraskelleSlot, kDrubelleSlot, {"さあさあ、私の異変を", "見事解決してごらんなさい。", "うふふ、楽しみにしてるわ。"}),
     Say(L, kBraskelleSlot, kDrubelleSlot,
         {"貴方達が10匹全部倒し終わるまで", "私は引っ込んでるわ。", "ボスは最後に出てくるものでしょう？", "じゃあ、頑張ってね。"}),

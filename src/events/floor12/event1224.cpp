@@ -143,7 +143,7 @@ constexpr SceneStep kConfrontation[] = {
     Say(R, kWemFile, kHal, {"今度こそ、", "そうはさせないわ！"}),
     Say(L, kDru, kHal, {"どうやら、今は", "Dremmickたちに付くのが", "正解みたいだな。"}),
     Say(R, kDru, kHem, {"それ以上近づいたら、", "私の炎の魔法で", "焼き払うわよ。"}),
-    Say(L, kDre, kHem, {"術は絶対に", "あなたには渡さないわ。", "残念だったわね。"}),
+    Say(L, kDre, kHem, {"Wembric、術は絶対に", "あなたには渡さないわ。", "残念だったわね。"}),
     Say(R, kDre, kWemFile, {"君たちの意思は関係ないよ。", "通らせてもらうね。"}),
     Say(L, kDre, kWem, {"きゃあっ！"}),
     Say(R, kDre, kDru, {"うわっ！"}),

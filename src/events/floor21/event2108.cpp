@@ -32,7 +32,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, kJorrithSlot, kCalvessaSlot, {"Lirawen、", "そいつをどこかに連れてって。"}),
     Say(L, kLirawenSlot, kCalvessaSlot, {"はい、お任せください！"}),
     Say(R, kLirawenSlot, kJorrithSlot, {"ちょっと、放せってばー！"}),
-    Say(L, kCalvessaSlot, kJorrithSlot, {"さて、静かになったわね。", "Vardessa、Gastovaのことと", "あんたが仕掛けた魔法陣のこと、", "説明してもらえる？"}),
+    Say(L, kCalvessaSlot, kJorrithSlot, {"さて、静かになったわね。", "で、Vardessa。Gastovaのことと", "あんたが仕掛けた魔法陣のこと、", "説明してもらえる？"}),
     Say(R, kCalvessaSlot, kVardessaSlot, {"Gastovaなら、", "あの魔法陣の向こうに", "閉じ込めてあるよ。", "しばらくの間だけどね。"}),
     Say(R, kCalvessaSlot, kVardessaSlot, {"私たちがあの子に与えた力が、", "また暴れ出してね。", "なんとか止めようとは", "したんだけど。"}),
     Say(R, kCalvessaSlot, kVardessaSlot, {"力が強くなりすぎて、", "私にも手に負えなくなったんだ。", "だから、ひとまず", "閉じ込めておいたってわけだよ。"}),

@@ -22,7 +22,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, kCalvessaSlot, kDrubelleSlot, {"こんな暑さじゃ、", "茹で上がっちまうぜ。"}),
     Say(L, kGastovaSlot, kDrubelleSlot, {"破壊の季節が", "やってきたぞー！"}),
     Say(R, kGastovaSlot, kDrubelleSlot, {"……もう一人、", "頭が茹で上がってるのがいたな。"}),
-    Say(L, kCalvessaSlot, kDrubelleSlot, {"で、", "あんたはここで何してるのよ？"}),
+    Say(L, kCalvessaSlot, kDrubelleSlot, {"で、Gastova。", "あんたはここで何してるのよ？"}),
     Say(R, kCalvessaSlot, kGastovaSlot, {"どんどん強くなる", "この力を使って、", "地上でいろんなことを", "するんだよ！"}),
     Say(L, kVardessaSlot, kGastovaSlot, {"制御棒は、ちゃんと", "効いたみたいだね。", "前よりずいぶん", "力が弱まってるよ。"}),
     Say(R, kVardessaSlot, kGastovaSlot, {"うん、", "なんだか力が", "出ないんだよね。", "どうしてだろ？"}),

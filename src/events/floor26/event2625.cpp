@@ -25,7 +25,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, kUlvenmarSlot, kNuvareskSlot, {"Ulvenmar、あなたはなぜ", "仕事もせずにこの者たちと", "うろついているのかしら？", "説明してもらえる？"}),
     Say(L, kUlvenmarSlot, kNuvareskSlot, {"いやあ、これはですね……", "深いわけがありまして、", "川の向こうの様子を", "ちょっと見に来ていたんですって。"}),
     Say(R, kUlvenmarSlot, kCalvessaSlot, {"どっちの言い訳も、意味が分からないわ。"}),
-    Say(L, kDrubelleSlot, kCalvessaSlot, {"で、お前はいつから", "私たちの敵になったんだ？"}),
+    Say(L, kDrubelleSlot, kCalvessaSlot, {"で、Nuvaresk、お前はいつから", "私たちの敵になったんだ？"}),
     Say(R, kDrubelleSlot, kNuvareskSlot, {"捕まえてほしかった霊たちが、", "片っ端から", "消されてしまったわ。", "おかげでこちらは大迷惑よ。"}),
     Say(L, kUlvenmarSlot, kNuvareskSlot, {"うわぁ、ばれてたんですか……"}),
     Say(R, kUlvenmarSlot, kDrubelleSlot, {"はっはっは！"}),
