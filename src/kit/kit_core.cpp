@@ -594,7 +594,20 @@ std::vector<std::string> MakeRecordPlaces() {
     if (fd >= 0) close(fd);
   }
   if (!s.dumpDir.empty()) {
-    if (const int error = MadeFolders(s.dumpDir)) {
+    int error = MadeFolders(s.dumpDir);
+    if (!error) {
+      // access(2) lets root through where no entry can be made (/proc): a
+      // file of ours made and removed at once tells before the first frame.
+      const std::string probe = s.dumpDir + "/.vorrendal-dump-check." + std::to_string(getpid());
+      const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+      if (fd < 0) {
+        error = errno;
+      } else {
+        close(fd);
+        unlink(probe.c_str());
+      }
+    }
+    if (error) {
       refuse("VORRENDAL_DUMP", s.dumpGiven,
              std::string("cannot make or write that folder (") + std::strerror(error) + ")");
     }

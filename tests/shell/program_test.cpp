@@ -435,6 +435,8 @@ TEST_F(ProgramTest, ARecordPlaceThatCannotBeMadeRefusesTheRunBeforeTheSaveFolder
       {"VORRENDAL_TRACE=/proc/trace.txt", "vorrendal: VORRENDAL_TRACE='/proc/trace.txt': cannot write it ("},
       {"VORRENDAL_DUMP=/proc/vorrendal/dumps",
        "vorrendal: VORRENDAL_DUMP='/proc/vorrendal/dumps': cannot make or write that folder ("},
+      // There, but no file can be made in it.
+      {"VORRENDAL_DUMP=/proc", "vorrendal: VORRENDAL_DUMP='/proc': cannot make or write that folder ("},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.env);
