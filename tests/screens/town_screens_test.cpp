@@ -217,6 +217,16 @@ void StartTownScene(const Scenes& s, const FrameRunner& frames, int n) {
   ASSERT_NE(s.eventList->currentEvent, nullptr);
 }
 
+// A facility's first-visit scene: event `n` armed, the facility at `cursor`
+// of the town's menu entered, and the frames run until the scene starts.
+void EnterFacilityScene(const Scenes& s, const FrameRunner& frames, int n, int cursor) {
+  s.eventList->eventState[n] = EventArmed;
+  s.town->mainCursor = cursor;
+  frames(1, kPadButton1);
+  for (int i = 0; i < 120 && s.eventList->running == 0; ++i) frames(1, 0);
+  ASSERT_EQ(s.eventList->running, 1);
+}
+
 // The town's scenes in a new game: the shrine's first visit (event 1) at its
 // opening, its first page at rest and its strike's flash; the library's
 // (event 2) skill-point notice; the voice of event 6 with no portrait; and
@@ -231,11 +241,8 @@ TEST(TownScreenGolden, TheTownsScenesDrawWhatTheirFileSays) {
     ASSERT_EQ(town.facility, FacilityMain);
 
     // The shrine's scene starts as the party enters.
-    events.eventState[1] = EventArmed;
-    town.mainCursor = 0;
-    frames(1, kPadButton1);
-    for (int i = 0; i < 120 && events.running == 0; ++i) frames(1, 0);
-    ASSERT_EQ(events.running, 1);
+    EnterFacilityScene(s, frames, 1, 0);
+    if (::testing::Test::HasFatalFailure()) return;
     const CEvent& shrine = *events.currentEvent;
     ASSERT_EQ(shrine.step, 0);
     RunUntil(frames, [&] { return shrine.frameCounter == 40; });
@@ -258,11 +265,8 @@ TEST(TownScreenGolden, TheTownsScenesDrawWhatTheirFileSays) {
     ASSERT_EQ(town.facility, FacilityMain);
 
     // The library's scene, to its skill-point notice.
-    events.eventState[2] = EventArmed;
-    town.mainCursor = 1;
-    frames(1, kPadButton1);
-    for (int i = 0; i < 120 && events.running == 0; ++i) frames(1, 0);
-    ASSERT_EQ(events.running, 1);
+    EnterFacilityScene(s, frames, 2, 1);
+    if (::testing::Test::HasFatalFailure()) return;
     const CEvent& library = *events.currentEvent;
     RunUntil(frames, [&] { return library.step == 1; });
     PressUntilStep(s, frames, 18);
