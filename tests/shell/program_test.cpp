@@ -414,8 +414,12 @@ TEST_F(ProgramTest, AnArchiveThatIsNoRegularFileWhereTheGameStartsIsNamed) {
 // frame count ends the run as it would on a screen.
 TEST_F(ProgramTest, AVideoDriverThatShowsNothingAsksNoWindowModeAndSaysSo) {
   for (const std::string driver : {"dummy", "offscreen"}) {
+    // The offscreen driver loads the system's GL libraries and unloads them
+    // at exit with blocks they keep, which the leak checker can no longer
+    // name or forgive: the game's own leaks are checked by every other run.
+    const std::string leaks = driver == "offscreen" ? " ASAN_OPTIONS=detect_leaks=0" : "";
     std::string said;
-    EXPECT_EQ(RunSaying("SDL_VIDEODRIVER=" + driver + " SDL_AUDIODRIVER=dummy", &said), 0) << driver;
+    EXPECT_EQ(RunSaying("SDL_VIDEODRIVER=" + driver + " SDL_AUDIODRIVER=dummy" + leaks, &said), 0) << driver;
     EXPECT_EQ(said, "vorrendal: SDL's video driver '" + driver +
                         "' shows nothing: the game plays in a window nobody sees, without the window-mode dialog, "
                         "until VORRENDAL_FRAMES, the input script or Ctrl+C ends it\n");
