@@ -283,6 +283,10 @@ std::vector<Use> Uses(const std::string& source) {
                (OneOf(x, {"printf", "vprintf", "wprintf", "vwprintf", "puts", "putchar", "putwchar"}) && called &&
                 !declared)) {
       use(Reach::Stdout, x);
+    } else if (OneOf(x, {"print", "println", "vprint_unicode", "vprint_nonunicode"}) && called && !declared) {
+      // Given a stream first, the stream's own name is the use; given
+      // none, the standard output is.
+      if (k + 2 < t.size() && !OneOf(t[k + 2].text, {"stderr", "stdout"})) use(Reach::Stdout, x);
     } else if (OneOf(x, {"write", "dprintf", "vdprintf", "pwrite", "writev", "fdopen"}) && onDescriptor("1")) {
       use(Reach::Stdout, x + "(1)");
     } else if ((OneOf(x, {"remove_all", "rmdir", "unlink", "unlinkat", "nftw", "nftw64"}) && !declared) ||
@@ -433,6 +437,12 @@ TEST(OnePlace, TheScanFindsTheWaysRoundItsWords) {
       {"std::puts(\"x\");", {{1, Reach::Stdout, "puts"}}},
       {"std::fputs(text, stdout);", {{1, Reach::Stdout, "stdout"}}},
       {"std::cout << n;", {{1, Reach::Stdout, "cout"}}},
+      {"std::print(\"{}\", n);", {{1, Reach::Stdout, "print"}}},
+      {"std::println(\"{}\", n);", {{1, Reach::Stdout, "println"}}},
+      {"std::println();", {{1, Reach::Stdout, "println"}}},
+      {"std::println(stdout, \"{}\", n);", {{1, Reach::Stdout, "stdout"}}},
+      {"std::println(stderr, \"{}\", n);", {{1, Reach::Stderr, "stderr"}}},
+      {"out.println(n);", {}},
       {"::write(1, text, size);", {{1, Reach::Stdout, "write(1)"}}},
       {"std::snprintf(buffer, size, \"%d\", n);", {}},
       {"std::filesystem::remove_all(folder);", {{1, Reach::Removal, "remove_all"}}},
