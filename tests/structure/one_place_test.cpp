@@ -515,11 +515,13 @@ TEST(OnePlace, EveryReachOfTheGamesSourcesIsInItsPlace) {
   std::vector<std::string> misplaced;
   std::vector<std::string> used;  // "file reach what" of every use found
   int files = 0;
-  // The build's tools too: their lines are the game's own kind of line.
-  for (const char* tree : {"src", "tools"}) {
+  // The build's tools and the fuzz harnesses too: their lines are the
+  // game's own kind of line, and they write and remove on the same disks.
+  // Not bench/: its programs measure, as the tests do, in folders and with
+  // variables of their own.
+  for (const char* tree : {"src", "tools", "fuzz"}) {
     for (const auto& entry : fs::recursive_directory_iterator(root / tree)) {
-      const std::string ext = entry.path().extension().string();
-      if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+      if (!entry.is_regular_file() || !structure_scan::CodeFile(entry.path())) continue;
       ++files;
       const std::string file = fs::relative(entry.path(), root).generic_string();
       const std::string source = Read(entry.path());
