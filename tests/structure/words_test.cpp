@@ -9,8 +9,8 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -81,8 +81,9 @@ bool IsIgnored(const std::vector<Ignored>& rules, const std::string& relative, b
 std::vector<fs::path> TreeFiles(const fs::path& root) {
   const std::vector<Ignored> rules = IgnoreList(root);
   std::vector<fs::path> files;
+  const std::size_t top = (root / "").generic_string().size();
   for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
-    const std::string relative = fs::relative(it->path(), root).generic_string();
+    const std::string relative = it->path().generic_string().substr(top);
     const bool folder = it->is_directory();
     if (it->path().filename() == ".git" || IsIgnored(rules, relative, folder) ||
         (folder && fs::exists(it->path() / "CMakeCache.txt"))) {
@@ -128,8 +129,11 @@ TEST(Words, NothingPointsAtAnotherProgramOrASourceOfTheFigures) {
   std::vector<std::string> found;
   for (const fs::path& file : files) {
     std::ifstream in(file, std::ios::binary);
-    const std::string bytes(std::istreambuf_iterator<char>(in), {});
-    if (!Text(bytes)) continue;
+    std::ostringstream whole;
+    whole << in.rdbuf();
+    const std::string bytes = std::move(whole).str();
+    // Most files hold no stem at all: they are not cut into lines.
+    if (!Text(bytes) || !MayPoint(bytes)) continue;
     int number = 0;
     std::size_t at = 0;
     while (at < bytes.size()) {
