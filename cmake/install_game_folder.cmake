@@ -14,8 +14,9 @@ foreach(var VORRENDAL_GAME_DIR VORRENDAL_MAKEDATA VORRENDAL_LAYOUT VORRENDAL_DES
 endforeach()
 
 # Of the top of the game folder, only what the game reads: each asset
-# folder's archive and the loose folder (src/shell/shell.cpp, AssetFolders),
-# whichever stands. A core dump, a player's stray file or anything else
+# folder's archive and the loose folder (src/shell/shell.cpp, AssetFolders;
+# tests/structure/asset_folders_test.cpp holds the lists equal), whichever
+# stands. A core dump, a player's stray file or anything else
 # there is none of the game's and stays behind.
 foreach(folder img img2 wav bgm bgm2 bgm3)
   string(TOUPPER "${folder}.DXA" archive)

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -207,22 +208,32 @@ std::map<std::string, std::string> FilesBelow(const fs::path& dir) {
   return files;
 }
 
+// The game's asset folders, as the game, the install and scripts/game-folder
+// list them (the structure tests hold the four lists equal).
+const char* const kAssetFolders[] = {"img", "img2", "wav", "bgm", "bgm2", "bgm3"};
+
+// A folder's archive: img by IMG.DXA.
+std::string ArchiveOf(std::string folder) {
+  std::transform(folder.begin(), folder.end(), folder.begin(), [](unsigned char c) { return std::toupper(c); });
+  return folder + ".DXA";
+}
+
 // A build's game folder that was played in, saves and all (started without
-// a folder of the player's): the install ships its archives and asset
-// folders, and of save/ only the new game's files, as makedata lays them
-// out; the slots already under the prefix stay. Nothing else at the top of
-// the game folder is shipped (a core dump, a player's stray file or folder).
+// a folder of the player's): the install ships every asset folder's archive
+// and loose folder, and of save/ only the new game's files, as makedata lays
+// them out; the slots already under the prefix stay. Nothing else at the top
+// of the game folder is shipped (a core dump, a player's stray file or
+// folder).
 TEST(InstalledGame, OfTheGameFoldersSavesOnlyWhatMakedataLaysOutIsShipped) {
   const fs::path makedata = fs::path(kBinary) / "makedata";
   if (!fs::exists(makedata)) GTEST_SKIP() << "no makedata in " << kBinary;
   TempDir dir;
   const fs::path game = dir.path() / "game", shared = dir.path() / "prefix/share/vorrendal";
-  for (const char* archive : {"IMG.DXA", "IMG2.DXA", "WAV.DXA", "BGM.DXA", "BGM2.DXA", "BGM3.DXA"}) {
-    TempDir::Write(game / archive, {'a', 'r', 'c'});
+  for (const char* folder : kAssetFolders) {
+    TempDir::Write(game / ArchiveOf(folder), {'a', 'r', 'c'});
+    TempDir::Write(game / folder / "loose.png", {'p'});
   }
   TempDir::Write(game / ".assets", {'k'});
-  TempDir::Write(game / "img/Title.png", {'p'});
-  TempDir::Write(game / "bgm3/Ending.ogg", {'o'});
   TempDir::Write(game / "core", {'d', 'u', 'm', 'p'});
   TempDir::Write(game / "notes.txt", {'n'});
   TempDir::Write(game / "shots/frame.png", {'s'});
@@ -246,11 +257,10 @@ TEST(InstalledGame, OfTheGameFoldersSavesOnlyWhatMakedataLaysOutIsShipped) {
   std::map<std::string, std::string> expected;
   for (const auto& [name, bytes] : FilesBelow("fresh/save/data")) expected["save/data/" + name] = bytes;
   ASSERT_EQ(expected.size(), 75u);
-  for (const char* archive : {"IMG.DXA", "IMG2.DXA", "WAV.DXA", "BGM.DXA", "BGM2.DXA", "BGM3.DXA"}) {
-    expected[archive] = "arc";
+  for (const char* folder : kAssetFolders) {
+    expected[ArchiveOf(folder)] = "arc";
+    expected[std::string(folder) + "/loose.png"] = "p";
   }
-  expected["img/Title.png"] = "p";
-  expected["bgm3/Ending.ogg"] = "o";
   expected["save/save2/A00.kzd"] = "mine";
   expected["save/data/DT05.kzd"] = "my";
   EXPECT_EQ(FilesBelow(shared), expected);

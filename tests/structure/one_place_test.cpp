@@ -5,7 +5,8 @@
 // below says (the game's own switches only by the switches' reader), a file
 // is opened by the one open of a player's file or by a writer the list
 // names, a folder is listed by the one listing, and what is on the disk is
-// removed by the save layer's file layer alone. Each entry names the calls its
+// removed, or moved over, by the save layer's file layer alone, but for the
+// few files the list names with their reasons. Each entry names the calls its
 // file may make. A new use elsewhere, or of another call in a listed file,
 // fails the tree's test with its file and line; so does a call an entry
 // names that its file no longer makes.
@@ -28,7 +29,7 @@ using structure_scan::CodeOnly;
 using structure_scan::Token;
 using structure_scan::Tokens;
 
-enum class Reach { Stderr, Stdout, Environment, FileOpen, Listing, Removal };
+enum class Reach { Stderr, Stdout, Environment, FileOpen, Listing, Removal, Move };
 
 const char* Named(Reach reach) {
   switch (reach) {
@@ -38,6 +39,7 @@ const char* Named(Reach reach) {
     case Reach::FileOpen: return "an open of a file";
     case Reach::Listing: return "a listing of a folder";
     case Reach::Removal: return "a removal from the disk";
+    case Reach::Move: return "a move on the disk";
   }
   return "";
 }
@@ -105,8 +107,38 @@ constexpr Place kPlaces[] = {
      .why = "the save layer's writes, its lock and its syncs"},
     {.file = "src/savedata/file_io.cpp",
      .reach = Reach::Removal,
-     .uses = "rmdir",
+     .uses = "rmdir unlink",
      .why = "the one removal, which enters no link and no other file system and removes only what it was given"},
+    {.file = "src/savedata/file_io.cpp",
+     .reach = Reach::Move,
+     .uses = "rename renameat2",
+     .why = "the one move, by which a save's file is put in place whole, or kept beside the one it would replace"},
+    // Below the save layer, or no part of the game: each removes only a file
+    // it made itself a moment before.
+    {.file = "src/kit/kit_core.cpp",
+     .reach = Reach::Removal,
+     .uses = "unlink",
+     .why = "the dump folder's check: a file of its own, made with O_EXCL and removed at once"},
+    {.file = "src/kit/png.cpp",
+     .reach = Reach::Removal,
+     .uses = "remove",
+     .why = "a dumped frame cut short, and only while it is still the regular file this write made"},
+    {.file = "tools/dxapack/main.cpp",
+     .reach = Reach::Removal,
+     .uses = "unlink",
+     .why = "the packer's own temporary file, when writing it failed"},
+    {.file = "tools/dxapack/main.cpp",
+     .reach = Reach::Move,
+     .uses = "rename",
+     .why = "the packer's archive put in place whole, over the one it replaces"},
+    {.file = "src/archive/archive_fuzz.cpp",
+     .reach = Reach::Removal,
+     .uses = "unlink",
+     .why = "the fuzz harness's scratch file, which it made"},
+    {.file = "src/savedata/fuzz_load.cpp",
+     .reach = Reach::Removal,
+     .uses = "unlink",
+     .why = "the fuzz harness's slot files, in the scratch save folder it made"},
     {.file = "src/savedata/file_copy.cpp",
      .reach = Reach::FileOpen,
      .uses = "open",
@@ -195,6 +227,20 @@ std::string WithoutIncludes(std::string code) {
   return code;
 }
 
+// How many arguments the call whose parenthesis is t[open] is given: its
+// commas outside inner brackets, plus one unless it is empty.
+std::size_t Arguments(const std::vector<Token>& t, std::size_t open) {
+  std::size_t commas = 0;
+  int depth = 0;
+  for (std::size_t k = open; k < t.size(); ++k) {
+    const std::string& x = t[k].text;
+    if (OneOf(x, {"(", "[", "{"})) ++depth;
+    if (OneOf(x, {")", "]", "}"}) && --depth == 0) return k == open + 1 ? 0 : commas + 1;
+    if (x == "," && depth == 1) ++commas;
+  }
+  return commas + 1;
+}
+
 std::vector<Use> Uses(const std::string& source) {
   const std::vector<Token> t = Tokens(WithoutIncludes(CodeOnly(source)));
   std::vector<Use> out;
@@ -215,8 +261,10 @@ std::vector<Use> Uses(const std::string& source) {
     };
     // Named in the standard library's file system namespace: fs::copy is
     // no std::copy.
-    const bool ofFileSystem = k >= 3 && t[k - 1].text == ":" && t[k - 2].text == ":" &&
-                              OneOf(t[k - 3].text, {"fs", "filesystem"});
+    const auto of = [&](std::initializer_list<const char*> spaces) {
+      return k >= 3 && t[k - 1].text == ":" && t[k - 2].text == ":" && OneOf(t[k - 3].text, spaces);
+    };
+    const bool ofFileSystem = of({"fs", "filesystem"});
     if (member) continue;
     // After a type, the name is declared, not called: a member function
     // `int error() const` is not glibc's error(). A keyword before it is
@@ -235,10 +283,26 @@ std::vector<Use> Uses(const std::string& source) {
                (OneOf(x, {"printf", "vprintf", "wprintf", "vwprintf", "puts", "putchar", "putwchar"}) && called &&
                 !declared)) {
       use(Reach::Stdout, x);
+    } else if (OneOf(x, {"print", "println", "vprint_unicode", "vprint_nonunicode"}) && called && !declared) {
+      // Given a stream first, the stream's own name is the use; given
+      // none, the standard output is.
+      if (k + 2 < t.size() && !OneOf(t[k + 2].text, {"stderr", "stdout"})) use(Reach::Stdout, x);
     } else if (OneOf(x, {"write", "dprintf", "vdprintf", "pwrite", "writev", "fdopen"}) && onDescriptor("1")) {
       use(Reach::Stdout, x + "(1)");
-    } else if (OneOf(x, {"remove_all", "rmdir", "unlinkat", "nftw", "nftw64"})) {
+    } else if ((OneOf(x, {"remove_all", "rmdir", "unlink", "unlinkat", "nftw", "nftw64"}) && !declared) ||
+               OneOf(x, {"SYS_unlink", "SYS_unlinkat", "SYS_rmdir", "__NR_unlink", "__NR_unlinkat", "__NR_rmdir"})) {
       use(Reach::Removal, x);
+    } else if (x == "remove" && called && !declared &&
+               (ofFileSystem || (Arguments(t, k + 1) <= 2 && !of({"ranges"})))) {
+      // The C library's and the file system's remove take a path (and an
+      // error code); the algorithm of that name takes a range and a value,
+      // or two iterators and a value.
+      use(Reach::Removal, x);
+    } else if ((OneOf(x, {"rename", "renameat", "renameat2"}) && !declared) ||
+               OneOf(x, {"SYS_rename", "SYS_renameat", "SYS_renameat2", "__NR_rename", "__NR_renameat",
+                         "__NR_renameat2"})) {
+      // A move puts a file where another may stand: it removes that one.
+      use(Reach::Move, x);
     } else if (OneOf(x, {"err", "errx", "verr", "verrx", "warn", "warnx", "vwarn", "vwarnx", "error",
                          "error_at_line"}) &&
                called && !declared) {
@@ -373,6 +437,12 @@ TEST(OnePlace, TheScanFindsTheWaysRoundItsWords) {
       {"std::puts(\"x\");", {{1, Reach::Stdout, "puts"}}},
       {"std::fputs(text, stdout);", {{1, Reach::Stdout, "stdout"}}},
       {"std::cout << n;", {{1, Reach::Stdout, "cout"}}},
+      {"std::print(\"{}\", n);", {{1, Reach::Stdout, "print"}}},
+      {"std::println(\"{}\", n);", {{1, Reach::Stdout, "println"}}},
+      {"std::println();", {{1, Reach::Stdout, "println"}}},
+      {"std::println(stdout, \"{}\", n);", {{1, Reach::Stdout, "stdout"}}},
+      {"std::println(stderr, \"{}\", n);", {{1, Reach::Stderr, "stderr"}}},
+      {"out.println(n);", {}},
       {"::write(1, text, size);", {{1, Reach::Stdout, "write(1)"}}},
       {"std::snprintf(buffer, size, \"%d\", n);", {}},
       {"std::filesystem::remove_all(folder);", {{1, Reach::Removal, "remove_all"}}},
@@ -380,6 +450,24 @@ TEST(OnePlace, TheScanFindsTheWaysRoundItsWords) {
       {"::rmdir(path);", {{1, Reach::Removal, "rmdir"}}},
       {"unlinkat(dir, name, AT_REMOVEDIR);", {{1, Reach::Removal, "unlinkat"}}},
       {"nftw(path, Remove, 16, FTW_DEPTH);", {{1, Reach::Removal, "nftw"}}},
+      {"::unlink(path.c_str());", {{1, Reach::Removal, "unlink"}}},
+      {"if (unlink(path) != 0) return false;", {{1, Reach::Removal, "unlink"}}},
+      {"std::filesystem::remove(path);", {{1, Reach::Removal, "remove"}}},
+      {"fs::remove(path, ec);", {{1, Reach::Removal, "remove"}}},
+      {"std::remove(path.c_str());", {{1, Reach::Removal, "remove"}}},
+      {"::remove(Path(a, b).c_str());", {{1, Reach::Removal, "remove"}}},
+      {"syscall(SYS_unlink, path);", {{1, Reach::Removal, "SYS_unlink"}}},
+      {"auto* gone = &::unlink;", {{1, Reach::Removal, "unlink"}}},
+      {"v.erase(std::remove(v.begin(), v.end(), x), v.end());", {}},
+      {"std::ranges::remove(v, x);", {}},
+      {"list.remove(x);", {}},
+      {"bool remove(int x);", {}},
+      {"std::rename(from, to);", {{1, Reach::Move, "rename"}}},
+      {"::renameat(AT_FDCWD, a, AT_FDCWD, b);", {{1, Reach::Move, "renameat"}}},
+      {"renameat2(AT_FDCWD, a, AT_FDCWD, b, RENAME_NOREPLACE);", {{1, Reach::Move, "renameat2"}}},
+      {"fs::rename(from, to, ec);", {{1, Reach::Move, "rename"}}},
+      {"syscall(SYS_renameat2, AT_FDCWD, a, AT_FDCWD, b, 0);", {{1, Reach::Move, "SYS_renameat2"}}},
+      {"entry.rename(name);", {}},
       {"std::filesystem::copy(from, to, fs::copy_options::recursive);", {{1, Reach::Listing, "copy"}}},
       {"fs::copy(from, to);", {{1, Reach::Listing, "copy"}}},
       {"std::copy(a, b, out);", {}},
@@ -410,6 +498,11 @@ TEST(OnePlace, AListedFileMayUseOnlyWhatItsEntryNames) {
   EXPECT_EQ(Misplaced("src/savedata/file_io.cpp", "return ::rmdir(dir.c_str()) == 0;\n"), std::vector<std::string>{});
   EXPECT_EQ(Misplaced("src/town/town.cpp", "void F() {\n  std::filesystem::remove_all(folder);\n}\n"),
             (std::vector<std::string>{"src/town/town.cpp:2: a removal from the disk (remove_all) outside its place"}));
+  EXPECT_EQ(Misplaced("src/savedata/file_io.cpp", "::unlink(a);\n::renameat2(AT_FDCWD, a, AT_FDCWD, b, 0);\n"),
+            std::vector<std::string>{});
+  // A file that may remove the one file it made may not move one.
+  EXPECT_EQ(Misplaced("src/kit/png.cpp", "std::remove(path);\nstd::rename(a, b);\n"),
+            (std::vector<std::string>{"src/kit/png.cpp:2: a move on the disk (rename) outside its place"}));
   EXPECT_EQ(Misplaced("src/kit/command_line.h", "std::fputs(usage, asked ? stdout : stderr);\n"),
             std::vector<std::string>{});
   EXPECT_EQ(Misplaced("src/kit/command_line.h", "std::printf(\"%s\", usage);\n"),
@@ -422,11 +515,13 @@ TEST(OnePlace, EveryReachOfTheGamesSourcesIsInItsPlace) {
   std::vector<std::string> misplaced;
   std::vector<std::string> used;  // "file reach what" of every use found
   int files = 0;
-  // The build's tools too: their lines are the game's own kind of line.
-  for (const char* tree : {"src", "tools"}) {
+  // The build's tools and the fuzz harnesses too: their lines are the
+  // game's own kind of line, and they write and remove on the same disks.
+  // Not bench/: its programs measure, as the tests do, in folders and with
+  // variables of their own.
+  for (const char* tree : {"src", "tools", "fuzz"}) {
     for (const auto& entry : fs::recursive_directory_iterator(root / tree)) {
-      const std::string ext = entry.path().extension().string();
-      if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+      if (!entry.is_regular_file() || !structure_scan::CodeFile(entry.path())) continue;
       ++files;
       const std::string file = fs::relative(entry.path(), root).generic_string();
       const std::string source = Read(entry.path());

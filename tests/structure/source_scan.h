@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,18 @@ inline std::string CodeOnly(const std::string& s) {
     }
   }
   return out;
+}
+
+// Whether a path names a C or C++ source or header by any extension a
+// compiler or an #include takes, so that a new kind of file is read too.
+inline bool CodeFile(const std::filesystem::path& path) {
+  const std::string ext = path.extension().string();
+  for (const char* code : {".c", ".cc", ".cpp", ".cxx", ".c++", ".C", ".cp", ".CPP", ".h", ".hh", ".hpp", ".hxx",
+                           ".h++", ".H", ".ipp", ".inl", ".inc", ".tpp", ".txx", ".tcc", ".ixx", ".cppm", ".ccm",
+                           ".cxxm", ".c++m", ".mpp"}) {
+    if (ext == code) return true;
+  }
+  return false;
 }
 
 inline bool IdChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }

@@ -1,15 +1,16 @@
-// The project says what this game does: no text of its sources, tests,
-// golden files, docs or scripts points at another program or at a written
-// source of the game's figures. The words are built from pieces, so that
-// this file does not hold them either.
+// The project says what this game does: no text file of the tree (sources,
+// tests, golden files, docs, scripts, data, CI) points at another program or
+// at a written source of the game's figures. The words are built from
+// pieces, so that this file does not hold them either.
+#include <fnmatch.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@ namespace fs = std::filesystem;
 std::regex PointingWords() {
   return std::regex(
       "the orig" "inal|we po" "rt|(by|the) des" "ign\\b|sp" "ecification|\\bsp" "ecs?\\b|"
-      "\\bpa" "rts? [0-9]+\\.[0-9]+|pie" "ce-[0-9]",
+      "\\bpa" "rts? [0-9]+\\.[0-9]+|pie" "ce-[0-9]|over" "view\\.md|\\bsect" "ions? [0-9]+\\.[0-9]+|\xC2" "\xA7|"
+      "refer" "ence (game|program|implementation|version|executable|binary)|sou" "rce doc|\\bups" "tream",
       std::regex::icase | std::regex::ECMAScript | std::regex::optimize);
 }
 
@@ -29,7 +31,8 @@ std::regex PointingWords() {
 // and nearly no line does.
 bool MayPoint(std::string line) {
   std::transform(line.begin(), line.end(), line.begin(), [](unsigned char c) { return std::tolower(c); });
-  for (const char* stem : {"orig", "port", "design", "sp" "ec", "part", "piece"}) {
+  for (const char* stem : {"the orig", "we po", "by des", "the des", "sp" "ec", "part ", "parts ", "piece-",
+                           "overview.", "section", "\xC2\xA7", "reference ", "sou" "rce doc", "ups" "tream"}) {
     if (line.find(stem) != std::string::npos) return true;
   }
   return false;
@@ -38,21 +41,99 @@ bool MayPoint(std::string line) {
 // Text files only: a picture or an archive holds no words.
 bool Text(const std::string& bytes) { return bytes.find('\0') == std::string::npos; }
 
+// One line of .gitignore: a pattern, for a folder alone when it ends in a
+// slash, and matched against the path from the top when a slash starts or
+// splits it (against the name alone otherwise). Negations are read as
+// nothing: they only bring back what the tree's own list does not leave out.
+struct Ignored {
+  std::string pattern;
+  bool folderOnly;
+  bool fromTop;
+};
+
+std::vector<Ignored> IgnoreList(const fs::path& root) {
+  std::vector<Ignored> out;
+  std::ifstream in(root / ".gitignore");
+  for (std::string line; std::getline(in, line);) {
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+    if (line.empty() || line[0] == '#' || line[0] == '!') continue;
+    Ignored rule{.pattern = line, .folderOnly = line.back() == '/', .fromTop = false};
+    if (rule.folderOnly) rule.pattern.pop_back();
+    rule.fromTop = rule.pattern.find('/') != std::string::npos;
+    if (rule.pattern[0] == '/') rule.pattern.erase(0, 1);
+    out.push_back(rule);
+  }
+  return out;
+}
+
+bool IsIgnored(const std::vector<Ignored>& rules, const std::string& relative, bool folder) {
+  const std::string name = relative.substr(relative.rfind('/') + 1);
+  return std::any_of(rules.begin(), rules.end(), [&](const Ignored& rule) {
+    if (rule.folderOnly && !folder) return false;
+    return rule.fromTop ? fnmatch(rule.pattern.c_str(), relative.c_str(), FNM_PATHNAME) == 0
+                        : fnmatch(rule.pattern.c_str(), name.c_str(), 0) == 0;
+  });
+}
+
+// The files a clone of the tree holds, git or no git: every file but those
+// of .git, of a build tree (a folder with a CMakeCache.txt, whatever its
+// name) and of what .gitignore leaves out.
+std::vector<fs::path> TreeFiles(const fs::path& root) {
+  const std::vector<Ignored> rules = IgnoreList(root);
+  std::vector<fs::path> files;
+  const std::size_t top = (root / "").generic_string().size();
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+    const std::string relative = it->path().generic_string().substr(top);
+    const bool folder = it->is_directory();
+    if (it->path().filename() == ".git" || IsIgnored(rules, relative, folder) ||
+        (folder && fs::exists(it->path() / "CMakeCache.txt"))) {
+      if (folder) it.disable_recursion_pending();
+      continue;
+    }
+    if (it->is_regular_file()) files.push_back(it->path());
+  }
+  return files;
+}
+
+TEST(Words, TheTreeIsReadWholeButForWhatAGitCloneLeavesOut) {
+  const std::vector<Ignored> rules = {{.pattern = "build", .folderOnly = true, .fromTop = true},
+                                      {.pattern = "build-*", .folderOnly = true, .fromTop = true},
+                                      {.pattern = "*.swp", .folderOnly = false, .fromTop = false}};
+  const struct {
+    const char* relative;
+    bool folder;
+    bool ignored;
+  } cases[] = {
+      {"build", true, true},     {"build-asan", true, true}, {"src/build", true, false},
+      {"build", false, false},   {"a.swp", false, true},     {"src/kit/.draw.cpp.swp", false, true},
+      {".ci", true, false},      {".ci/run", false, false},  {"data/floors/DD01.map", false, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsIgnored(rules, c.relative, c.folder), c.ignored) << c.relative;
+  // The tree's own list leaves out its build trees.
+  const fs::path root(VORRENDAL_SOURCE_DIR);
+  EXPECT_TRUE(IsIgnored(IgnoreList(root), "build", true));
+  // What git leaves in is read: the CI's script and the floors' data.
+  const std::vector<fs::path> files = TreeFiles(root);
+  for (const char* file : {".ci/run", ".gitignore", "README.md", "data/floors/DD01.map"}) {
+    EXPECT_NE(std::find(files.begin(), files.end(), root / file), files.end()) << file;
+  }
+  EXPECT_EQ(std::find_if(files.begin(), files.end(),
+                         [&](const fs::path& f) { return f.filename() == "CMakeCache.txt"; }),
+            files.end());
+}
+
 TEST(Words, NothingPointsAtAnotherProgramOrASourceOfTheFigures) {
   const fs::path root(VORRENDAL_SOURCE_DIR);
   const std::regex words = PointingWords();
-  std::vector<fs::path> files = {root / "README.md", root / "CMakeLists.txt"};
-  for (const char* tree : {"src", "tools", "tests", "docs", "scripts", "cmake", "bench", "fuzz"}) {
-    if (!fs::is_directory(root / tree)) continue;
-    for (const auto& entry : fs::recursive_directory_iterator(root / tree)) {
-      if (entry.is_regular_file()) files.push_back(entry.path());
-    }
-  }
+  const std::vector<fs::path> files = TreeFiles(root);
   std::vector<std::string> found;
   for (const fs::path& file : files) {
     std::ifstream in(file, std::ios::binary);
-    const std::string bytes(std::istreambuf_iterator<char>(in), {});
-    if (!Text(bytes)) continue;
+    std::ostringstream whole;
+    whole << in.rdbuf();
+    const std::string bytes = std::move(whole).str();
+    // Most files hold no stem at all: they are not cut into lines.
+    if (!Text(bytes) || !MayPoint(bytes)) continue;
     int number = 0;
     std::size_t at = 0;
     while (at < bytes.size()) {
@@ -74,11 +155,15 @@ TEST(Words, TheWordsAreFoundWhereTheyStand) {
   const auto caught = [&](const std::string& line) { return MayPoint(line) && std::regex_search(line, words); };
   for (const char* line : {"// the failures that the orig" "inal reported", "Where the game we po" "rt lets",
                            "// NOLINT: converts by des" "ign", "as Pa" "rt 5.103 asks", "(pie" "ce-01.md)",
-                           "the spe" "c says"}) {
+                           "the spe" "c says", "// as the refer" "ence game draws it", "see the sou" "rce document",
+                           "as ups" "tream does", "(over" "view.md)", "// \xC2" "\xA7 5.103", "\xC2" "\xA7" "5.103",
+                           "in sect" "ion 5.103", "The Refer" "ence Program"}) {
     EXPECT_TRUE(caught(line)) << line;
   }
   for (const char* line : {"designated initializers", "a part of the line", "the special case",
-                           "reported to its log", "ports p0 and p5"}) {
+                           "reported to its log", "ports p0 and p5", "one pixel at a time: the reference",
+                           "the source's alpha", "the streams upstairs", "int section = 0;", "an overview of the kit",
+                           "--gc-sections"}) {
     EXPECT_FALSE(caught(line)) << line;
   }
 }
