@@ -115,10 +115,16 @@ TEST(StoryThreads, NoPageSaysWhatTheStoryDenies) {
   EXPECT_LT(PageWith(1612, "止めたい"), 0);
   EXPECT_EQ(PageWith(1612, "私も同じ"), retort - 1);
   // Glimova lays an ice bridge on floor 2: Hembrel's rule two events before
-  // says she cannot undo her ice, not that she cannot make it.
+  // says she cannot undo her ice and does not make the ice itself (her power
+  // only takes heat), not that she cannot make it; and the rule's three
+  // pages say "undo" twice, not once a page.
   EXPECT_GE(PageWith(213, "氷の橋"), 0);
   EXPECT_LT(PageWith(211, "生み出したり"), 0);
-  EXPECT_GE(PageWith(211, "元に戻すことはできない"), 0);
+  const int cannotUndo = PageWith(211, "自分の氷を元に戻せない");
+  ASSERT_GE(cannotUndo, 0);
+  EXPECT_EQ(PageWith(211, "熱を奪うだけ"), cannotUndo + 1);
+  EXPECT_EQ(PageWith(211, "生み出すわけじゃない"), cannotUndo + 1);
+  EXPECT_EQ(PageWith(211, "元に戻", cannotUndo), cannotUndo + 2);
   // Pirrow goes back to town right after her join: Calvessa's plan keeps her
   // at hand, not walking along.
   EXPECT_GE(PageWith(113, "町へ戻って"), 0);
