@@ -152,13 +152,17 @@ TEST(StoryThreads, APronounMeantPastThePortraitOppositeNamesItsPerson) {
 }
 
 // The wandering recruits' scene: Pendrask answers Glimova's "they thaw"
-// with "they will not come back", and after the battle Glimova boasts of
-// beating a god again.
+// with "frogs are not that tough", and after the battle Glimova boasts of
+// beating a god again. Ondrala thawed in the sun and came back whole on
+// floor 1, so no recruit's page says that a thawed one does not come back.
 TEST(StoryThreads, PendraskAnswersTheThawAndGlimovaBoastsOfAGod) {
   for (int f = 0; f < kScriptFloorCount; ++f) FloorScripts(f);
   const int thaws = PageWith(516, "そのうち溶けるもん");
   ASSERT_GE(thaws, 0);
-  EXPECT_EQ(PageWith(516, "元には戻らない"), thaws + 1);
+  EXPECT_EQ(PageWith(516, "カエルはそんなに丈夫じゃない"), thaws + 1);
+  EXPECT_GE(PageWith(125, "復活おめでとう"), 0);
+  // The scene's pages stand under 516, floor 8's own lines under theirs.
+  for (int recruit : {516, 807, 808, 809}) EXPECT_LT(PageWith(recruit, "戻らない"), 0) << recruit;
   const int beaten = PageWith(516, "参りました");
   ASSERT_GE(beaten, 0);
   EXPECT_EQ(PageWith(516, "また神様に勝"), beaten + 1);
