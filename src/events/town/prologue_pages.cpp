@@ -137,7 +137,7 @@ constexpr ProloguePage kPages[] = {
     {167, {kWembricSlot, kDrubelleSlot, L, {"結界の綻びに、彼女の妙な動き。", "偶然とは思えない。"}}},
     {168, {kWembricSlot, kDrubelleSlot, L, {"僕なりに墓地の境目を", "調べてはみたんだが、", "ただの道具屋の手には、", "正直、負えなくてね。"}}},
     {169, {kWembricSlot, kDrubelleSlot, L, {"Calvessaに", "相談しようと思っていた矢先に", "これが起きたというわけさ。"}}},
-    {170, {kWembricSlot, kHembrelSlot, R, {"なるほど。"}}},
+    {170, {kWembricSlot, kHembrelSlot, R, {"筋は通っているわね。"}}},
     {171, {kDrubelleSlot, kHembrelSlot, L, {"薄々そんな気は", "してたんだよな。"}}},
     {172, {kDrubelleSlot, kCalvessaSlot, R, {"こうなると、Kwellithが", "怪しく見えてくるわね。"}}},
     {173, {kTolvanneSlot, kCalvessaSlot, L, {"それで、わたくしたちは", "どうすればよろしいのでしょう？"}}},
