@@ -116,7 +116,7 @@ constexpr SceneStep kPendraskSteps[] = {
     Say(L, kPendraskSlot, kCalvessaSlot, {"とぼけないで！", "カエルたちを凍らせたのは", "あんたたちでしょう！"}),
     Say(R, kPendraskSlot, kCalvessaSlot, {"凍らせたのは私じゃないわ。", "Glimovaよ。"}),
     Say(L, kGlimovaSlot, kCalvessaSlot, {"ただの遊びじゃない。", "放っておけば", "そのうち溶けるもん！"}),
-    Say(R, kGlimovaSlot, kPendraskSlot, {"そんなわけないでしょう！", "溶けたって元には戻らないわよ！"}),
+    Say(R, kGlimovaSlot, kPendraskSlot, {"そんなわけないでしょう！", "カエルはそんなに丈夫じゃないのよ！"}),
     Say(R, kGlimovaSlot, kPendraskSlot, {"カエルたちの代わりに、", "私がお仕置きしてあげる！"}),
     Say(L, kCalvessaSlot, kPendraskSlot, {"ちょっと待ちなさいよ。", "私は何も", "してないってば！"}),
     SayThenBattle(R, kCalvessaSlot, kPendraskSlot, {"問答無用！", "カエルたちの仇よ！"}),

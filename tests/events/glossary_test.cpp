@@ -54,6 +54,7 @@ const std::vector<Banned>& BannedTerms() {
       {"ふぅ", "ふう", {}},
       {"賑やか", "にぎやか", {}},
       {"ヘトヘト", "へとへと", {}},
+      {"蛙", "カエル", {}},
       // The chests' and crystals' fixed answers and the butterfly keeper's
       // fixed farewell keep their small ぇ.
       {"ねぇ", "ねえ", {"そうねぇ", "じゃーねぇ"}},

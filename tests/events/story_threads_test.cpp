@@ -115,10 +115,16 @@ TEST(StoryThreads, NoPageSaysWhatTheStoryDenies) {
   EXPECT_LT(PageWith(1612, "止めたい"), 0);
   EXPECT_EQ(PageWith(1612, "私も同じ"), retort - 1);
   // Glimova lays an ice bridge on floor 2: Hembrel's rule two events before
-  // says she cannot undo her ice, not that she cannot make it.
+  // says she cannot undo her ice and does not make the ice itself (her power
+  // only takes heat), not that she cannot make it; and the rule's three
+  // pages say "undo" twice, not once a page.
   EXPECT_GE(PageWith(213, "氷の橋"), 0);
   EXPECT_LT(PageWith(211, "生み出したり"), 0);
-  EXPECT_GE(PageWith(211, "元に戻すことはできない"), 0);
+  const int cannotUndo = PageWith(211, "自分の氷を元に戻せない");
+  ASSERT_GE(cannotUndo, 0);
+  EXPECT_EQ(PageWith(211, "熱を奪うだけ"), cannotUndo + 1);
+  EXPECT_EQ(PageWith(211, "生み出すわけじゃない"), cannotUndo + 1);
+  EXPECT_EQ(PageWith(211, "元に戻", cannotUndo), cannotUndo + 2);
   // Pirrow goes back to town right after her join: Calvessa's plan keeps her
   // at hand, not walking along.
   EXPECT_GE(PageWith(113, "町へ戻って"), 0);
@@ -146,13 +152,17 @@ TEST(StoryThreads, APronounMeantPastThePortraitOppositeNamesItsPerson) {
 }
 
 // The wandering recruits' scene: Pendrask answers Glimova's "they thaw"
-// with "they will not come back", and after the battle Glimova boasts of
-// beating a god again.
+// with "frogs are not that tough", and after the battle Glimova boasts of
+// beating a god again. Ondrala thawed in the sun and came back whole on
+// floor 1, so no recruit's page says that a thawed one does not come back.
 TEST(StoryThreads, PendraskAnswersTheThawAndGlimovaBoastsOfAGod) {
   for (int f = 0; f < kScriptFloorCount; ++f) FloorScripts(f);
   const int thaws = PageWith(516, "そのうち溶けるもん");
   ASSERT_GE(thaws, 0);
-  EXPECT_EQ(PageWith(516, "元には戻らない"), thaws + 1);
+  EXPECT_EQ(PageWith(516, "カエルはそんなに丈夫じゃない"), thaws + 1);
+  EXPECT_GE(PageWith(125, "復活おめでとう"), 0);
+  // The scene's pages stand under 516, floor 8's own lines under theirs.
+  for (int recruit : {516, 807, 808, 809}) EXPECT_LT(PageWith(recruit, "戻らない"), 0) << recruit;
   const int beaten = PageWith(516, "参りました");
   ASSERT_GE(beaten, 0);
   EXPECT_EQ(PageWith(516, "また神様に勝"), beaten + 1);

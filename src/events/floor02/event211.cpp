@@ -44,7 +44,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kCalvessaSlot, kHembrelSlot, {"どういうこと？"}),
     Say(R, kCalvessaSlot, kDrubelleSlot, {"まあ落ち着けよ、Calvessa。"}),
     Say(L, kHembrelSlot, kDrubelleSlot, {"Glimovaには、", "自分の氷を元に戻せないのよ。"}),
-    Say(L, kHembrelSlot, kDrubelleSlot, {"Glimovaの力は", "熱を奪って凍らせるだけ。", "一度凍らせたものを", "元に戻すことはできないの。"}),
+    Say(L, kHembrelSlot, kDrubelleSlot, {"Glimovaの力は", "熱を奪うだけのもので、", "氷そのものを", "生み出すわけじゃないの。"}),
     Say(L, kHembrelSlot, kDrubelleSlot, {"だから、Glimovaに任せても", "Ondralaは元に戻らないわ。", "氷を溶かす手を", "ほかに考えないとね。"}),
     Say(R, kHembrelSlot, kGlimovaSlot, {"じゃあ、あんたなら", "何とかできるっていうの？"}),
     Say(L, kHembrelSlot, kGlimovaSlot, {"火の魔法で", "溶かすことならできるけど……"}),

@@ -22,7 +22,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, kCalvessaSlot, kHembrelSlot, {"その名前……聞いたことがあるわ。"}),
     Say(L, kDrubelleSlot, kHembrelSlot, {"知ってるのか？"}),
     Say(R, kDrubelleSlot, kHembrelSlot, {"ええ。", "この名前には由来があるのよ。"}),
-    Say(R, kDrubelleSlot, kHembrelSlot, {"昔、人形遣いたちが", "住んでいたという屋敷の名前で、", "夜になると人形たちが", "勝手に歩き回ったそうよ。"}),
+    Say(R, kDrubelleSlot, kHembrelSlot, {"昔、人形遣いたちが", "通っていたという聖堂の名前で、", "夜になると人形たちが", "勝手に歩き回ったそうよ。"}),
     Say(L, kCalvessaSlot, kHembrelSlot, {"さっぱり意味が分からないわ。"}),
     Say(R, kCalvessaSlot, kHembrelSlot, {"階層の名前なんて、", "あまり意味はないのかもしれないわね。"}),
     Say(L, kGlimovaSlot, kHembrelSlot, {"人形といえば、", "誰かが言ってた四体の人形って", "この階層にもいるんでしょ？", "あたいがまとめて倒してやる！"}),

@@ -62,7 +62,7 @@ constexpr SceneStep kLines[] = {
     Say(L, kDrubelleSlot, 0, {"このへんはどうでもいいな。", "さっさと次だ。"}),  // 460: fight 9
     Say(L, kHembrelSlot, 0, {"さっきの戦い、", "ボスの印じゃなかったのに", "全滅した人もいたんじゃないかしら。"}),
     Say(R, kHembrelSlot, kCalvessaSlot, {"とんだ罠だったってわけね。"}),  // 500: fight 10
-    Say(L, kPendraskSlot, 0, {"ねえGlimova、", "あんた、また蛙を", "いじめてたんじゃないでしょうね！"}),
+    Say(L, kPendraskSlot, 0, {"ねえGlimova、", "あんた、またカエルを", "いじめてたんじゃないでしょうね！"}),
     Say(R, kPendraskSlot, kGlimovaSlot, {"いじめてないもん！"}),
     Say(L, kPendraskSlot, kGlimovaSlot, {"そう、ならいいけど……"}),
     Say(R, kPendraskSlot, kGlimovaSlot, {"最近は凍らせるだけだもん！"}),

@@ -23,7 +23,7 @@ constexpr ProloguePage kPages[] = {
     {4, {kWembricSlot, 0, L, {"聞けば最近は神殿を空けて、", "グラウヴェルトの屋敷に", "入り浸っているらしい。", "これでは気づくはずもないか。"}}},
     {5, {kWembricSlot, 0, L, {"このまま放っておけば、", "いずれ良くないことが起きる。", "誰かが手を打たないと……。"}}},
     {6, {kWembricSlot, 0, L, {"……ん？"}}},
-    {7, {kWembricSlot, 0, L, {"これは……外の世界の品物だ。", "こんなところにまで", "流れ着いているのか。"}}},
+    {7, {kWembricSlot, 0, L, {"これは……外の世界の品物だ。", "昨日の今日で、もう", "次が流れ着いているのか。"}}},
     {8, {kWembricSlot, 0, L, {"まさか、結界の綻びが", "ここまで進んでいるとは……！"}}},
     // Scene 2: the mansion, the guest and the maid.
     {11, {kCalvessaSlot, 0, L, {"Tolvanne、ちょっとー！"}}},
@@ -137,7 +137,7 @@ constexpr ProloguePage kPages[] = {
     {167, {kWembricSlot, kDrubelleSlot, L, {"結界の綻びに、彼女の妙な動き。", "偶然とは思えない。"}}},
     {168, {kWembricSlot, kDrubelleSlot, L, {"僕なりに墓地の境目を", "調べてはみたんだが、", "ただの道具屋の手には、", "正直、負えなくてね。"}}},
     {169, {kWembricSlot, kDrubelleSlot, L, {"Calvessaに", "相談しようと思っていた矢先に", "これが起きたというわけさ。"}}},
-    {170, {kWembricSlot, kHembrelSlot, R, {"なるほど。"}}},
+    {170, {kWembricSlot, kHembrelSlot, R, {"筋は通っているわね。"}}},
     {171, {kDrubelleSlot, kHembrelSlot, L, {"薄々そんな気は", "してたんだよな。"}}},
     {172, {kDrubelleSlot, kCalvessaSlot, R, {"こうなると、Kwellithが", "怪しく見えてくるわね。"}}},
     {173, {kTolvanneSlot, kCalvessaSlot, L, {"それで、わたくしたちは", "どうすればよろしいのでしょう？"}}},
