@@ -73,9 +73,12 @@ constexpr ScreenFile kScreenFiles[] = {
      .holds = "the refusal of a swap that would leave no member in front",
      .checked = "the refusal's text at 200, 90 and the two additive frames"},
     {.name = "battle_result_rows",
-     .holds = "a won battle's result with two items dropped, at frames 4, 10, 27, 29, 35 and 44",
+     .holds = "a won battle's result with two items dropped, at frames 4, 10, 27, 29, 35, 44, 52 and 57",
      .checked = "the first banner's stretched rectangles, the second banners' strips and openings, the third "
-         "banners' slide, the drop rows' places and names, and the alpha of each draw"},
+         "banners' slide, the drop rows' places and names, and the alpha of each draw; at 52 and 57, with front "
+         "slots 0 and 1 emptied, the last member's box at (f - 31) x 30 - 112 = 518 until it stands at 524 from 53, "
+         "the third's at 410, and their EXP lines at 190 + 114 i, 336 under alpha 35 (f - 40 - 5 i): 70 for the "
+         "third at 52, 245 and 70 at 57"},
 };
 
 ::testing::AssertionResult MatchesBattleScreen(const char* screen, const std::string& draws) {
@@ -307,8 +310,12 @@ TEST(BattleScreenGolden, TheFocusTheStatusStageAndTheResultDrawWhatTheirFilesSay
     ASSERT_NE(battle.dropItem[0], kNoItem);
     ASSERT_NE(battle.dropItem[1], kNoItem);
 
+    // Calvessa and Dasthea have left the front: the members' lines of the
+    // last two fade in at 52 and 57.
+    ASSERT_EQ(party.formation[0], kEmptySlot);
+    ASSERT_EQ(party.formation[1], kEmptySlot);
     std::string result;
-    for (const int f : {4, 10, 27, 29, 35, 44}) {
+    for (const int f : {4, 10, 27, 29, 35, 44, 52, 57}) {
       RunUntil(frames, [&] { return battle.resultFrame == f - 1; });
       if (::testing::Test::HasFatalFailure()) return;
       result += LedFrame(s, recorder, ("frame " + std::to_string(f)).c_str());
