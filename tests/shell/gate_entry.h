@@ -136,13 +136,20 @@ inline void PastFloorOneStartScene(const Scenes& s) {
   ASSERT_EQ(s.eventList->running, 0);
 }
 
-// From the idle floor to an active battle: the M key's encounter on the next
-// step (the caller checks the battle's IsActive).
-inline void MeetEncounterOnNextStep(const Scenes& s) {
+// The M key held on the idle floor, and a step north: the step meets a
+// battle, whose swirl starts once the step is over.
+inline void StepWithTheMKey(const Scenes& s) {
   constexpr int kMKeyCode = 50;  // held in the dungeon, the next step meets a battle
   const FrameRunner frames{s};
   frames(1, 0, {kMKeyCode});
   frames(1, kPadUp);
+}
+
+// From the idle floor to an active battle: the M key's encounter on the next
+// step (the caller checks the battle's IsActive).
+inline void MeetEncounterOnNextStep(const Scenes& s) {
+  const FrameRunner frames{s};
+  StepWithTheMKey(s);
   frames(10, 0);
   for (int i = 0; i < 200 && s.battle->IsActive() == 0; ++i) frames(1, 0);
 }
