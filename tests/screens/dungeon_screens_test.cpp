@@ -1,11 +1,12 @@
 // What the dungeon's and the camp's less-travelled screens draw, call by call,
 // held against golden files: a chest's choice sliding in and at rest, the
-// stairs' question with its choice, floor 2's arrival banner as it slides,
-// stands and fades, floor 2's full map with the marks of its armed events,
-// the relay point's blue flash and its message box fading in, the TP check's
-// leaving member and the notice that the front is empty, and in the camp
-// menu the formation change and the rest's white flash. Each frame is led by
-// a line that says what it shows.
+// stairs' question with its choice, the cover closing over it and opening
+// over the next floor, floor 2's arrival banner as it slides, stands and
+// fades, floor 2's full map with the marks of its armed events, the relay
+// point's blue flash and its message box fading in, the TP check's leaving
+// member and the notice that the front is empty, and in the camp menu the
+// formation change and the rest's white flash. Each frame is led by a line
+// that says what it shows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,6 +49,13 @@ constexpr ScreenFile kScreenFiles[] = {
      .checked = "the question's box at 160, 160 and its text at 182, 162, the boxes at 100, 260 and 380 with their "
          "labels 10 to the right, at y 190 and 212 and their labels at 192 and 214, the footer's floor 1, and the "
          "cover's first three tiles at 16, 16 and 16, 48 and 48, 16 at scale 0.66 and 0.33 and angle 24 and 12"},
+    {.name = "stairs_cover",
+     .holds = "floor 1's stairs up decided: the cover at its frame 34 over the question, then floor 2 under the "
+         "uncover at its frame 18",
+     .checked = "the question and choice at rest under the cover, the floor's footer 1 then 2, and the tiles of the "
+         "wipe drawn last: at 34 those of the diagonals 0-3 flat at 32 i, 32 j, at 34 and 18 those of the next "
+         "ones up to 33 and 17 spinning at 32 i + 16, 32 j + 16 with scale 0.33 and angle 12 times the frame's "
+         "distance past their diagonal"},
     {.name = "arrival_banner",
      .holds = "floor 2's arrival banner at counts 30, 59, 60 and 130",
      .checked = "both pictures' places and alpha at each count (120 at -60, 0 and 90, 218; 236 at -2, 0 and 3, 218; "
@@ -93,7 +101,8 @@ void SetDownOn(CDungeon& dungeon, int floor, int x, int y) {
 // Floor 1's first chest (event 118): its choice sliding in, at its first and
 // third frame, and at rest; declined, it stays armed. Then floor 1's stairs
 // up (event 122): the question and its choice at its first, fifth and last
-// frame of the slide and the first frame of the cover once decided. On
+// frame of the slide and the first frame of the cover once decided, the
+// cover nearly closed and floor 2 half uncovered. On
 // floor 2 the stairs land on the start scene's cell: its banner sliding in,
 // at the end of the slide, standing and fading out; once the scene is over,
 // a step north onto the stairs down (declined) and one west, the full map
@@ -154,6 +163,21 @@ TEST(DungeonScreenGolden, AChestTheStairsAndFloorTwosArrivalDrawWhatTheirFilesSa
     ASSERT_EQ(s.system->transitionMode, TransitionCover);
     stairsChoice += LedFrame(s, recorder, "decided: the first frame of the hold under the cover");
     EXPECT_TRUE(MatchesScreen("stairs_choice", stairsChoice));
+
+    // The cover closing over the question at its frame 34; under the
+    // uncover, floor 2 at the uncover's frame 18.
+    CSystem& system = *s.system;
+    RunUntil(frames, [&] { return system.transitionFrame == 33; });
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(system.transitionMode, TransitionCover);
+    ASSERT_EQ(stairs.step, 1);
+    std::string cover = LedFrame(s, recorder, "the cover's frame 34 over the question");
+    RunUntil(frames, [&] { return system.transitionMode == TransitionUncover && system.transitionFrame == 19; });
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(dungeon.floor, 2);
+    ASSERT_EQ(stairs.step, 2);
+    cover += LedFrame(s, recorder, "the uncover's frame 18 over floor 2");
+    EXPECT_TRUE(MatchesScreen("stairs_cover", cover));
 
     // The floor changes under the cover; the start scene on the arrival cell
     // starts once the uncover is over.
@@ -277,8 +301,8 @@ TEST(DungeonScreenGolden, TheTpCheckDrawsWhatItsFileSays) {
 }
 
 // The camp menu on floor 1: the formation change with front slot 1 picked,
-// then reserve slot 7 picked as the second and the two swapped; then the rest taken and
-// its white flash.
+// then reserve slot 7 picked as the second and the two swapped; then the
+// rest taken and its white flash.
 TEST(DungeonScreenGolden, TheCampsFormationChangeAndRestFlashDrawWhatTheirFilesSay) {
   RecordedNewGame([](const Scenes& s, const FrameRunner& frames, ScreenRecorder& recorder) {
     auto push = [&](int bits) { Press(frames, bits); };
@@ -338,6 +362,7 @@ TEST(DungeonScreenGolden, TheCampsFormationChangeAndRestFlashDrawWhatTheirFilesS
       flash += LedFrame(s, recorder, shows);
     }
     EXPECT_TRUE(MatchesScreen("camp_rest_flash", flash));
+
     s.dungeon->ReleaseFloor();
   });
 }
