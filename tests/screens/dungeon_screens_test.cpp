@@ -5,8 +5,8 @@
 // fades, floor 2's full map with the marks of its armed events, the relay
 // point's blue flash and its message box fading in, the TP check's leaving
 // member and the notice that the front is empty, and in the camp menu the
-// formation change and the rest's white flash. Each frame is led by a line
-// that says what it shows.
+// formation change, the rest's white flash and the TP check after it. Each
+// frame is led by a line that says what it shows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -80,6 +80,12 @@ constexpr ScreenFile kScreenFiles[] = {
          "and the two slots swapped",
      .checked = "the slot frames' places, additive 255, on the front and the reserve row, the panel's slots after "
          "the swap and the entry list"},
+    {.name = "camp_tp_check",
+     .holds = "the camp menu's TP check after a rest on floor 1: front slot 3's member at 0 TP sliding in at frame 4, "
+         "then at rest with her notice",
+     .checked = "the entry list, then the standing picture at 10 x frame - 80, 30 under alpha 35 x frame, then the "
+         "panel, and over it the balloon at 168, 200 under alpha 200, the two boxes at 220, 150 and 244, 172, the "
+         "two notices at 240, 152 and 264, 174 and the farewell's lines from 208, 230"},
     {.name = "camp_rest_flash",
      .holds = "the camp menu's rest on floor 1, its white flash at frames 1, 6, 11 and 12",
      .checked = "the white screen at 0, 0 without transparency under alpha 24, 144 and 255 twice, over the panel "
@@ -302,7 +308,8 @@ TEST(DungeonScreenGolden, TheTpCheckDrawsWhatItsFileSays) {
 
 // The camp menu on floor 1: the formation change with front slot 1 picked,
 // then reserve slot 7 picked as the second and the two swapped; then the
-// rest taken and its white flash.
+// rest taken, its white flash, and the TP check after it with front slot
+// 3's member at 0 TP.
 TEST(DungeonScreenGolden, TheCampsFormationChangeAndRestFlashDrawWhatTheirFilesSay) {
   RecordedNewGame([](const Scenes& s, const FrameRunner& frames, ScreenRecorder& recorder) {
     auto push = [&](int bits) { Press(frames, bits); };
@@ -363,6 +370,22 @@ TEST(DungeonScreenGolden, TheCampsFormationChangeAndRestFlashDrawWhatTheirFilesS
     }
     EXPECT_TRUE(MatchesScreen("camp_rest_flash", flash));
 
+    // The TP check after the rest: front slot 3's member, left at 0 TP,
+    // leaves, her standing picture behind the panel and her notice over it.
+    constexpr int kLeaving = 3;
+    const int leaving = party.formation[kLeaving];
+    ASSERT_NE(leaving, kEmptySlot);
+    party.Chara(leaving).tp = 0;
+    RunUntil(frames, [&] { return menu.restStage == 2 && menu.tpCheckStage == 1 && menu.tpCheckFrame == 3; });
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(menu.tpCheckSlot, kLeaving);
+    FixPlayTime(party);
+    std::string check = LedFrame(s, recorder, "slot 3's member sliding in, frame 4");
+    RunUntil(frames, [&] { return menu.tpCheckFrame == 7; });
+    if (::testing::Test::HasFatalFailure()) return;
+    FixPlayTime(party);
+    check += LedFrame(s, recorder, "at rest, her notice and farewell over the panel");
+    EXPECT_TRUE(MatchesScreen("camp_tp_check", check));
     s.dungeon->ReleaseFloor();
   });
 }
