@@ -4,7 +4,8 @@
 // over the next floor, floor 2's arrival banner as it slides, stands and
 // fades, floor 2's full map with the marks of its armed events, the relay
 // point's blue flash and its message box fading in, the TP check's leaving
-// member and the notice that the front is empty, and in the camp menu the
+// member and the notice that the front is empty, a teleport tile's white
+// rising and falling, a memo's panel fading in, and in the camp menu the
 // formation change, the rest's white flash and the TP check after it. Each
 // frame is led by a line that says what it shows.
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "dungeon/event_list.h"
 #include "dungeon/event_states.h"
 #include "events/floor02/events.h"
+#include "events/memo.h"
 #include "kit/kit_test.h"
 #include "party/party.h"
 #include "screen_recorder.h"
@@ -75,6 +77,15 @@ constexpr ScreenFile kScreenFiles[] = {
      .checked = "the standing picture at 10 × frame - 80, 30 under alpha 35 × frame, the balloon at 168, 200 under "
          "alpha 200, the two boxes at 220, 150 and 244, 172, the two notices at 240, 152 and 264, 174, the lines "
          "at 208, 230 and 247, and the gauge left out"},
+    {.name = "teleport_white",
+     .holds = "floor 5's teleport tile (event 523): its white rising at count 20 and full at 40 on the tile, then "
+         "falling at 20 on the cell it lands on",
+     .checked = "the white screen at 0, 0 without transparency in add 7 x count (140, 280 taken as 255, 140) drawn "
+         "last, after the footer of floor 5, over the view of the tile's cell (33, 19) and then of (33, 18)"},
+    {.name = "memo_box",
+     .holds = "floor 13's memo of event 1320: its panel fading in at count 4 and whole at 8 over Drubelle's reading",
+     .checked = "the message box at 80, 140 and its three lines at 90, 150, 167 and 184 under alpha 32 x count "
+         "(128, then 256 taken as 255), drawn after the footer over the settled page"},
     {.name = "camp_formation",
      .holds = "the camp menu's formation change on floor 1: front slot 1 picked first, reserve slot 7 picked second, "
          "and the two slots swapped",
@@ -302,6 +313,59 @@ TEST(DungeonScreenGolden, TheTpCheckDrawsWhatItsFileSays) {
     if (::testing::Test::HasFatalFailure()) return;
     check += LedFrame(s, recorder, "at rest, her word that everyone is worn out");
     EXPECT_TRUE(MatchesScreen("dungeon_tp_check", check));
+    dungeon.ReleaseFloor();
+  });
+}
+
+// A new game's party set down on floor 5's teleport tile of event 523,
+// which carries it one cell north under a white that rises and falls; then
+// on floor 13's memo of event 1320, read out under its panel.
+TEST(DungeonScreenGolden, TheTeleportsWhiteAndAMemoDrawWhatTheirFilesSay) {
+  RecordedNewGame([](const Scenes& s, const FrameRunner& frames, ScreenRecorder& recorder) {
+    NewGameToTown(s, frames);
+    if (::testing::Test::HasFatalFailure()) return;
+    SettleTransition(s);
+    CDungeon& dungeon = *s.dungeon;
+    CEventList& events = *s.eventList;
+
+    events.eventState[523] = EventArmed;
+    EnterFloorAt(s, 5, 33, 19);
+    dungeon.cellChecked = 0;
+    RunUntil(frames, [&] { return events.running == 1; }, 10);
+    if (::testing::Test::HasFatalFailure()) return;
+    const CEvent& tile = *events.currentEvent;
+    RunUntil(frames, [&] { return tile.step == 0 && tile.frameCounter == 19; });
+    if (::testing::Test::HasFatalFailure()) return;
+    std::string white = LedFrame(s, recorder, "rising, count 20, on the tile");
+    RunUntil(frames, [&] { return tile.frameCounter == 39; });
+    if (::testing::Test::HasFatalFailure()) return;
+    white += LedFrame(s, recorder, "full, count 40");
+    RunUntil(frames, [&] { return tile.step == 20 && tile.frameCounter == 21; });
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(dungeon.x, 33);
+    ASSERT_EQ(dungeon.y, 18);
+    white += LedFrame(s, recorder, "falling, count 20, on the cell it lands on");
+    EXPECT_TRUE(MatchesScreen("teleport_white", white));
+    RunUntil(frames, [&] { return events.running == 0; });
+    if (::testing::Test::HasFatalFailure()) return;
+    dungeon.ReleaseFloor();
+
+    events.eventState[1320] = EventArmed;
+    EnterFloorAt(s, 13, 5, 46);
+    dungeon.cellChecked = 0;
+    RunUntil(frames, [&] { return events.running == 1; }, 10);
+    if (::testing::Test::HasFatalFailure()) return;
+    const CEvent& memo = *events.currentEvent;
+    const int& panel = s.system->work[script::kMemoPanelWork];
+    for (int i = 0; i < 10 && memo.step != 20; ++i) Press(frames, kPadButton1);
+    ASSERT_EQ(memo.step, 20);
+    RunUntil(frames, [&] { return panel == 3; });
+    if (::testing::Test::HasFatalFailure()) return;
+    std::string box = LedFrame(s, recorder, "the panel fading in, count 4");
+    RunUntil(frames, [&] { return panel == 8; });
+    if (::testing::Test::HasFatalFailure()) return;
+    box += LedFrame(s, recorder, "the panel whole, count 8");
+    EXPECT_TRUE(MatchesScreen("memo_box", box));
     dungeon.ReleaseFloor();
   });
 }

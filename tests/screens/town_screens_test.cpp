@@ -507,12 +507,7 @@ TEST(TownScreenGolden, TheEndingsPicturesAndItsClosingFadeDrawWhatTheirFileSays)
     CEventList& events = *s.eventList;
     CDungeon& dungeon = *s.dungeon;
     CSystem& system = *s.system;
-    dungeon.SetPosition(20, 24, 5);
-    s.town->SetActive(0);
-    dungeon.SetActive(1);
-    dungeon.LoadFloor(20);
-    s.battle->LoadResources();
-    dungeon.Reveal(24, 5);
+    EnterFloorAt(s, 20, 24, 5);
     events.eventState[2019] = EventArmed;
     dungeon.cellChecked = 0;
     for (int i = 0; i < 10 && events.running == 0; ++i) frames(1, 0);
