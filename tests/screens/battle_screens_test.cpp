@@ -1,7 +1,7 @@
 // The battle's screens that a player meets once a battle runs past its first
-// attack, call by call against golden files: the focus with its sliding
-// text and the command list fading out, the own side's target choice with
-// the chosen member's label list, a heal's figure, the status stage's labels
+// attack, call by call against golden files, and the swirl that opens it:
+// the focus with its sliding text and the command list fading out, the own
+// side's target choice with the chosen member's label list, a heal's figure, the status stage's labels
 // of ailments given and cured, of raising, lowering and death on both sides,
 // a command window with a lowered member's label list, the question which
 // member to swap out and its two refusals, and the result screen's rows
@@ -24,6 +24,7 @@
 #include "party/party.h"
 #include "screen_recorder.h"
 #include "shell/shell.h"
+#include "shell/system.h"
 
 namespace battle_screens_test {
 
@@ -72,10 +73,17 @@ constexpr ScreenFile kScreenFiles[] = {
     {.name = "battle_no_members",
      .holds = "the refusal of a swap that would leave no member in front",
      .checked = "the refusal's text at 200, 90 and the two additive frames"},
+    {.name = "encounter_swirl",
+     .holds = "floor 1's encounter met with the M key: the swirl at frames 1, 30, 46 and 60",
+     .checked = "the floor drawn under frame 1, the screen's copy at 360, 240 with scale 1 + 0.05 f and angle 4 f "
+         "degrees over it, and from 46 the copy again in subtract 18 f - 810 (18 at 46; 270 at 60, which the kit takes as 255)"},
     {.name = "battle_result_rows",
-     .holds = "a won battle's result with two items dropped, at frames 4, 10, 27, 29, 35 and 44",
+     .holds = "a won battle's result with two items dropped, at frames 4, 10, 27, 29, 35, 44, 52 and 57",
      .checked = "the first banner's stretched rectangles, the second banners' strips and openings, the third "
-         "banners' slide, the drop rows' places and names, and the alpha of each draw"},
+         "banners' slide, the drop rows' places and names, and the alpha of each draw; at 52 and 57, with front "
+         "slots 0 and 1 emptied, the last member's box at (f - 31) x 30 - 112 = 518 until it stands at 524 from 53, "
+         "the third's at 410, and their EXP lines at 190 + 114 i, 336 under alpha 35 (f - 40 - 5 i): 70 for the "
+         "third at 52, 245 and 70 at 57"},
 };
 
 ::testing::AssertionResult MatchesBattleScreen(const char* screen, const std::string& draws) {
@@ -307,8 +315,12 @@ TEST(BattleScreenGolden, TheFocusTheStatusStageAndTheResultDrawWhatTheirFilesSay
     ASSERT_NE(battle.dropItem[0], kNoItem);
     ASSERT_NE(battle.dropItem[1], kNoItem);
 
+    // Calvessa and Dasthea have left the front: the members' lines of the
+    // last two fade in at 52 and 57.
+    ASSERT_EQ(party.formation[0], kEmptySlot);
+    ASSERT_EQ(party.formation[1], kEmptySlot);
     std::string result;
-    for (const int f : {4, 10, 27, 29, 35, 44}) {
+    for (const int f : {4, 10, 27, 29, 35, 44, 52, 57}) {
       RunUntil(frames, [&] { return battle.resultFrame == f - 1; });
       if (::testing::Test::HasFatalFailure()) return;
       result += LedFrame(s, recorder, ("frame " + std::to_string(f)).c_str());
@@ -318,9 +330,10 @@ TEST(BattleScreenGolden, TheFocusTheStatusStageAndTheResultDrawWhatTheirFilesSay
   });
 }
 
-// The first battle of floor 1 with Calvessa alone in the front: her swap
-// for an empty reserve slot is refused, as no member would be left.
-TEST(BattleScreenGolden, TheNoMembersRefusalDrawsWhatItsFileSays) {
+// The first battle of floor 1 met with the M key: its swirl; Calvessa, alone
+// in the front, has her swap for an empty reserve slot refused, as no
+// member would be left.
+TEST(BattleScreenGolden, TheSwirlAndTheNoMembersRefusalDrawWhatTheirFilesSay) {
   RecordedNewGame([](const Scenes& s, const FrameRunner& frames, ScreenRecorder& recorder) {
     NewGameOnFloorOne(s, frames);
     if (::testing::Test::HasFatalFailure()) return;
@@ -328,8 +341,23 @@ TEST(BattleScreenGolden, TheNoMembersRefusalDrawsWhatItsFileSays) {
     const int formation[kPartySlots] = {0, kEmptySlot, kEmptySlot, kEmptySlot, 1, 2, 3, 4,
                                         kEmptySlot, kEmptySlot, kEmptySlot, kEmptySlot};
     for (int slot = 0; slot < kPartySlots; ++slot) party.formation[slot] = formation[slot];
-    MeetEncounterOnNextStep(s);
-    ASSERT_EQ(s.battle->IsActive(), 1);
+    StepWithTheMKey(s);
+    const CSystem& system = *s.system;
+    // The step that meets the battle starts the swirl and draws its first
+    // frame: each frame is recorded until one has.
+    std::string swirl;
+    for (int i = 0; i < 100 && system.transitionMode != TransitionBattle; ++i) swirl = recorder.NextFrame(s);
+    ASSERT_EQ(system.transitionMode, TransitionBattle);
+    ASSERT_EQ(system.transitionFrame, 1);
+    swirl = "-- frame 1\n" + swirl;
+    for (const int f : {30, 46, 60}) {
+      RunUntil(frames, [&] { return system.transitionMode == TransitionBattle && system.transitionFrame == f - 1; });
+      if (::testing::Test::HasFatalFailure()) return;
+      swirl += LedFrame(s, recorder, ("frame " + std::to_string(f)).c_str());
+    }
+    EXPECT_TRUE(MatchesBattleScreen("encounter_swirl", swirl));
+    RunUntil(frames, [&] { return s.battle->IsActive() == 1; });
+    if (::testing::Test::HasFatalFailure()) return;
     CBattle& battle = *s.battle;
     RunUntil(frames, [&] { return CommandWaiting(battle); });
     if (::testing::Test::HasFatalFailure()) return;

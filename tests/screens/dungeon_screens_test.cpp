@@ -1,11 +1,13 @@
 // What the dungeon's and the camp's less-travelled screens draw, call by call,
 // held against golden files: a chest's choice sliding in and at rest, the
-// stairs' question with its choice, floor 2's arrival banner as it slides,
-// stands and fades, floor 2's full map with the marks of its armed events,
-// the relay point's blue flash and its message box fading in, the TP check's
-// leaving member and the notice that the front is empty, and in the camp
-// menu the formation change and the rest's white flash. Each frame is led by
-// a line that says what it shows.
+// stairs' question with its choice, the cover closing over it and opening
+// over the next floor, floor 2's arrival banner as it slides, stands and
+// fades, floor 2's full map with the marks of its armed events, the relay
+// point's blue flash and its message box fading in, the TP check's leaving
+// member and the notice that the front is empty, a teleport tile's white
+// rising and falling, a memo's panel fading in, and in the camp menu the
+// formation change, the rest's white flash and the TP check after it. Each
+// frame is led by a line that says what it shows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,6 +21,7 @@
 #include "dungeon/event_list.h"
 #include "dungeon/event_states.h"
 #include "events/floor02/events.h"
+#include "events/memo.h"
 #include "kit/kit_test.h"
 #include "party/party.h"
 #include "screen_recorder.h"
@@ -48,6 +51,13 @@ constexpr ScreenFile kScreenFiles[] = {
      .checked = "the question's box at 160, 160 and its text at 182, 162, the boxes at 100, 260 and 380 with their "
          "labels 10 to the right, at y 190 and 212 and their labels at 192 and 214, the footer's floor 1, and the "
          "cover's first three tiles at 16, 16 and 16, 48 and 48, 16 at scale 0.66 and 0.33 and angle 24 and 12"},
+    {.name = "stairs_cover",
+     .holds = "floor 1's stairs up decided: the cover at its frame 34 over the question, then floor 2 under the "
+         "uncover at its frame 18",
+     .checked = "the question and choice at rest under the cover, the floor's footer 1 then 2, and the tiles of the "
+         "wipe drawn last: at 34 those of the diagonals 0-3 flat at 32 i, 32 j, at 34 and 18 those of the next "
+         "ones up to 33 and 17 spinning at 32 i + 16, 32 j + 16 with scale 0.33 and angle 12 times the frame's "
+         "distance past their diagonal"},
     {.name = "arrival_banner",
      .holds = "floor 2's arrival banner at counts 30, 59, 60 and 130",
      .checked = "both pictures' places and alpha at each count (120 at -60, 0 and 90, 218; 236 at -2, 0 and 3, 218; "
@@ -67,11 +77,26 @@ constexpr ScreenFile kScreenFiles[] = {
      .checked = "the standing picture at 10 × frame - 80, 30 under alpha 35 × frame, the balloon at 168, 200 under "
          "alpha 200, the two boxes at 220, 150 and 244, 172, the two notices at 240, 152 and 264, 174, the lines "
          "at 208, 230 and 247, and the gauge left out"},
+    {.name = "teleport_white",
+     .holds = "floor 5's teleport tile (event 523): its white rising at count 20 and full at 40 on the tile, then "
+         "falling at 20 on the cell it lands on",
+     .checked = "the white screen at 0, 0 without transparency in add 7 x count (140, 280 taken as 255, 140) drawn "
+         "last, after the footer of floor 5, over the view of the tile's cell (33, 19) and then of (33, 18)"},
+    {.name = "memo_box",
+     .holds = "floor 13's memo of event 1320: its panel fading in at count 4 and whole at 8 over Drubelle's reading",
+     .checked = "the message box at 80, 140 and its three lines at 90, 150, 167 and 184 under alpha 32 x count "
+         "(128, then 256 taken as 255), drawn after the footer over the settled page"},
     {.name = "camp_formation",
      .holds = "the camp menu's formation change on floor 1: front slot 1 picked first, reserve slot 7 picked second, "
          "and the two slots swapped",
      .checked = "the slot frames' places, additive 255, on the front and the reserve row, the panel's slots after "
          "the swap and the entry list"},
+    {.name = "camp_tp_check",
+     .holds = "the camp menu's TP check after a rest on floor 1: front slot 3's member at 0 TP sliding in at frame 4, "
+         "then at rest with her notice",
+     .checked = "the entry list, then the standing picture at 10 x frame - 80, 30 under alpha 35 x frame, then the "
+         "panel, and over it the balloon at 168, 200 under alpha 200, the two boxes at 220, 150 and 244, 172, the "
+         "two notices at 240, 152 and 264, 174 and the farewell's lines from 208, 230"},
     {.name = "camp_rest_flash",
      .holds = "the camp menu's rest on floor 1, its white flash at frames 1, 6, 11 and 12",
      .checked = "the white screen at 0, 0 without transparency under alpha 24, 144 and 255 twice, over the panel "
@@ -93,7 +118,8 @@ void SetDownOn(CDungeon& dungeon, int floor, int x, int y) {
 // Floor 1's first chest (event 118): its choice sliding in, at its first and
 // third frame, and at rest; declined, it stays armed. Then floor 1's stairs
 // up (event 122): the question and its choice at its first, fifth and last
-// frame of the slide and the first frame of the cover once decided. On
+// frame of the slide and the first frame of the cover once decided, the
+// cover nearly closed and floor 2 half uncovered. On
 // floor 2 the stairs land on the start scene's cell: its banner sliding in,
 // at the end of the slide, standing and fading out; once the scene is over,
 // a step north onto the stairs down (declined) and one west, the full map
@@ -154,6 +180,21 @@ TEST(DungeonScreenGolden, AChestTheStairsAndFloorTwosArrivalDrawWhatTheirFilesSa
     ASSERT_EQ(s.system->transitionMode, TransitionCover);
     stairsChoice += LedFrame(s, recorder, "decided: the first frame of the hold under the cover");
     EXPECT_TRUE(MatchesScreen("stairs_choice", stairsChoice));
+
+    // The cover closing over the question at its frame 34; under the
+    // uncover, floor 2 at the uncover's frame 18.
+    CSystem& system = *s.system;
+    RunUntil(frames, [&] { return system.transitionFrame == 33; });
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(system.transitionMode, TransitionCover);
+    ASSERT_EQ(stairs.step, 1);
+    std::string cover = LedFrame(s, recorder, "the cover's frame 34 over the question");
+    RunUntil(frames, [&] { return system.transitionMode == TransitionUncover && system.transitionFrame == 19; });
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(dungeon.floor, 2);
+    ASSERT_EQ(stairs.step, 2);
+    cover += LedFrame(s, recorder, "the uncover's frame 18 over floor 2");
+    EXPECT_TRUE(MatchesScreen("stairs_cover", cover));
 
     // The floor changes under the cover; the start scene on the arrival cell
     // starts once the uncover is over.
@@ -276,9 +317,63 @@ TEST(DungeonScreenGolden, TheTpCheckDrawsWhatItsFileSays) {
   });
 }
 
+// A new game's party set down on floor 5's teleport tile of event 523,
+// which carries it one cell north under a white that rises and falls; then
+// on floor 13's memo of event 1320, read out under its panel.
+TEST(DungeonScreenGolden, TheTeleportsWhiteAndAMemoDrawWhatTheirFilesSay) {
+  RecordedNewGame([](const Scenes& s, const FrameRunner& frames, ScreenRecorder& recorder) {
+    NewGameToTown(s, frames);
+    if (::testing::Test::HasFatalFailure()) return;
+    SettleTransition(s);
+    CDungeon& dungeon = *s.dungeon;
+    CEventList& events = *s.eventList;
+
+    events.eventState[523] = EventArmed;
+    EnterFloorAt(s, 5, 33, 19);
+    dungeon.cellChecked = 0;
+    RunUntil(frames, [&] { return events.running == 1; }, 10);
+    if (::testing::Test::HasFatalFailure()) return;
+    const CEvent& tile = *events.currentEvent;
+    RunUntil(frames, [&] { return tile.step == 0 && tile.frameCounter == 19; });
+    if (::testing::Test::HasFatalFailure()) return;
+    std::string white = LedFrame(s, recorder, "rising, count 20, on the tile");
+    RunUntil(frames, [&] { return tile.frameCounter == 39; });
+    if (::testing::Test::HasFatalFailure()) return;
+    white += LedFrame(s, recorder, "full, count 40");
+    RunUntil(frames, [&] { return tile.step == 20 && tile.frameCounter == 21; });
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(dungeon.x, 33);
+    ASSERT_EQ(dungeon.y, 18);
+    white += LedFrame(s, recorder, "falling, count 20, on the cell it lands on");
+    EXPECT_TRUE(MatchesScreen("teleport_white", white));
+    RunUntil(frames, [&] { return events.running == 0; });
+    if (::testing::Test::HasFatalFailure()) return;
+    dungeon.ReleaseFloor();
+
+    events.eventState[1320] = EventArmed;
+    EnterFloorAt(s, 13, 5, 46);
+    dungeon.cellChecked = 0;
+    RunUntil(frames, [&] { return events.running == 1; }, 10);
+    if (::testing::Test::HasFatalFailure()) return;
+    const CEvent& memo = *events.currentEvent;
+    const int& panel = s.system->work[script::kMemoPanelWork];
+    for (int i = 0; i < 10 && memo.step != 20; ++i) Press(frames, kPadButton1);
+    ASSERT_EQ(memo.step, 20);
+    RunUntil(frames, [&] { return panel == 3; });
+    if (::testing::Test::HasFatalFailure()) return;
+    std::string box = LedFrame(s, recorder, "the panel fading in, count 4");
+    RunUntil(frames, [&] { return panel == 8; });
+    if (::testing::Test::HasFatalFailure()) return;
+    box += LedFrame(s, recorder, "the panel whole, count 8");
+    EXPECT_TRUE(MatchesScreen("memo_box", box));
+    dungeon.ReleaseFloor();
+  });
+}
+
 // The camp menu on floor 1: the formation change with front slot 1 picked,
-// then reserve slot 7 picked as the second and the two swapped; then the rest taken and
-// its white flash.
+// then reserve slot 7 picked as the second and the two swapped; then the
+// rest taken, its white flash, and the TP check after it with front slot
+// 3's member at 0 TP.
 TEST(DungeonScreenGolden, TheCampsFormationChangeAndRestFlashDrawWhatTheirFilesSay) {
   RecordedNewGame([](const Scenes& s, const FrameRunner& frames, ScreenRecorder& recorder) {
     auto push = [&](int bits) { Press(frames, bits); };
@@ -338,6 +433,23 @@ TEST(DungeonScreenGolden, TheCampsFormationChangeAndRestFlashDrawWhatTheirFilesS
       flash += LedFrame(s, recorder, shows);
     }
     EXPECT_TRUE(MatchesScreen("camp_rest_flash", flash));
+
+    // The TP check after the rest: front slot 3's member, left at 0 TP,
+    // leaves, her standing picture behind the panel and her notice over it.
+    constexpr int kLeaving = 3;
+    const int leaving = party.formation[kLeaving];
+    ASSERT_NE(leaving, kEmptySlot);
+    party.Chara(leaving).tp = 0;
+    RunUntil(frames, [&] { return menu.restStage == 2 && menu.tpCheckStage == 1 && menu.tpCheckFrame == 3; });
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(menu.tpCheckSlot, kLeaving);
+    FixPlayTime(party);
+    std::string check = LedFrame(s, recorder, "slot 3's member sliding in, frame 4");
+    RunUntil(frames, [&] { return menu.tpCheckFrame == 7; });
+    if (::testing::Test::HasFatalFailure()) return;
+    FixPlayTime(party);
+    check += LedFrame(s, recorder, "at rest, her notice and farewell over the panel");
+    EXPECT_TRUE(MatchesScreen("camp_tp_check", check));
     s.dungeon->ReleaseFloor();
   });
 }

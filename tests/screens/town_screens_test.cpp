@@ -1,18 +1,22 @@
 // The town's, the title's and the ending's screens that a player meets less
 // often, held against golden files as screens_test.cpp holds the common
-// ones: the shrine's refusal of a character whose EXP pays no level; the
-// training's rows of a skill that cannot be trained and of one whose cost
-// stands at its cap, with their two notices; the record house's notice of a
-// written save, its achievements with the victors' count and the sale's
-// count step; the town's scenes (the first visit of the shrine with its
-// strike's flash, the library's skill-point notice, the voice without
-// portraits and the blank step) and the prologue's pages, its hold and its
-// white-out; the title's intro from the logo to the menu's entries coming
-// in; the ending's pictures fading in and out over the first one, and the
-// black that closes the story.
+// ones: the shrine's refusal of a character whose EXP pays no level, its
+// celebration of a level bought and its question whether the bonus points
+// stand; the training's grid, its keeper's refusal of a skill she cannot
+// train, the rows of a skill that cannot be trained and of one whose cost
+// stands at its cap, with their two notices; the party change's keeper's
+// lines, her notices and her questions whether to unequip; the record
+// house's notice of a written save, its achievements with the victors'
+// count and the sale's count step; the town's scenes (the first visit of
+// the shrine with its strike's flash, the library's skill-point notice, the
+// voice without portraits and the blank step) and the prologue's pages, its
+// hold and its white-out; the title's intro from the logo to the menu's
+// entries coming in; the ending's pictures fading in and out over the first
+// one, and the black that closes the story.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "../golden_file.h"
 #include "../shell/gate_entry.h"
@@ -51,6 +55,34 @@ constexpr ScreenFile kScreenFiles[] = {
      .checked = "the locked row's frame drawn again in subtract 170 and its text in #505050, the cursor row's "
          "frame in add 200, the cost line's \"--\" and the capped cost, and the two notices' lines at 88, 370 and "
          "387"},
+    {.name = "levelup_celebration",
+     .holds = "the shrine's celebration of character 0's one level bought, at frames 6, 40, 78 and 100",
+     .checked = "the keeper's two lines with the new level, the old status block at 134, 6 and the arrow under "
+         "alpha 255 - 8 f until 30, the new block at 326, 194, the letters at 160 + 40 k, 160 from frame 6 k, "
+         "spinning and growing 30 frames under alpha 3750 - 25 f, the burst and its two waves at 320, 160 from "
+         "78 under alpha 567 - 4 f, the stars under 255 - fade x age, and the white under 255 - 6 (f - 78)"},
+    {.name = "levelup_confirm",
+     .holds = "the shrine's question whether the bonus point stands, given to HP",
+     .checked = "the keeper's line at 88, 350, the bonus rows with the point on HP and none left, the cursor on "
+         "the end row, and the OK and NG boxes at 330, 370 and 394 with their texts at 340, 372 and 396"},
+    {.name = "training_grid",
+     .holds = "the training facility's character grid, character 4 (its keeper) under the cursor",
+     .checked = "the keeper's two lines at 88, 370 and 387, the skill points at 400, 8, the grid and the faded "
+         "picture at 340, 30 under alpha 30"},
+    {.name = "training_keeper_refusal",
+     .holds = "the training facility's notice that its keeper, character 4, cannot train a skill of level 0",
+     .checked = "the keeper's own three lines at 88, 370, 387 and 402, the cost line's \"--\", the locked row in "
+         "subtract 170 and #505050 under the cursor's add 200"},
+    {.name = "party_lines",
+     .holds = "the party change: its keeper's lines with front slot 0 under the frame; her notice that she is in "
+         "the party already, and a member's; and her notice that nobody is left to fight",
+     .checked = "the three lines at 224, 28, 45 and 62 of each of her two words over the panel, the frame at 182, "
+         "356 in add 255, the three command boxes at -24 and their lines at 6; the two notices' three lines at 88, "
+         "350, 367 and 384 over the grid with its marks"},
+    {.name = "party_unequip",
+     .holds = "the party change's two questions whether to unequip those outside the party and everybody",
+     .checked = "the first line of each at 224, 28, the other two at 45 and 62, the answer boxes at 470, 60 and 82 "
+         "with their texts at 476, 62 and 84, and the chosen command's two boxes in add 255"},
     {.name = "record_saved",
      .holds = "the record house's notice that slot 1 is written",
      .checked = "the save menu under it, the dim layer at 128 over it, the notice's frame at 110, 200 and its "
@@ -195,6 +227,113 @@ TEST(TownScreenGolden, TheFacilitiesRefusalsNoticesAndRoomDrawWhatTheirFilesSay)
     ASSERT_EQ(town.recordState, CTown::RecordSaleCount);
     ASSERT_EQ(town.saleCount, 2);
     EXPECT_TRUE(MatchesScreen("record_sale_count", recorder.NextFrame(s)));
+  });
+}
+
+// The shrine, the library and the mansion in a new game's town, their
+// first-visit scenes skipped: character 0's one level bought, its
+// celebration and the question whether its bonus point stands; the
+// library's grid with its keeper, character 4, under the cursor and her
+// refusal of a skill of level 0; the mansion's keeper's lines, her
+// questions whether to unequip, her notices of a member chosen twice (she
+// herself, then character 0) and of a front left empty.
+TEST(TownScreenGolden, TheShrinesCelebrationTheLibrarysGridAndTheMansionsLinesDrawWhatTheirFilesSay) {
+  RecordedNewGame([](const Scenes& s, const FrameRunner& frames, ScreenRecorder& recorder) {
+    auto push = [&](int bits) { Press(frames, bits); };
+    NewGameToTown(s, frames);
+    if (::testing::Test::HasFatalFailure()) return;
+    SettleTransition(s);
+    CTown& town = *s.town;
+    CParty& party = *s.party;
+    ASSERT_EQ(party.joined[0], 1);
+    ASSERT_EQ(party.joined[4], 1);
+
+    // The shrine: one level for character 0, celebrated, its point on HP.
+    party.Chara(0).exp = 5000;
+    OpenFacility(s, 0);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(town.facility, FacilityLevelUp);
+    push(kPadButton1);
+    ASSERT_EQ(town.levelCount, 1);
+    push(kPadButton1);
+    ASSERT_EQ(town.levelUpState, 2);
+    std::string celebration;
+    for (const int f : {6, 40, 78, 100}) {
+      RunUntil(frames, [&] { return town.levelUpFrame == f - 1; });
+      if (::testing::Test::HasFatalFailure()) return;
+      celebration += LedFrame(s, recorder, ("frame " + std::to_string(f)).c_str());
+    }
+    EXPECT_TRUE(MatchesScreen("levelup_celebration", celebration));
+    push(kPadButton1);
+    ASSERT_EQ(town.levelUpState, 3);
+    push(kPadButton1);
+    push(kPadButton1);
+    ASSERT_EQ(town.levelUpState, 4);
+    EXPECT_TRUE(MatchesScreen("levelup_confirm", recorder.NextFrame(s)));
+    push(kPadButton1);
+    push(kPadButton2);
+    SettleTransition(s);
+    ASSERT_EQ(town.facility, FacilityMain);
+
+    // The library: its keeper under the grid's cursor, then her skill of
+    // level 0 decided on.
+    constexpr int kKeeper = 4;
+    constexpr int kLocked = 5;
+    party.Chara(kKeeper).skillLevel[kLocked] = 0;
+    OpenFacility(s, 1);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(town.facility, FacilityTraining);
+    town.trainCursor = kKeeper;
+    EXPECT_TRUE(MatchesScreen("training_grid", recorder.NextFrame(s)));
+    push(kPadButton1);
+    ASSERT_EQ(town.trainState, CTown::TrainSkill);
+    town.skillCursor = kLocked;
+    push(kPadButton1);
+    ASSERT_EQ(town.trainState, CTown::TrainCannot);
+    EXPECT_TRUE(MatchesScreen("training_keeper_refusal", recorder.NextFrame(s)));
+    push(kPadButton1);
+    push(kPadButton2);
+    push(kPadButton2);
+    SettleTransition(s);
+    ASSERT_EQ(town.facility, FacilityMain);
+
+    // The mansion: its keeper's lines, her two questions, her notices of a
+    // member chosen again (she herself, then character 0), and of the
+    // front emptied.
+    OpenFacility(s, 2);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(town.facility, FacilityParty);
+    ASSERT_EQ(town.partyState, CTown::PartyMove);
+    ASSERT_EQ(town.partySlot, 0);
+    std::string lines = LedFrame(s, recorder, "her lines, front slot 0 under the frame");
+    std::string unequip;
+    for (const auto& [bits, shows] : {std::pair{kPadLeft, "those outside the party"}, std::pair{kPadUp, "everybody"}}) {
+      push(bits);
+      push(kPadButton1);
+      ASSERT_EQ(town.partyState, CTown::PartyConfirm);
+      unequip += LedFrame(s, recorder, shows);
+      push(kPadButton2);
+      ASSERT_EQ(town.partyState, CTown::PartyMove);
+    }
+    EXPECT_TRUE(MatchesScreen("party_unequip", unequip));
+    push(kPadRight);
+    ASSERT_EQ(town.partySlot, 0);
+    push(kPadButton1);
+    ASSERT_EQ(town.partyState, CTown::PartyChoose);
+    for (const auto& [chara, shows] : {std::pair{2, "the keeper chosen, who is in the party"},
+                                       std::pair{0, "character 0 chosen, who is in the party"}}) {
+      town.partyCursor = chara;
+      push(kPadButton1);
+      ASSERT_EQ(town.partyState, CTown::PartyAlready);
+      lines += LedFrame(s, recorder, shows);
+      push(kPadButton1);
+      ASSERT_EQ(town.partyState, CTown::PartyChoose);
+    }
+    push(kPadButton2);
+    for (const int bits : {kPadLeft, kPadUp, kPadUp, kPadButton1, kPadButton2}) push(bits);
+    ASSERT_EQ(town.partyState, CTown::PartyNoFighter);
+    lines += LedFrame(s, recorder, "the front emptied: nobody left to fight");
+    EXPECT_TRUE(MatchesScreen("party_lines", lines));
   });
 }
 
@@ -368,12 +507,7 @@ TEST(TownScreenGolden, TheEndingsPicturesAndItsClosingFadeDrawWhatTheirFileSays)
     CEventList& events = *s.eventList;
     CDungeon& dungeon = *s.dungeon;
     CSystem& system = *s.system;
-    dungeon.SetPosition(20, 24, 5);
-    s.town->SetActive(0);
-    dungeon.SetActive(1);
-    dungeon.LoadFloor(20);
-    s.battle->LoadResources();
-    dungeon.Reveal(24, 5);
+    EnterFloorAt(s, 20, 24, 5);
     events.eventState[2019] = EventArmed;
     dungeon.cellChecked = 0;
     for (int i = 0; i < 10 && events.running == 0; ++i) frames(1, 0);

@@ -14,17 +14,20 @@
 #include "shell/title.h"
 #include "town/town.h"
 
-// The party on floor 1's entry cell (19, 19), the town left for the dungeon,
-// the floor and the battle's resources loaded and the cell revealed.
-inline void EnterFloorOne(const Scenes& s) {
+// The party on cell (x, y) of `floor`, the town left for the dungeon, the
+// floor and the battle's resources loaded and the cell revealed.
+inline void EnterFloorAt(const Scenes& s, int floor, int x, int y) {
   s.system->gameMode = GameModePlay;
-  s.dungeon->SetPosition(1, 19, 19);
+  s.dungeon->SetPosition(floor, x, y);
   s.town->SetActive(0);
   s.dungeon->SetActive(1);
-  s.dungeon->LoadFloor(1);
+  s.dungeon->LoadFloor(floor);
   s.battle->LoadResources();
-  s.dungeon->Reveal(s.dungeon->GetX(), s.dungeon->GetY());
+  s.dungeon->Reveal(x, y);
 }
+
+// The party on floor 1's entry cell (19, 19), as the gate sets it down.
+inline void EnterFloorOne(const Scenes& s) { EnterFloorAt(s, 1, 19, 19); }
 
 // The town's opening scenes stand done, and the one the town's first frame
 // has started goes, for runs whose subject lies beyond them.
@@ -136,13 +139,20 @@ inline void PastFloorOneStartScene(const Scenes& s) {
   ASSERT_EQ(s.eventList->running, 0);
 }
 
-// From the idle floor to an active battle: the M key's encounter on the next
-// step (the caller checks the battle's IsActive).
-inline void MeetEncounterOnNextStep(const Scenes& s) {
+// The M key held on the idle floor, and a step north: the step meets a
+// battle, whose swirl starts once the step is over.
+inline void StepWithTheMKey(const Scenes& s) {
   constexpr int kMKeyCode = 50;  // held in the dungeon, the next step meets a battle
   const FrameRunner frames{s};
   frames(1, 0, {kMKeyCode});
   frames(1, kPadUp);
+}
+
+// From the idle floor to an active battle: the M key's encounter on the next
+// step (the caller checks the battle's IsActive).
+inline void MeetEncounterOnNextStep(const Scenes& s) {
+  const FrameRunner frames{s};
+  StepWithTheMKey(s);
   frames(10, 0);
   for (int i = 0; i < 200 && s.battle->IsActive() == 0; ++i) frames(1, 0);
 }
