@@ -2,6 +2,7 @@
 // folder, run on the real program: a slot goes whole with what stands
 // beside it or stays, and a later start carries what a first start left.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "../ended_process.h"
+#include "../mount_namespace.h"
 #include "game_folder.h"
 #include "playerfile/player_file_test.h"
 #include "savedata/savedata_test.h"
@@ -156,6 +158,42 @@ TEST_F(FirstStart, ASlotThatAFullDiskKeptBackIsCarriedByALaterStartWhileThePlaye
       EXPECT_EQ(said, "");
     }
   }
+}
+
+// The first start in mounts of its own (tests/mount_namespace.h), its own
+// ctest entry, shown skipped where no mount can be made.
+class FirstStartMountsAlone : public FirstStart {};
+
+// A slot with a folder bind-mounted inside stays in the game folder, and
+// the line says to unmount it: once that is done, the next start carries
+// the slot, the mount point as the empty folder it is, and every file of
+// the mounted folder stays where it was.
+TEST_F(FirstStartMountsAlone, ASlotLeftForAMountInsideIsCarriedOnceItIsUnmounted) {
+  WriteLoadableSlot("save/save2", "old");
+  fs::create_directories("save/save2/pictures");
+  TempDir::Write("album/day1.jpg", std::vector<unsigned char>(5000, 3));
+  const auto album = FilesBelow("album");
+  const int result = mount_namespace::WithOwnMounts([&] {
+    if (!mount_namespace::BindMount("album", "save/save2/pictures")) return mount_namespace::kNoMounts;
+    std::string said;
+    if (const int exit = Start("", &said); exit != 0) return 100 + exit;
+    fs::rename("said.txt", "said-mounted.txt");
+    if (::umount2("save/save2/pictures", 0) != 0) return 1;
+    if (const int exit = Start("", &said); exit != 0) return 100 + exit;
+    fs::rename("said.txt", "said-unmounted.txt");
+    return 0;
+  });
+  if (result == mount_namespace::kNoMounts) GTEST_SKIP() << "no mounts of the test's own can be made here";
+  ASSERT_EQ(result, 0);
+  EXPECT_EQ(Text("said-mounted.txt"),
+            "vorrendal: " + game + "save2 stays in the game folder, not copied to " + mine + ": " + game +
+                "save2/pictures is a mount point, and a slot is never copied with one inside; unmount it, or mount "
+                "it outside the slot; each start tries again while " + mine + "/save2 is empty\n");
+  EXPECT_EQ(Text("said-unmounted.txt"), "");
+  EXPECT_EQ(Slots(), (std::vector<std::string>{"save2"}));
+  EXPECT_EQ(FilesBelow("xdg/vorrendal/save/save2"), FilesBelow("save/save2"));
+  EXPECT_TRUE(fs::is_directory("xdg/vorrendal/save/save2/pictures"));
+  EXPECT_EQ(FilesBelow("album"), album);
 }
 
 // Fills the player's folder in this process as a start does; what it said
