@@ -188,13 +188,24 @@ Carried CarrySlotSet(const fs::path& gameSave, const fs::path& to, const fs::pat
 
 // Carries an old slot and what a cut switch left beside it into the first
 // start's folder `staged`, as they stand: the start in the player's folder
-// then settles them as it would have in the game folder. A slot left behind
-// gets its note (LeftNote). False, with *why, when the copy cannot go on.
+// then settles them as it would have in the game folder. `unlisted` is the
+// errno of a listing of the game folder's saves that failed, 0 when none
+// did. A slot left behind, or one with nothing to carry whose neighbours
+// could not be looked for, gets its note (LeftNote). False, with *why, when
+// the copy cannot go on.
 bool CarryOldSlotAndBeside(const fs::path& game, const fs::path& staged, const fs::path& user, int slot,
-                           const std::vector<std::string>& beside, std::string* why) {
-  const std::vector<std::string> set = SlotSet(game / "save", slot, beside);
-  if (set.empty()) return true;
-  const Carried carried = CarrySlotSet(game / "save", staged, user, slot, set, why);
+                           const std::vector<std::string>& beside, int unlisted, std::string* why) {
+  const fs::path gameSave = game / "save", save = user / "save";
+  const std::vector<std::string> set = SlotSet(gameSave, slot, beside);
+  if (unlisted != 0) {
+    ReportLine(CannotBe(gameSave.string(), "listed", unlisted) + "; what a cut save left beside slot " +
+               std::to_string(slot) + " stays in the game folder, not copied to " + kit::Quoted(save.string()) +
+               (set.empty() ? "; each start tries again while " + kit::Quoted((save / SlotName(slot)).string()) +
+                                  " is empty"
+                            : ""));
+  }
+  if (set.empty() && unlisted == 0) return true;
+  const Carried carried = set.empty() ? Carried::Left : CarrySlotSet(gameSave, staged, user, slot, set, why);
   if (carried != Carried::Left) return carried == Carried::Whole;
   const fs::path note = staged / LeftNote(slot);
   static constexpr std::uint8_t kNothing = 0;
@@ -221,12 +232,9 @@ bool CopyOldSaves(const fs::path& game, const fs::path& user, std::string* why) 
   }
   for (int slot = 1; slot <= savedata::kSlotCount; ++slot) {
     std::vector<std::string> beside;
-    if (!savedata::SwitchNamesBeside((game / "save").string(), slot, &beside) && errno != ENOENT) {
-      const int error = errno;
-      ReportLine(CannotBe((game / "save").string(), "listed", error) + "; what a cut save left beside slot " +
-                 std::to_string(slot) + " stays in the game folder, not copied to " + kit::Quoted(save.string()));
-    }
-    if (!CarryOldSlotAndBeside(game, staged, user, slot, beside, why)) return false;
+    const int unlisted =
+        savedata::SwitchNamesBeside((game / "save").string(), slot, &beside) || errno == ENOENT ? 0 : errno;
+    if (!CarryOldSlotAndBeside(game, staged, user, slot, beside, unlisted, why)) return false;
   }
   // Renamed in only once all of it is on the disk: a power cut must not
   // leave empty copies in place of the saves, which no later start copies again.

@@ -286,4 +286,39 @@ TEST(LaterStart, EachStepOfACarryThatFailsIsSaidOnceAndTheNextStartFinishesIt) {
   EXPECT_EQ(seen, (std::set<std::string>{"not now", "not whole", "note", "staging", "unsynced"}));
 }
 
+// Where the game folder's saves cannot be listed, what a cut switch left
+// beside a slot cannot be looked for: a slot with nothing else to carry is
+// noted, and the next start, which can list them, carries the pair it
+// finds.
+TEST(LaterStart, ASlotWhoseNeighboursCouldNotBeLookedForIsCarriedByTheNextStart) {
+  TempDir dir;
+  const fs::path game = dir.path() / "game", user = dir.path() / "user";
+  const std::string pid = std::to_string(EndedProcess());
+  for (const char* half : {".new.", ".old."}) TempDir::Write(game / "save" / ("save1" + (half + pid)) / "A00.kzd", {'h'});
+  struct Restore {
+    ~Restore() { player_file::test::FailListing("", 0); }
+  } restore;
+  player_file::test::FailListing((game / "save").string(), EIO);
+  const std::string u = (user / "save").string();
+  std::string said;
+  for (int slot = 1; slot <= 3; ++slot) {
+    const std::string k = std::to_string(slot);
+    said += "vorrendal: " + (game / "save").string() + " cannot be listed (Input/output error); what a cut save "
+            "left beside slot " + k + " stays in the game folder, not copied to " + u + "; each start tries again "
+            "while " + u + "/save" + k + " is empty\n";
+  }
+  EXPECT_EQ(Fill(game, user), said);
+  player_file::test::FailListing("", 0);
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(user / "save")) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"data", "save1.left", "save2.left", "save3.left"}));
+
+  EXPECT_EQ(Fill(game, user), "");
+  names.clear();
+  for (const auto& e : fs::directory_iterator(user / "save")) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"data", "lock", "save1.new." + pid, "save1.old." + pid}));
+}
+
 }  // namespace first_start_test
