@@ -123,6 +123,16 @@ Carried CarryOldFolder(const fs::path& from, const fs::path& to, std::string* re
   return Carried::Whole;
 }
 
+// Whether `entry`, one of the switch names `beside` a slot, may hold a
+// save: anything but a staging folder alone, which a start removes as a
+// save cut short.
+bool MayHoldSave(int slot, const std::string& entry, const std::vector<std::string>& beside) {
+  const std::size_t half = SlotName(slot).size() + 1;
+  const bool older = entry.size() == half + 3;  // "saveK.new": an older build's, or the player's
+  return entry.compare(half, 3, "old") == 0 || older ||
+         std::find(beside.begin(), beside.end(), savedata::OtherHalf(slot, entry)) != beside.end();
+}
+
 // What of a slot in the game folder's `save` goes to the player's: the slot
 // folder when it holds anything, and what a cut switch left beside it
 // (`beside`) but a staging folder alone, which is never a save. The new
@@ -132,18 +142,14 @@ Carried CarryOldFolder(const fs::path& from, const fs::path& to, std::string* re
 // save and removed, and the slot is carried again).
 std::vector<std::string> SlotSet(const fs::path& gameSave, int slot, const std::vector<std::string>& beside) {
   const std::string name = SlotName(slot);
-  const auto half = [&](const std::string& entry, const char* kind) {
-    return entry.compare(name.size() + 1, 3, kind) == 0;
-  };
+  const auto setAside = [&](const std::string& entry) { return entry.compare(name.size() + 1, 3, "old") == 0; };
   std::vector<std::string> set;
   for (const std::string& entry : beside) {
-    const bool older = entry.size() == name.size() + 4;  // "saveK.new": an older build's, or the player's
-    const bool paired = std::find(beside.begin(), beside.end(), savedata::OtherHalf(slot, entry)) != beside.end();
-    if (half(entry, "new") && (paired || older)) set.push_back(entry);
+    if (!setAside(entry) && MayHoldSave(slot, entry, beside)) set.push_back(entry);
   }
   if (HoldsAnything(gameSave / name)) set.push_back(name);
   for (const std::string& entry : beside) {
-    if (half(entry, "old")) set.push_back(entry);
+    if (setAside(entry)) set.push_back(entry);
   }
   return set;
 }
@@ -279,8 +285,8 @@ bool MoveInto(const fs::path& staged, const fs::path& save, const std::vector<st
 // A later start carries a slot that the first start left in the game
 // folder (its note in the player's save folder) as the first start would
 // have, once nothing keeps it back, and only while nothing stands at the
-// slot's name or beside it in the player's folder: no copy ever goes over a
-// save of the player's. A slot whose place has been taken keeps its copies
+// slot's name or beside it in the player's folder (but a staging folder
+// alone): no copy ever goes over a save of the player's. A slot whose place has been taken keeps its copies
 // in the game folder, said once, and its note goes (where the note of a
 // slot carried just now could not be removed, the next start says so of
 // that save).
@@ -297,7 +303,11 @@ void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
     }
   }
   const std::vector<std::string> set = SlotSet(gameSave, slot, beside);
-  const bool taken = savedata::io::Stands((save / SlotName(slot)).string()) || !mine.empty();
+  // A staging folder alone, which a carry cut short may leave, is no save
+  // of the player's: the load menus remove it.
+  const bool taken = savedata::io::Stands((save / SlotName(slot)).string()) ||
+                     std::any_of(mine.begin(), mine.end(),
+                                 [&](const std::string& entry) { return MayHoldSave(slot, entry, mine); });
   if (!set.empty() && !taken) {
     const fs::path staged = user / "save.first";
     std::string why;

@@ -112,7 +112,8 @@ TEST_F(FirstStart, APairWhoseNewHalfCannotBeCarriedStaysWholeAndALaterStartCarri
 
 // A slot that one full-disk write kept in the game folder at the first
 // start: a later start carries it once it can, said at each start until
-// then, and only while the player's slot holds nothing. A slot the player
+// then, and only while the player's slot holds nothing (a staging folder
+// alone beside it is no save). A slot the player
 // has saved into meanwhile is never written over: the game folder keeps
 // its copy, said once.
 TEST_F(FirstStart, ASlotThatAFullDiskKeptBackIsCarriedByALaterStartWhileThePlayersSlotIsEmpty) {
@@ -123,16 +124,20 @@ TEST_F(FirstStart, ASlotThatAFullDiskKeptBackIsCarriedByALaterStartWhileThePlaye
                            game + "save2/C03.kzd cannot be copied into " + here +
                            "/xdg/vorrendal/save.first/save2 (No space left on device); each start tries again "
                            "while " + mine + "/save2 is empty\n";
+  const std::string cut = "save2.new." + std::to_string(EndedProcess());
   const struct {
     const char* name;
     std::string faults;  // of the second start
     bool yours;          // a save of the player's in slot 2 before it
+    std::string beside;  // a folder beside the player's slot before it
     std::string said;
     std::vector<std::string> slots;
   } cases[] = {
-      {"carried", "", false, "", {"save2"}},
-      {"full again", full, false, left, {"save2.left"}},
-      {"yours", "", true,
+      {"carried", "", false, "", "", {"save2"}},
+      {"full again", full, false, "", left, {"save2.left"}},
+      // A save cut short, never a save: the load menu removes it.
+      {"beside a staging folder alone", "", false, cut, "", {"save2"}},
+      {"yours", "", true, "",
        "vorrendal: " + game + "save2 stays in the game folder: " + mine + "/save2 holds a save now, which no copy "
            "replaces\n",
        {"save2"}},
@@ -145,6 +150,7 @@ TEST_F(FirstStart, ASlotThatAFullDiskKeptBackIsCarriedByALaterStartWhileThePlaye
     EXPECT_EQ(said, left);
     EXPECT_EQ(Slots(), (std::vector<std::string>{"save2.left"}));
     if (c.yours) WriteLoadableSlot("xdg/vorrendal/save/save2", "yours");
+    if (!c.beside.empty()) fs::create_directories("xdg/vorrendal/save/" + c.beside);
     const auto players = FilesBelow("xdg/vorrendal/save");
 
     ASSERT_EQ(Start(c.faults, &said), 0) << said;
