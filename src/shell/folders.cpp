@@ -185,7 +185,8 @@ Carried CarrySlotSet(const fs::path& gameSave, const fs::path& to, const fs::pat
              " is empty");
   for (std::size_t i = 0; i <= made; ++i) {
     if (!savedata::io::RemoveFolder((to / set[i]).string())) {
-      *why = CannotBe((to / set[i]).string(), "cleared", errno);
+      const int error = errno;
+      *why = CannotBe((to / set[i]).string(), "cleared", error);
       return Carried::Failed;
     }
   }
@@ -269,13 +270,19 @@ bool CopyOldSaves(const fs::path& game, const fs::path& user, std::string* why) 
 bool MoveInto(const fs::path& staged, const fs::path& save, const std::vector<std::string>& set, std::string* why) {
   for (std::size_t i = 0; i < set.size(); ++i) {
     const std::string from = (staged / set[i]).string(), to = (save / set[i]).string();
+    bool moved = savedata::io::RenameNew(from, to);
     // Where the file system cannot rename without replacing, the slot was
     // just found empty, under the save folder's lock.
-    if (savedata::io::RenameNew(from, to) ||
-        (errno == EINVAL && !savedata::io::Stands(to) && savedata::io::Rename(from, to))) {
-      continue;
+    if (!moved && errno == EINVAL) {
+      if (savedata::io::Stands(to)) {
+        errno = EEXIST;
+      } else {
+        moved = savedata::io::Rename(from, to);
+      }
     }
-    *why = CannotBe(from, "moved to " + kit::Quoted(to), errno);
+    if (moved) continue;
+    const int error = errno;
+    *why = CannotBe(from, "moved to " + kit::Quoted(to), error);
     while (i-- > 0) savedata::io::RenameNew((save / set[i]).string(), (staged / set[i]).string());
     return false;
   }
@@ -286,10 +293,10 @@ bool MoveInto(const fs::path& staged, const fs::path& save, const std::vector<st
 // folder (its note in the player's save folder) as the first start would
 // have, once nothing keeps it back, and only while nothing stands at the
 // slot's name or beside it in the player's folder (but a staging folder
-// alone): no copy ever goes over a save of the player's. A slot whose place has been taken keeps its copies
-// in the game folder, said once, and its note goes (where the note of a
-// slot carried just now could not be removed, the next start says so of
-// that save).
+// alone): no copy ever goes over a save of the player's. A slot whose place
+// has been taken keeps its copies in the game folder, said once, and its
+// note goes (where the note of a slot carried just now could not be
+// removed, the next start says so of that save).
 void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
   const fs::path save = user / "save", gameSave = game / "save", note = save / LeftNote(slot);
   const std::string place = kit::Quoted((save / SlotName(slot)).string());
@@ -298,7 +305,8 @@ void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
   std::vector<std::string> mine, beside;
   for (const auto& [dir, names] : {std::pair{save, &mine}, std::pair{gameSave, &beside}}) {
     if (!savedata::SwitchNamesBeside(dir.string(), slot, names) && errno != ENOENT) {
-      ReportLine(CannotBe(dir.string(), "listed", errno) + "; " + stays);
+      const int error = errno;
+      ReportLine(CannotBe(dir.string(), "listed", error) + "; " + stays);
       return;
     }
   }
@@ -329,14 +337,16 @@ void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
     }
     // The slot is in place and is used, as the first start's copy is.
     if (!savedata::io::SyncDir(save.string())) {
+      const int error = errno;
       ReportLine(kit::Quoted((gameSave / SlotName(slot)).string()) + " is copied to " + kit::Quoted(save.string()) +
-                 ", but not yet synced: " + CannotBe(save.string(), "synced", errno));
+                 ", but not yet synced: " + CannotBe(save.string(), "synced", error));
     }
   } else if (!set.empty()) {
     ReportLine(Staying(gameSave, set) + " in the game folder: " + place + " holds a save now, which no copy replaces");
   }
   if (!savedata::io::RemoveFile(note.string())) {
-    ReportLine(CannotBe(note.string(), "removed", errno) + "; the next start tries again");
+    const int error = errno;
+    ReportLine(CannotBe(note.string(), "removed", error) + "; the next start tries again");
   }
 }
 
@@ -356,7 +366,8 @@ void CarryLeftSlots(const fs::path& game, const fs::path& user) {
   if (savedata::io::LockFolder((user / "save").string()) == 0) return;
   for (const int slot : noted) CarryLeftSlot(game, user, slot);
   if (!savedata::io::RemoveFolder(staged.string())) {
-    ReportLine(CannotBe(staged.string(), "removed", errno) + "; the next start tries again");
+    const int error = errno;
+    ReportLine(CannotBe(staged.string(), "removed", error) + "; the next start tries again");
   }
 }
 
