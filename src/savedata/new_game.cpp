@@ -2,11 +2,14 @@
 // forty character files every new game and every joining character start from.
 #include "savedata/new_game.h"
 
+#include <sys/stat.h>
+
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <string>
 
+#include "kit/quote.h"
 #include "kit/report.h"
 #include "party/equip.h"
 #include "party/party.h"
@@ -143,12 +146,19 @@ bool InstallDataFolder() {
   }
   // A player's saves are never replaced: only a slot without a header gets
   // the empty one, and no slot is made where a cut switch left the save
-  // beside it, for a start to put back.
+  // beside it, for a start to put back. A slot that is a link is the
+  // player's way to keep it elsewhere: nothing is written through it, into
+  // whatever folder it leads to, as nothing is through save/data.
   const auto empty = MakeEmptySlotHeader();
   for (int slot = 1; ok && slot <= kSlotCount; ++slot) {
     const std::string folder = SlotFolder(slot);
-    if (!io::Exists(folder) && SwitchBeside(slot)) continue;
     const std::string dir = folder.substr(0, folder.size() - 1);
+    struct stat st;
+    if (::lstat(dir.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+      ReportLine(kit::Quoted(dir) + " is a link, not a folder; no empty slot is written through it");
+      continue;
+    }
+    if (!io::Exists(folder) && SwitchBeside(slot)) continue;
     if (!io::MakeDir(dir)) return fail(dir, "made");
     if (!io::Exists(folder + "A00.kzd")) ok = write(folder + "A00.kzd", empty);
   }

@@ -37,9 +37,11 @@ std::string UserFolder(const char* overrideDir, const char* xdgDataHome, const c
 // its place. On the first start (no "save/" yet) the saves that the game
 // folder's own slots hold are carried over whole, as a save carries a slot
 // (savedata/carry.h); the game folder keeps its copies. A slot that cannot
-// be carried whole is not copied at all, and stderr names it with the
-// reason. False when the folder cannot be made or the old saves cannot be
-// copied, with *why naming the entry at fault and what is wrong with it.
+// be carried whole with what stands beside it is not copied at all, and
+// stderr names it with the reason; each later start tries again while the
+// player's slot is empty. False when the folder cannot be made or the old
+// saves cannot be copied, with *why naming the entry at fault and what is
+// wrong with it.
 bool FillUserFolder(const std::string& gameDir, const std::string& userDir, std::string* why);
 
 // The "setting" file to read: the player's, when anything stands at its

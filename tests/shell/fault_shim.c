@@ -5,6 +5,8 @@
  * whose path ends so fail with EIO, as a failing disk's getdents would;
  * SHIM_FAIL_READ=in/a.bin makes every read of a file opened by a path that
  * ends so fail with EIO, as a failing disk's read would;
+ * SHIM_FAIL_WRITE=out/a.bin makes every write to a file opened by a path
+ * that ends so fail with ENOSPC, as a full disk's would;
  * SHIM_FAIL_RENAMES=3:/save/save2.new.42 makes the first 3 renames of a path
  * ending so fail with EIO, a fault that passes, and SHIM_RENAME_LOG, when
  * set, gets a line for each. SHIM_FAIL_UNLINKS=1 makes every removal of a
@@ -178,13 +180,15 @@ int closedir(DIR* d) {
   return real(d);
 }
 
-/* The descriptors whose reads fail, by number. */
+/* The descriptors whose reads, and whose writes, fail, by number. */
 enum { kMostDescriptors = 4096 };
 static char failingRead[kMostDescriptors];
+static char failingWrite[kMostDescriptors];
 
 static int Opened(int fd, const char* path) {
   if (fd >= 0 && fd < kMostDescriptors) {
     __atomic_store_n(&failingRead[fd], (char)EndsAs(path, "SHIM_FAIL_READ"), __ATOMIC_RELAXED);
+    __atomic_store_n(&failingWrite[fd], (char)EndsAs(path, "SHIM_FAIL_WRITE"), __ATOMIC_RELAXED);
   }
   return fd;
 }
@@ -239,8 +243,21 @@ ssize_t __read_chk(int fd, void* buffer, size_t count, size_t size) {
   return real(fd, buffer, count, size);
 }
 
+ssize_t write(int fd, const void* buffer, size_t count) {
+  static ssize_t (*real)(int, const void*, size_t);
+  if (fd >= 0 && fd < kMostDescriptors && __atomic_load_n(&failingWrite[fd], __ATOMIC_RELAXED)) {
+    errno = ENOSPC;
+    return -1;
+  }
+  if (real == NULL) real = (ssize_t(*)(int, const void*, size_t))dlsym(RTLD_NEXT, "write");
+  return real(fd, buffer, count);
+}
+
 static void Closed(int fd) {
-  if (fd >= 0 && fd < kMostDescriptors) __atomic_store_n(&failingRead[fd], 0, __ATOMIC_RELAXED);
+  if (fd >= 0 && fd < kMostDescriptors) {
+    __atomic_store_n(&failingRead[fd], 0, __ATOMIC_RELAXED);
+    __atomic_store_n(&failingWrite[fd], 0, __ATOMIC_RELAXED);
+  }
 }
 
 int close(int fd) {

@@ -251,7 +251,8 @@ TEST(PlayersFolder, EveryStepOfTheFirstStartsCopyThatFailsIsNamedWithItsReason) 
   const std::string left = "vorrendal: " + (game / "save/save1").string() +
                            " stays in the game folder, not copied to " + u + "/save: " +
                            (game / "save/save1/A00.kzd").string() + " cannot be copied into " + first +
-                           "/save1 (Input/output error)\n";
+                           "/save1 (Input/output error); each start tries again while " + u +
+                           "/save/save1 is empty\n";
   const struct {
     std::vector<long> fail;
     bool leftover;  // a staging folder of a start that died
@@ -288,6 +289,8 @@ TEST(PlayersFolder, EveryStepOfTheFirstStartsCopyThatFailsIsNamedWithItsReason) 
     EXPECT_EQ(filled, c.filled);
     if (c.filled) {
       EXPECT_EQ(fs::exists(user / "save/save1"), c.carried);
+      // A slot left behind is noted, for a later start to carry.
+      EXPECT_EQ(fs::exists(user / "save/save1.left"), !c.carried);
       if (c.carried) {
         EXPECT_EQ(Read(user / "save/save1/A00.kzd"), copied);
       }
@@ -694,12 +697,16 @@ TEST(PlayersFolder, AnOldSlotThatCannotBeCarriedWholeStaysInTheGameFolder) {
   const std::string said = FillSaying(game, user, &filled);
   ASSERT_TRUE(filled);
   const std::string kept = " stays in the game folder, not copied to " + (user / "save").string() + ": ";
+  const std::string again = "; each start tries again while " + (user / "save").string() + "/save";
   EXPECT_EQ(said, "vorrendal: " + (game / "save/save1").string() + kept + c03.string() + " cannot be copied into " +
-                      first + "/save1 (cannot be read: Permission denied)\n" + "vorrendal: " +
-                      (game / "save/save3").string() + kept + notes.string() +
-                      " cannot be listed (Input/output error)\n");
+                      first + "/save1 (cannot be read: Permission denied)" + again + "1 is empty\n" +
+                      "vorrendal: " + (game / "save/save3").string() + kept + notes.string() +
+                      " cannot be listed (Input/output error)" + again + "3 is empty\n");
   EXPECT_FALSE(fs::exists(user / "save/save1"));
   EXPECT_FALSE(fs::exists(user / "save/save3"));
+  EXPECT_TRUE(fs::exists(user / "save/save1.left"));
+  EXPECT_FALSE(fs::exists(user / "save/save2.left"));
+  EXPECT_TRUE(fs::exists(user / "save/save3.left"));
   EXPECT_EQ(Entries(user / "save/save2"), Entries(game / "save/save2"));
   EXPECT_EQ(Entries(game), before);
 }

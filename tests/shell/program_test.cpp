@@ -28,6 +28,7 @@
 #include "archive/dxa_format.h"
 #include "dungeon/event_states.h"
 #include "savedata/savedata.h"
+#include "slot_files.h"
 #include "temp_dir.h"
 
 namespace {
@@ -236,17 +237,6 @@ TEST_F(ProgramTest, ASecondCopyOnTheSameSavesSaysSoAndEnds) {
   close(first);
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1", &said), 0);
   EXPECT_EQ(said, "");
-}
-
-// The plain files below a folder, by their path in it, with their bytes.
-std::map<std::string, std::string> FilesBelow(const fs::path& root) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    files[fs::relative(entry.path(), root).string()].assign(std::istreambuf_iterator<char>(in), {});
-  }
-  return files;
 }
 
 TEST_F(ProgramTest, TwoFirstStartsAtOnceBothUseOneWholeCopyOfTheOldSaves) {
@@ -814,28 +804,6 @@ TEST_F(ProgramTest, AnArchiveKeyThatOpensNoArchiveIsRefusedInOneLine) {
   // The archives' own key, set, plays.
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_ARCHIVE_KEY=qalitur815", &said), 0);
   EXPECT_EQ(said, "");
-}
-
-// A slot the game loads into the town: the game folder's new-game files, no
-// event armed (no scene starts) and every floor's map, with `marker`, a file
-// of the player's, saying which save it is.
-void WriteLoadableSlot(const fs::path& slot, const std::string& marker) {
-  fs::create_directories(slot);
-  for (const char* name : {"A00.kzd", "B00.kzd", "B01.kzd", "F00.kzd", "C00.kzd", "C01.kzd", "C02.kzd", "C03.kzd",
-                           "C04.kzd"}) {
-    fs::copy_file(fs::path("save/data") / name, slot / name, fs::copy_options::overwrite_existing);
-  }
-  TempDir::Write(slot / "E00.kzd", std::vector<unsigned char>(kEventFileBytes, 0));
-  for (int floor = 1; floor <= savedata::kFloorCount; ++floor) {
-    const std::string name = (floor < 10 ? "DS0" : "DS") + std::to_string(floor) + ".kzd";
-    TempDir::Write(slot / name, std::vector<unsigned char>(savedata::kMapBytes, 0));
-  }
-  std::ofstream(slot / "which.txt") << marker;
-}
-
-std::string Text(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // From the title: slot 1 loaded into the town, the record house, and the
