@@ -89,14 +89,31 @@ bool Stands(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
+namespace {
+
+// What each call below that makes or moves a folder passes on: that the
+// folder there is no mount point.
+bool Placed(bool done, const std::string& path) {
+  if (done) MadeOrMovedHere(path);
+  return done;
+}
+
+// A move's end: what was at `from` is at `to` now.
+bool Moved(bool done, const std::string& from, const std::string& to) {
+  if (done) NoLongerHere(from);
+  return Placed(done, to);
+}
+
+}  // namespace
+
 bool MakeNewDir(const std::string& path) {
   if (!Step()) return false;
-  return ::mkdir(path.c_str(), 0755) == 0;
+  return Placed(::mkdir(path.c_str(), 0755) == 0, path);
 }
 
 bool MakeNewDir(const std::string& path, unsigned mode) {
   if (!Step() || ::mkdir(path.c_str(), mode & 0777) != 0) return false;
-  if (::chmod(path.c_str(), mode & 07777) == 0) return true;
+  if (::chmod(path.c_str(), mode & 07777) == 0) return Placed(true, path);
   const int error = errno;
   ::rmdir(path.c_str());
   errno = error;
@@ -110,7 +127,7 @@ bool RemoveFile(const std::string& path) {
 bool MakeDir(const std::string& path) {
   if (Exists(path)) return true;
   if (!Step()) return false;
-  return ::mkdir(path.c_str(), 0755) == 0 || errno == EEXIST;
+  return Placed(::mkdir(path.c_str(), 0755) == 0, path) || errno == EEXIST;
 }
 
 bool WriteNew(const std::string& path, const std::uint8_t* bytes, std::size_t size, bool sync) {
@@ -128,7 +145,7 @@ bool WriteNew(const std::string& path, const std::uint8_t* bytes, std::size_t si
 }
 
 bool Rename(const std::string& from, const std::string& to) {
-  return Step() && ::rename(from.c_str(), to.c_str()) == 0;
+  return Step() && Moved(::rename(from.c_str(), to.c_str()) == 0, from, to);
 }
 
 bool RenameNew(const std::string& from, const std::string& to) {
@@ -136,7 +153,8 @@ bool RenameNew(const std::string& from, const std::string& to) {
     errno = EINVAL;
     return false;
   }
-  return Step() && ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+  return Step() &&
+         Moved(::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0, from, to);
 }
 
 bool Exchange(const std::string& a, const std::string& b) {
@@ -145,7 +163,7 @@ bool Exchange(const std::string& a, const std::string& b) {
     return false;
   }
   if (!Step()) return false;
-  return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
+  return Placed(::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0, a) && Placed(true, b);
 }
 
 namespace {
@@ -261,7 +279,9 @@ bool RemoveOutsideMounts(const std::string& dir, MountRoots& mounts, std::string
     errno = error;
     return false;
   }
-  return Step() && ::rmdir(dir.c_str()) == 0;
+  if (!Step() || ::rmdir(dir.c_str()) != 0) return false;
+  NoLongerHere(dir);
+  return true;
 }
 
 }  // namespace

@@ -27,8 +27,11 @@ const std::vector<std::string>& Syncs();
 void ResetSyncs();
 // The signs by which the root of a mount is told (mount_roots.h), the
 // kernel's best first. A test starts from a later one, as on a kernel or
-// system that gives none of those before it.
-enum class MountSign { RootAttribute, MountNumber, MountTable, Device };
+// system that gives none of those before it: from MountTable statx is
+// refused (ENOSYS, as on kernels without it; from MountHandle on EPERM, as a
+// sandbox's filter refuses it), from MountHandle the table of mounts cannot
+// be read either (no /proc), and at Device the handle call is refused too.
+enum class MountSign { RootAttribute, MountNumber, MountTable, MountHandle, Device };
 void TellMountRootsFrom(MountSign first);
 
 }  // namespace savedata::test
