@@ -26,6 +26,7 @@ long crashAt = 0;
 bool exchangeForbidden = false;
 bool linksForbidden = false;
 bool noReplaceForbidden = false;
+bool modesBeyondRefused = false;
 std::vector<std::string> syncs;
 
 }  // namespace
@@ -40,6 +41,7 @@ void CrashAtOperation(long n) { crashAt = n; }
 void ForbidExchange(bool forbid) { exchangeForbidden = forbid; }
 void ForbidLinks(bool forbid) { linksForbidden = forbid; }
 void ForbidNoReplaceRename(bool forbid) { noReplaceForbidden = forbid; }
+void RefuseModesBeyondPermissions(bool refuse) { modesBeyondRefused = refuse; }
 const std::vector<std::string>& Syncs() { return syncs; }
 void ResetSyncs() { syncs.clear(); }
 
@@ -247,6 +249,15 @@ void Unlock(int lock) {
 
 namespace {
 
+// chmod, which a test may make as strict as a system may be.
+bool SetPermissions(const std::string& path, unsigned mode) {
+  if (modesBeyondRefused && (mode & ~07777u) != 0) {
+    errno = EINVAL;
+    return false;
+  }
+  return ::chmod(path.c_str(), mode) == 0;
+}
+
 // RemoveFolder below its top: the root of a mount met there is never
 // entered nor removed (EBUSY), or a removal would empty a folder or a volume
 // the player mounted there, and *mount names the first one met.
@@ -264,7 +275,7 @@ bool RemoveOutsideMounts(const std::string& dir, MountRoots& mounts, std::string
   if (!S_ISDIR(st.st_mode)) return Step() && ::unlink(dir.c_str()) == 0;
   // A folder left read-only (a slot the player locked, moved aside by an
   // older save) is ours to clear.
-  if ((st.st_mode & S_IRWXU) != S_IRWXU && !(Step() && ::chmod(dir.c_str(), st.st_mode | S_IRWXU) == 0)) {
+  if ((st.st_mode & S_IRWXU) != S_IRWXU && !(Step() && SetPermissions(dir, (st.st_mode & 07777) | S_IRWXU))) {
     return false;
   }
   // Folders inside go whole: an old slot set aside may hold one where a file

@@ -21,6 +21,9 @@ void ForbidExchange(bool forbid);
 // unavailable, as on file systems without them.
 void ForbidLinks(bool forbid);
 void ForbidNoReplaceRename(bool forbid);
+// Makes a change of a folder's mode fail (EINVAL) when the mode holds more
+// than the permission bits, as a system may.
+void RefuseModesBeyondPermissions(bool refuse);
 // What was synced since the last reset, in order: "file <path>", "dir <path>"
 // or "fs <path>" (everything on the path's file system).
 const std::vector<std::string>& Syncs();

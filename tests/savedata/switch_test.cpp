@@ -434,6 +434,24 @@ TEST_F(SwitchTest, OtherWritersJoinAnOpenSave) {
   EXPECT_EQ(ReadFolder("save/save1"), old_);
 }
 
+// A folder left read-only is opened to be cleared with its permission bits
+// alone: a system may refuse a mode that holds its kind too.
+TEST_F(SwitchTest, AReadOnlyLeftoverIsClearedWhereAModeHoldsOnlyPermissions) {
+  Prepare();
+  const std::string stage = "save/save1.new." + std::to_string(EndedProcess());
+  std::filesystem::create_directories(stage + "/notes");
+  WriteBytes(stage + "/notes/DS05.kzd", Bytes(2500, 5));
+  ASSERT_EQ(::chmod((stage + "/notes").c_str(), 0500), 0);
+  ASSERT_EQ(::chmod(stage.c_str(), 0555), 0);
+  savedata::test::RefuseModesBeyondPermissions(true);
+  testing::internal::CaptureStderr();
+  savedata::RecoverSlots();
+  const std::string said = testing::internal::GetCapturedStderr();
+  savedata::test::RefuseModesBeyondPermissions(false);
+  EXPECT_EQ(said, "");
+  EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save2", "save3"}));
+}
+
 }  // namespace
 
 namespace {
