@@ -1485,10 +1485,14 @@ TEST_P(EveryStepTest, ASaveKeepsTheModesAndTimesOfThePlayersEntries) {
   EXPECT_EQ(ReadBytes("save/save1/notes/deep/day1.txt"), (Bytes{'h', 'i'}));
 }
 
+// Root alone can give a file to another user: its own ctest entry, shown
+// skipped elsewhere.
+class SetIdAlone : public FileSystemTest {};
+
 // A copy owned by another than the file's owner drops the set-user-ID and
 // set-group-ID bits, as a copy tool does; a second name, the same file,
 // keeps them.
-TEST_P(EveryStepTest, ACopyOwnedByAnotherDropsTheSetIdBits) {
+TEST_P(SetIdAlone, ACopyOwnedByAnotherDropsTheSetIdBits) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
   constexpr uid_t kNobody = 65534;
   constexpr time_t kNewYear2020 = 1577836800;
@@ -1500,5 +1504,9 @@ TEST_P(EveryStepTest, ACopyOwnedByAnotherDropsTheSetIdBits) {
   EXPECT_EQ(ModeAndTime("save/save1/tool.bin"),
             (GetParam().links ? "6755 " : "0755 ") + std::to_string(kNewYear2020));
 }
+
+INSTANTIATE_TEST_SUITE_P(Switch, SetIdAlone,
+                         ::testing::Values(FileSystem{true, true}, FileSystem{false, false}),
+                         [](const auto& info) { return info.param.links ? "Links" : "Copies"; });
 
 }  // namespace
