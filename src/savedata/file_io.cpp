@@ -28,6 +28,7 @@ bool linksForbidden = false;
 bool noReplaceForbidden = false;
 bool modesBeyondRefused = false;
 std::vector<std::string> syncs;
+std::string failingSync;
 
 }  // namespace
 
@@ -44,6 +45,7 @@ void ForbidNoReplaceRename(bool forbid) { noReplaceForbidden = forbid; }
 void RefuseModesBeyondPermissions(bool refuse) { modesBeyondRefused = refuse; }
 const std::vector<std::string>& Syncs() { return syncs; }
 void ResetSyncs() { syncs.clear(); }
+void FailSync(const std::string& sync) { failingSync = sync; }
 
 }  // namespace test
 
@@ -174,6 +176,10 @@ namespace {
 bool SyncOpened(const char* what, const std::string& path, int flags, int (*sync)(int)) {
   if (!Step()) return false;
   syncs.push_back(std::string(what) + " " + path);
+  if (syncs.back() == failingSync) {
+    errno = EIO;
+    return false;
+  }
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
   if (fd < 0) return false;
   const bool ok = sync(fd) == 0;

@@ -28,6 +28,10 @@ void RefuseModesBeyondPermissions(bool refuse);
 // or "fs <path>" (everything on the path's file system).
 const std::vector<std::string>& Syncs();
 void ResetSyncs();
+// Makes the sync named as Syncs names it ("dir <path>") report failure
+// (EIO) each time it is asked for, whatever operations come before it;
+// none when empty.
+void FailSync(const std::string& sync);
 // The signs by which the root of a mount is told (mount_roots.h), the
 // kernel's best first. A test starts from a later one, as on a kernel or
 // system that gives none of those before it: from MountTable statx is
