@@ -408,6 +408,31 @@ TEST_F(NoMountSignAlone, AFolderInASlotThatNoSignTellsIsNeverCarried) {
                                   "; the slot keeps its old save\n");
 }
 
+// A file bind-mounted over a slot's file is carried as a copy, since no
+// sign tells it; the system removes no mount point, so the mount stays
+// whole in the old slot, which stays beside the new one, named.
+TEST_F(NoMountSignAlone, AFileBindMountedInASlotIsCopiedAndKeptWhole) {
+  WriteBytes("notes.txt", Bytes(700, 9));
+  WriteBytes("save/save1/notes.txt", Bytes(10, 1));
+  const int result = Saying([&]() -> std::string {
+    const std::string stage = "save/save1.new." + std::to_string(::getpid());
+    if (!BindMount("notes.txt", "save/save1/notes.txt")) return kNoMountsHere;
+    if (party().Save(1) != 1) return "the save was refused";
+    if (ReadBytes("save/save1/notes.txt") != Bytes(700, 9)) return "the slot holds no copy of the file";
+    if (ReadBytes(stage + "/notes.txt") != Bytes(700, 9)) return "the mount left the old slot";
+    return "";
+  });
+  ExpectPassed(result);
+  if (result == kNoMounts) return;
+  const std::vector<std::string> beside = Beside();
+  ASSERT_EQ(beside.size(), 5u);
+  const std::string stage = "save/" + beside[2];
+  EXPECT_EQ(stage.rfind("save/save1.new.", 0), 0u);
+  EXPECT_EQ(Text("said.txt"), "vorrendal: save/save1 was saved; the save before it, in " + stage +
+                                  ", cannot be removed (Device or resource busy); it is left beside the slot\n");
+  EXPECT_EQ(ReadBytes("notes.txt"), Bytes(700, 9));
+}
+
 // A leftover of a save's switch that no sign tells from a mount point, or
 // that holds such a folder, is never entered: a start keeps it whole and
 // says so, and so does every later start, mounted or not, until the player
