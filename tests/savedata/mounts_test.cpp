@@ -61,12 +61,15 @@ const std::string kNoMountsHere = "no mounts of the test's own can be made here"
 
 // Runs `run` with mounts of its own and the mount roots told from `sign`,
 // what it said on stderr kept in said.txt and the words of the check that
-// failed, empty when none did, in failed.txt: its exit code, 0 when no check
-// failed, or kNoMounts.
+// failed, empty when none did, in failed.txt, and the child's number (which
+// names the folders its saves make) in child.txt: its exit code, 0 when no
+// check failed, or kNoMounts.
 int SayingWithOwnMounts(MountSign sign, const std::function<std::string()>& run) {
   WriteBytes("failed.txt", Bytes{'?'});
   return mount_namespace::WithOwnMounts([&] {
     savedata::test::TellMountRootsFrom(sign);
+    const std::string child = std::to_string(::getpid());
+    WriteBytes("child.txt", Bytes(child.begin(), child.end()));
     testing::internal::CaptureStderr();
     const std::string failed = run();
     const std::string said = testing::internal::GetCapturedStderr();
@@ -408,6 +411,26 @@ TEST_F(NoMountSignAlone, AFolderInASlotThatNoSignTellsIsNeverCarried) {
                                   "; the slot keeps its old save\n");
 }
 
+// A slot that is a bind mount, told by nothing, is found one by its move,
+// which the system refuses: the save says so in one line, and the slot
+// keeps its old save with nothing left beside it.
+TEST_F(NoMountSignAlone, ASlotThatIsABindMountKeepsItsSave) {
+  fs::rename("save/save1", "mounted");
+  fs::create_directory("save/save1");
+  const int result = Saying([&]() -> std::string {
+    if (!BindMount("mounted", "save/save1")) return kNoMountsHere;
+    if (party().Save(1) != 0) return "the save was made";
+    if (FilesBelow("save/save1") != old_) return "the save changed the slot";
+    if (Beside() != std::vector<std::string>{"data", "save1", "save2", "save3"}) return "something was left beside";
+    return "";
+  });
+  ExpectPassed(result);
+  if (result == kNoMounts) return;
+  EXPECT_EQ(Text("said.txt"), "vorrendal: save/save1 was not saved: save/save1 cannot be moved to save/save1.old." +
+                                  Text("child.txt") + " (Device or resource busy); the slot keeps its old save\n");
+  EXPECT_EQ(FilesBelow("mounted"), old_);
+}
+
 // A file bind-mounted over a slot's file is carried as a copy, since no
 // sign tells it; the system removes no mount point, so the mount stays
 // whole in the old slot, which stays beside the new one, named.
@@ -424,10 +447,7 @@ TEST_F(NoMountSignAlone, AFileBindMountedInASlotIsCopiedAndKeptWhole) {
   });
   ExpectPassed(result);
   if (result == kNoMounts) return;
-  const std::vector<std::string> beside = Beside();
-  ASSERT_EQ(beside.size(), 5u);
-  const std::string stage = "save/" + beside[2];
-  EXPECT_EQ(stage.rfind("save/save1.new.", 0), 0u);
+  const std::string stage = "save/save1.new." + Text("child.txt");
   EXPECT_EQ(Text("said.txt"), "vorrendal: save/save1 was saved; the save before it, in " + stage +
                                   ", cannot be removed (Device or resource busy); it is left beside the slot\n");
   EXPECT_EQ(ReadBytes("notes.txt"), Bytes(700, 9));
