@@ -48,6 +48,9 @@ std::vector<std::string> Beside() {
   return names;
 }
 
+// The save folder's names with nothing beside the slots.
+const std::vector<std::string> kNothingBeside = {"data", "save1", "save2", "save3"};
+
 // A folder of the player's, a file in a folder of its own too.
 const Folder kPictures = {{"day1.jpg", Bytes(5000, 3)}, {"list.txt", Bytes{'a', 'b'}}, {"trip/peak.jpg", Bytes(300, 4)}};
 
@@ -158,7 +161,7 @@ TEST_P(BindMountsAlone, ABindMountInsideASlotKeepsEveryFileThroughASaveAndAStart
       if (FilesBelow("save/save1") != mounted) return "the save changed the slot";
       savedata::RecoverSlots();
       if (FilesBelow("save/save1") != mounted) return "a start changed the slot";
-      if (Beside() != std::vector<std::string>{"data", "save1", "save2", "save3"}) return "something was left beside the slots";
+      if (Beside() != kNothingBeside) return "something was left beside the slots";
       return "";
     });
     ExpectPassed(result);
@@ -229,7 +232,7 @@ TEST_P(BindMountsAlone, ASlotThatIsAMountPointIsRefusedSayingWhatToDo) {
     if (!BindMount("mounted", "save/save1")) return kNoMountsHere;
     if (party().Save(1) != 0) return "the save was made";
     if (FilesBelow("save/save1") != old_) return "the save changed the slot";
-    if (Beside() != std::vector<std::string>{"data", "save1", "save2", "save3"}) return "something was left beside the slots";
+    if (Beside() != kNothingBeside) return "something was left beside the slots";
     return "";
   });
   ExpectPassed(result);
@@ -282,7 +285,8 @@ TEST_P(OtherFileSystemsAlone, AFileSystemMountedInASlotOrALeftoverKeepsEveryFile
     WriteFiles(leftover + "/stick", kPictures);
     if (party().Save(1) != 0) return "the save was made";
     if (FilesBelow("save/save1/stick") != kPictures) return "the save changed the volume in the slot";
-    if (FilesBelow(leftover + "/stick") != kPictures || fs::exists(leftover + "/A00.kzd")) return "the volume in the leftover changed, or the leftover kept its own file";
+    if (FilesBelow(leftover + "/stick") != kPictures) return "the volume in the leftover changed";
+    if (fs::exists(leftover + "/A00.kzd")) return "the leftover kept its own file";
     if (fs::exists("save/save1.old." + std::to_string(::getpid()))) return "the old slot was left set aside";
     Folder slot = FilesBelow("save/save1");
     for (const auto& [name, bytes] : kPictures) slot.erase("stick/" + name);
@@ -351,7 +355,7 @@ TEST_F(NoMountSignAlone, SavesAreMadeAgainAndAgainAndLeaveNothingBeside) {
         if (party().Save(1) != 1) return "save " + std::to_string(save + 1) + " was refused";
       }
       savedata::RecoverSlots();
-      if (Beside() != std::vector<std::string>{"data", "save1", "save2", "save3"}) return "something was left beside";
+      if (Beside() != kNothingBeside) return "something was left beside";
       if (FilesBelow("save/save1") == old_) return "the slot holds the old save";
       return "";
     });
@@ -385,7 +389,7 @@ TEST_F(NoMountSignAlone, AFolderInASlotThatNoSignTellsIsNeverCarried) {
       const Folder mounted = FilesBelow("save/save1");
       if (party().Save(1) != 0) return "the save was made";
       if (FilesBelow("save/save1") != mounted) return "the save changed the slot";
-      if (Beside() != std::vector<std::string>{"data", "save1", "save2", "save3"}) return "something was left beside";
+      if (Beside() != kNothingBeside) return "something was left beside";
       return "";
     });
     ExpectPassed(result);
@@ -421,7 +425,7 @@ TEST_F(NoMountSignAlone, ASlotThatIsABindMountKeepsItsSave) {
     if (!BindMount("mounted", "save/save1")) return kNoMountsHere;
     if (party().Save(1) != 0) return "the save was made";
     if (FilesBelow("save/save1") != old_) return "the save changed the slot";
-    if (Beside() != std::vector<std::string>{"data", "save1", "save2", "save3"}) return "something was left beside";
+    if (Beside() != kNothingBeside) return "something was left beside";
     return "";
   });
   ExpectPassed(result);
