@@ -53,10 +53,13 @@ bool StageAsSlot(const std::string& from, const std::string& to, io::MountRoots&
     // emptied with the old slot.
     if (const int mounted = mounts.At(source); mounted != 0) {
       const int error = errno;
-      *why = mounted < 0 ? CannotBe(source, "read", error)
-                         : kit::Quoted(source) +
-                               " is a mount point, and a slot is never copied with one inside; unmount it, or mount "
-                               "it outside the slot";
+      *why = mounted < 0                 ? CannotBe(source, "read", error)
+             : mounted == io::kMountUntold ? io::MountUntold(source) +
+                                                 ", and a slot is never copied with one inside; move it out of the "
+                                                 "slot, unmounted if it is one"
+                                           : kit::Quoted(source) +
+                                                 " is a mount point, and a slot is never copied with one inside; "
+                                                 "unmount it, or mount it outside the slot";
       return false;
     }
     if (top && S_ISREG(st.st_mode) && OwnTemporary(name)) continue;

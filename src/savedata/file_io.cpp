@@ -26,7 +26,9 @@ long crashAt = 0;
 bool exchangeForbidden = false;
 bool linksForbidden = false;
 bool noReplaceForbidden = false;
+bool modesBeyondRefused = false;
 std::vector<std::string> syncs;
+std::string failingSync;
 
 }  // namespace
 
@@ -40,8 +42,10 @@ void CrashAtOperation(long n) { crashAt = n; }
 void ForbidExchange(bool forbid) { exchangeForbidden = forbid; }
 void ForbidLinks(bool forbid) { linksForbidden = forbid; }
 void ForbidNoReplaceRename(bool forbid) { noReplaceForbidden = forbid; }
+void RefuseModesBeyondPermissions(bool refuse) { modesBeyondRefused = refuse; }
 const std::vector<std::string>& Syncs() { return syncs; }
 void ResetSyncs() { syncs.clear(); }
+void FailSync(const std::string& sync) { failingSync = sync; }
 
 }  // namespace test
 
@@ -89,14 +93,31 @@ bool Stands(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
+namespace {
+
+// What each call below that makes or moves a folder passes on: that the
+// folder there is no mount point.
+bool Placed(bool done, const std::string& path) {
+  if (done) MadeOrMovedHere(path);
+  return done;
+}
+
+// A move's end: what was at `from` is at `to` now.
+bool Moved(bool done, const std::string& from, const std::string& to) {
+  if (done) NoLongerHere(from);
+  return Placed(done, to);
+}
+
+}  // namespace
+
 bool MakeNewDir(const std::string& path) {
   if (!Step()) return false;
-  return ::mkdir(path.c_str(), 0755) == 0;
+  return Placed(::mkdir(path.c_str(), 0755) == 0, path);
 }
 
 bool MakeNewDir(const std::string& path, unsigned mode) {
   if (!Step() || ::mkdir(path.c_str(), mode & 0777) != 0) return false;
-  if (::chmod(path.c_str(), mode & 07777) == 0) return true;
+  if (::chmod(path.c_str(), mode & 07777) == 0) return Placed(true, path);
   const int error = errno;
   ::rmdir(path.c_str());
   errno = error;
@@ -110,7 +131,7 @@ bool RemoveFile(const std::string& path) {
 bool MakeDir(const std::string& path) {
   if (Exists(path)) return true;
   if (!Step()) return false;
-  return ::mkdir(path.c_str(), 0755) == 0 || errno == EEXIST;
+  return Placed(::mkdir(path.c_str(), 0755) == 0, path) || errno == EEXIST;
 }
 
 bool WriteNew(const std::string& path, const std::uint8_t* bytes, std::size_t size, bool sync) {
@@ -128,7 +149,7 @@ bool WriteNew(const std::string& path, const std::uint8_t* bytes, std::size_t si
 }
 
 bool Rename(const std::string& from, const std::string& to) {
-  return Step() && ::rename(from.c_str(), to.c_str()) == 0;
+  return Step() && Moved(::rename(from.c_str(), to.c_str()) == 0, from, to);
 }
 
 bool RenameNew(const std::string& from, const std::string& to) {
@@ -136,7 +157,8 @@ bool RenameNew(const std::string& from, const std::string& to) {
     errno = EINVAL;
     return false;
   }
-  return Step() && ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+  return Step() &&
+         Moved(::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0, from, to);
 }
 
 bool Exchange(const std::string& a, const std::string& b) {
@@ -145,7 +167,7 @@ bool Exchange(const std::string& a, const std::string& b) {
     return false;
   }
   if (!Step()) return false;
-  return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
+  return Placed(::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0, a) && Placed(true, b);
 }
 
 namespace {
@@ -154,6 +176,10 @@ namespace {
 bool SyncOpened(const char* what, const std::string& path, int flags, int (*sync)(int)) {
   if (!Step()) return false;
   syncs.push_back(std::string(what) + " " + path);
+  if (syncs.back() == failingSync) {
+    errno = EIO;
+    return false;
+  }
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
   if (fd < 0) return false;
   const bool ok = sync(fd) == 0;
@@ -229,6 +255,15 @@ void Unlock(int lock) {
 
 namespace {
 
+// chmod, which a test may make as strict as a system may be.
+bool SetPermissions(const std::string& path, unsigned mode) {
+  if (modesBeyondRefused && (mode & ~07777u) != 0) {
+    errno = EINVAL;
+    return false;
+  }
+  return ::chmod(path.c_str(), mode) == 0;
+}
+
 // RemoveFolder below its top: the root of a mount met there is never
 // entered nor removed (EBUSY), or a removal would empty a folder or a volume
 // the player mounted there, and *mount names the first one met.
@@ -246,7 +281,7 @@ bool RemoveOutsideMounts(const std::string& dir, MountRoots& mounts, std::string
   if (!S_ISDIR(st.st_mode)) return Step() && ::unlink(dir.c_str()) == 0;
   // A folder left read-only (a slot the player locked, moved aside by an
   // older save) is ours to clear.
-  if ((st.st_mode & S_IRWXU) != S_IRWXU && !(Step() && ::chmod(dir.c_str(), st.st_mode | S_IRWXU) == 0)) {
+  if ((st.st_mode & S_IRWXU) != S_IRWXU && !(Step() && SetPermissions(dir, (st.st_mode & 07777) | S_IRWXU))) {
     return false;
   }
   // Folders inside go whole: an old slot set aside may hold one where a file
@@ -261,7 +296,9 @@ bool RemoveOutsideMounts(const std::string& dir, MountRoots& mounts, std::string
     errno = error;
     return false;
   }
-  return Step() && ::rmdir(dir.c_str()) == 0;
+  if (!Step() || ::rmdir(dir.c_str()) != 0) return false;
+  NoLongerHere(dir);
+  return true;
 }
 
 }  // namespace

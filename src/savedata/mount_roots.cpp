@@ -9,7 +9,9 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
 
+#include "kit/quote.h"
 #include "playerfile/player_file.h"
 #include "savedata/savedata_test.h"
 
@@ -25,8 +27,58 @@ std::string Parent(const std::string& path) {
   return cut == std::string::npos ? "." : cut == 0 ? "/" : path.substr(0, cut);
 }
 
-// Whether the kernel's word is to be taken, a test's choice aside.
-bool Taken(test::MountSign sign) { return static_cast<int>(firstSign) <= static_cast<int>(sign); }
+// Whether a test refuses the sign, as a system that gives none of it.
+bool Refused(test::MountSign sign) { return static_cast<int>(sign) < static_cast<int>(firstSign); }
+
+// statx, refused as a test asks: as on a kernel without it (ENOSYS), or as a
+// sandbox's filter refuses it (EPERM).
+int Statx(const std::string& path, int flags, struct statx* out) {
+  if (Refused(test::MountSign::MountNumber)) {
+    errno = Refused(test::MountSign::MountTable) ? EPERM : ENOSYS;
+    return -1;
+  }
+  return ::statx(AT_FDCWD, path.c_str(), flags, STATX_TYPE | STATX_MNT_ID, out);
+}
+
+// The number of the mount that `path` lies on, from the handle call asked
+// for a handle of no bytes, which fails with EOVERFLOW and gives the number
+// all the same: false where the call gives none (a kernel or a filter
+// without it, a file system that makes no handles).
+bool HandleMountNumber(const std::string& path, int flags, int* number) {
+  if (Refused(test::MountSign::MountHandle)) {
+    errno = ENOSYS;
+    return false;
+  }
+  // Asked for a handle that only tells files apart (kernels since 6.5), a
+  // file system that makes none for reopening answers too.
+  constexpr int kIdentifierOnly = 0x200;  // AT_HANDLE_FID
+  alignas(struct file_handle) unsigned char head[sizeof(struct file_handle)] = {};
+  auto* handle = reinterpret_cast<struct file_handle*>(head);
+  for (const int only : {0, kIdentifierOnly}) {
+    handle->handle_bytes = 0;
+    if (::name_to_handle_at(AT_FDCWD, path.c_str(), handle, number, flags | only) == 0 || errno == EOVERFLOW) {
+      return true;
+    }
+    if (errno != EOPNOTSUPP) return false;
+  }
+  return false;
+}
+
+// The folders this process made or moved (MadeOrMovedHere), each with what
+// it was then; the last few, as each is looked at soon after.
+struct PlacedFolder {
+  std::string path;
+  dev_t device;
+  ino_t inode;
+};
+std::deque<PlacedFolder> placed;
+constexpr std::size_t kMostPlaced = 64;
+
+bool PlacedHere(const std::string& path, const struct stat& st) {
+  return std::any_of(placed.begin(), placed.end(), [&](const PlacedFolder& p) {
+    return p.path == path && p.device == st.st_dev && p.inode == st.st_ino;
+  });
+}
 
 // The mount points of the table that /proc/self/mountinfo gives, each the
 // fifth field of its line with the kernel's octal escapes (a space as
@@ -36,6 +88,7 @@ bool ReadMountPoints(std::vector<std::string>* points) {
   PlainFileState state;
   std::int64_t size = 0;
   int error = 0;
+  if (Refused(test::MountSign::MountTable)) return false;
   const int fd = OpenRegularFile("/proc/self/mountinfo", &state, &size, &error);
   if (fd < 0) return false;
   // Far above the table of any system; one that grows past it is not taken.
@@ -115,13 +168,12 @@ int MountRoots::At(const std::string& path) {
   // Never the automounter's mount made by the look itself.
   constexpr int kFlags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT;
   struct statx entry;
-  if (::statx(AT_FDCWD, path.c_str(), kFlags, STATX_TYPE | STATX_MNT_ID, &entry) == 0) {
-    if (Taken(test::MountSign::RootAttribute) && (entry.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0) {
+  if (Statx(path, kFlags, &entry) == 0) {
+    if (!Refused(test::MountSign::RootAttribute) && (entry.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0) {
       return (entry.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0 ? 1 : 0;
     }
     struct statx folder;
-    if (Taken(test::MountSign::MountNumber) && (entry.stx_mask & STATX_MNT_ID) != 0 &&
-        ::statx(AT_FDCWD, Parent(path).c_str(), AT_NO_AUTOMOUNT, STATX_TYPE | STATX_MNT_ID, &folder) == 0 &&
+    if ((entry.stx_mask & STATX_MNT_ID) != 0 && Statx(Parent(path), AT_NO_AUTOMOUNT, &folder) == 0 &&
         (folder.stx_mask & STATX_MNT_ID) != 0) {
       return entry.stx_mnt_id != folder.stx_mnt_id ? 1 : 0;
     }
@@ -131,22 +183,48 @@ int MountRoots::At(const std::string& path) {
   // Where statx is missing (ENOSYS) or a sandbox's filter refuses it
   // (EPERM), the entry, looked at above, is told the older ways: a save
   // never fails for want of it.
-  if (Taken(test::MountSign::MountTable)) {
-    if (!tableTried_) {
-      tableTried_ = true;
-      tableRead_ = ReadMountPoints(&mountPoints_);
-    }
-    std::string full;
-    if (tableRead_ && FullPath(path, &full)) {
-      return std::find(mountPoints_.begin(), mountPoints_.end(), full) != mountPoints_.end() ? 1 : 0;
-    }
+  if (!tableTried_) {
+    tableTried_ = true;
+    tableRead_ = ReadMountPoints(&mountPoints_);
   }
-  // Neither the kernel nor the table: another file system's top, at least,
-  // stands on a device of its own.
+  std::string full;
+  if (tableRead_ && FullPath(path, &full)) {
+    return std::find(mountPoints_.begin(), mountPoints_.end(), full) != mountPoints_.end() ? 1 : 0;
+  }
+  // Without /proc (a chroot, a sandbox), the handle call still names the
+  // mount: the entry's (a link's own), against its folder's.
+  int mount = 0;
+  int folderMount = 0;
+  if (HandleMountNumber(path, 0, &mount) && HandleMountNumber(Parent(path), AT_SYMLINK_FOLLOW, &folderMount)) {
+    return mount != folderMount ? 1 : 0;
+  }
+  // No sign but the device: another file system's top stands on a device
+  // of its own, and a bind mount of the same one cannot be told from a
+  // folder, unless this process put the folder there.
   struct stat folder;
   if (!S_ISDIR(st.st_mode)) return 0;
   if (::stat(Parent(path).c_str(), &folder) != 0) return -1;
-  return st.st_dev != folder.st_dev ? 1 : 0;
+  if (st.st_dev != folder.st_dev) return 1;
+  return PlacedHere(path, st) ? 0 : kMountUntold;
+}
+
+void NoLongerHere(const std::string& path) {
+  placed.erase(std::remove_if(placed.begin(), placed.end(), [&](const PlacedFolder& p) { return p.path == path; }),
+               placed.end());
+}
+
+void MadeOrMovedHere(const std::string& path) {
+  NoLongerHere(path);
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
+  placed.push_back({path, st.st_dev, st.st_ino});
+  if (placed.size() > kMostPlaced) placed.pop_front();
+}
+
+std::string MountUntold(const std::string& path) {
+  return kit::Quoted(path) +
+         " may be a mount point, which nothing on this system tells (statx and name_to_handle_at give no answer, "
+         "and /proc/self/mountinfo cannot be read)";
 }
 
 }  // namespace io

@@ -10,18 +10,26 @@
 
 namespace savedata::io {
 
+// What At says of a folder whose mount no sign tells.
+inline constexpr int kMountUntold = 2;
+
 // Tells the roots of mounts among any number of entries: by the kernel's
 // word on each (statx: the mount-root attribute, else the mount's number
 // against the folder's), else by the process's table of mounts, read once
-// for all of them; where neither can be had, a folder on another device
-// than the folder it stands in. The device alone is no sign either way: a
-// bind mount keeps the device, and on an overlay whose layers stand on two
-// file systems each file reports its own layer's.
+// for all of them, else by the mount's number the handle call gives
+// (name_to_handle_at); where none of them can be had, a folder on another
+// device than the folder it stands in. The device alone never says that a
+// folder is no mount's root: a bind mount keeps the device, and on an
+// overlay whose layers stand on two file systems each file reports its own
+// layer's.
 class MountRoots {
  public:
   // 1 when the entry at `path` (never followed when it is a link) is the
-  // root of a mount, 0 when it is not, -1 with errno set when it cannot be
-  // looked at.
+  // root of a mount, 0 when it is not, kMountUntold for a folder on its
+  // folder's device that no sign tells (unless this process made or moved
+  // it there, see MadeOrMovedHere), -1 with errno set when it cannot be
+  // looked at. A file no sign tells counts as none: no removal empties a
+  // file, and the kernel removes no mount point.
   int At(const std::string& path);
 
  private:
@@ -33,5 +41,19 @@ class MountRoots {
 
 // Whether the entry at `path` is the root of a mount, as MountRoots::At.
 int MountRoot(const std::string& path);
+
+// Notes that the folder at `path` was made or moved there by this process
+// just now: neither can be done to a mount point, so where no sign tells
+// mounts, that folder is known to be none for as long as the same folder
+// stands there.
+void MadeOrMovedHere(const std::string& path);
+// Notes that what this process made or moved to `path` is gone from there
+// (removed, or moved on): a folder made there later, perhaps with the same
+// number on the disk, is not known to be its own.
+void NoLongerHere(const std::string& path);
+
+// What is said of an entry whose mount no sign tells: that it may be a
+// mount point, and why it cannot be told.
+std::string MountUntold(const std::string& path);
 
 }  // namespace savedata::io

@@ -125,8 +125,14 @@ bool RestoreSlot(int slot, std::vector<Neighbour>* around, OnceSynced& sync, Res
 
 // What is said of a leftover that is itself a mount point: no removal
 // enters one, and while it stays mounted no start removes it; `then` says
-// what a start does once it is unmounted.
+// what a start does once it is unmounted. Where nothing tells whether it is
+// one, no start ever knows: the player can.
 std::string MountPointLeft(const std::string& dir, const char* then) {
+  if (io::MountRoot(dir) == io::kMountUntold) {
+    return io::MountUntold(dir) +
+           ", and no removal enters one: it stays beside the slot, whole; if nothing is mounted there, remove it "
+           "yourself";
+  }
   return kit::Quoted(dir) + " is a mount point, and no removal enters one: it stays beside the slot, whole, and " +
          "once it is unmounted a later start " + then;
 }
@@ -135,10 +141,14 @@ std::string MountPointLeft(const std::string& dir, const char* then) {
 // `mount` inside: what is mounted there stays whole, and so does the
 // leftover around it.
 std::string MountInsideLeft(const std::string& dir, const std::string& mount, const std::string& now) {
-  return kit::Quoted(dir) + " cannot be removed whole: " + kit::Quoted(mount) +
-         " is a mount point, and no removal enters one; what is left of it stays beside the slot" +
-         (now == dir ? "" : " as " + kit::Quoted(now)) + ", and once " + kit::Quoted(mount) +
-         " is unmounted a later start removes it";
+  const std::string left = kit::Quoted(dir) + " cannot be removed whole: ";
+  const std::string as = now == dir ? "" : " as " + kit::Quoted(now);
+  if (io::MountRoot(mount) == io::kMountUntold) {
+    return left + io::MountUntold(mount) + ", and no removal enters one; what is left of it stays beside the slot" +
+           as + "; if nothing is mounted at " + kit::Quoted(mount) + ", remove " + kit::Quoted(now) + " yourself";
+  }
+  return left + kit::Quoted(mount) + " is a mount point, and no removal enters one; what is left of it stays beside " +
+         "the slot" + as + ", and once " + kit::Quoted(mount) + " is unmounted a later start removes it";
 }
 
 // Removes the set-aside save `old`: empty once it is gone, else what is said

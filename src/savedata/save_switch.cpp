@@ -136,8 +136,10 @@ bool BeginSlotSave(int slot) {
     ReportNotSaved(slot, kit::Quoted(live) + " is read-only");
     return false;
   }
-  // The switch moves the slot folder aside, which a mount point never is.
-  if (io::MountRoot(live) > 0) {
+  // The switch moves the slot folder aside, which a mount point never is
+  // (where nothing tells one, the move itself fails on one, and the old
+  // save stays).
+  if (io::MountRoot(live) == 1) {
     ReportNotSaved(slot, kit::Quoted(live) + " is a mount point, which a save cannot move aside; to save into it, " +
                              "unmount it and keep its files in a folder of that name, or mount " +
                              kit::Quoted(SaveFolder()) + " instead");

@@ -22,6 +22,7 @@
 #include "savedata/file_io.h"
 #include "savedata/layout.h"
 #include "savedata/leftover_maker.h"
+#include "savedata/mount_roots.h"
 #include "savedata/savedata.h"
 
 namespace folders {
@@ -221,14 +222,25 @@ bool CarryOldSlotAndBeside(const fs::path& game, const fs::path& staged, const f
   return false;
 }
 
+// What is said of the mount point `mount` that the removal of `dir` met
+// and never entered, and what the player can do.
+std::string NotEntered(const std::string& mount, const std::string& dir) {
+  if (savedata::io::MountRoot(mount) == savedata::io::kMountUntold) {
+    return savedata::io::MountUntold(mount) + ", and no removal enters one; if nothing is mounted there, remove " +
+           kit::Quoted(dir) + " yourself";
+  }
+  return kit::Quoted(mount) + " is a mount point, and no removal enters one; unmount it";
+}
+
 // The first start: a folder made aside and renamed whole, so a start that
 // dies half way does it again instead of losing the old saves. False, with
 // the step that failed and its reason in *why, when the saves are not in
 // place.
 bool CopyOldSaves(const fs::path& game, const fs::path& user, std::string* why) {
   const fs::path staged = user / "save.first", save = user / "save";
-  if (!savedata::io::RemoveFolder(staged.string())) {
-    *why = CannotBe(staged.string(), "cleared", errno);
+  if (std::string mount; !savedata::io::RemoveFolder(staged.string(), &mount)) {
+    *why = mount.empty() ? CannotBe(staged.string(), "cleared", errno)
+                         : kit::Quoted(staged.string()) + " cannot be cleared: " + NotEntered(mount, staged.string());
     return false;
   }
   for (const fs::path& dir : {staged, staged / "data"}) {

@@ -48,6 +48,9 @@ std::vector<std::string> Beside() {
   return names;
 }
 
+// The save folder's names with nothing beside the slots.
+const std::vector<std::string> kNothingBeside = {"data", "save1", "save2", "save3"};
+
 // A folder of the player's, a file in a folder of its own too.
 const Folder kPictures = {{"day1.jpg", Bytes(5000, 3)}, {"list.txt", Bytes{'a', 'b'}}, {"trip/peak.jpg", Bytes(300, 4)}};
 
@@ -56,16 +59,26 @@ std::string Text(const std::string& path) {
   return std::string(b.begin(), b.end());
 }
 
+// What a check in the child returns when the system lets it mount nothing.
+const std::string kNoMountsHere = "no mounts of the test's own can be made here";
+
 // Runs `run` with mounts of its own and the mount roots told from `sign`,
-// what it said on stderr kept in said.txt: its exit code, or kNoMounts.
-int SayingWithOwnMounts(MountSign sign, const std::function<int()>& run) {
+// what it said on stderr kept in said.txt and the words of the check that
+// failed, empty when none did, in failed.txt, and the child's number (which
+// names the folders its saves make) in child.txt: its exit code, 0 when no
+// check failed, or kNoMounts.
+int SayingWithOwnMounts(MountSign sign, const std::function<std::string()>& run) {
+  WriteBytes("failed.txt", Bytes{'?'});
   return mount_namespace::WithOwnMounts([&] {
     savedata::test::TellMountRootsFrom(sign);
+    const std::string child = std::to_string(::getpid());
+    WriteBytes("child.txt", Bytes(child.begin(), child.end()));
     testing::internal::CaptureStderr();
-    const int result = run();
+    const std::string failed = run();
     const std::string said = testing::internal::GetCapturedStderr();
     WriteBytes("said.txt", Bytes(said.begin(), said.end()));
-    return result;
+    WriteBytes("failed.txt", Bytes(failed.begin(), failed.end()));
+    return failed == kNoMountsHere ? kNoMounts : failed.empty() ? 0 : 1;
   });
 }
 
@@ -74,6 +87,7 @@ const char* SignName(MountSign sign) {
     case MountSign::RootAttribute: return "RootAttribute";
     case MountSign::MountNumber: return "MountNumber";
     case MountSign::MountTable: return "MountTable";
+    case MountSign::MountHandle: return "MountHandle";
     case MountSign::Device: return "Device";
   }
   return "";
@@ -97,9 +111,11 @@ class MountsTest : public SaveTest, public ::testing::WithParamInterface<MountSi
     SaveTest::TearDown();
   }
 
-  // Skips where the system lets the test mount nothing.
-  void Expect0(int result) {
-    if (result == kNoMounts) GTEST_SKIP() << "no mounts of the test's own can be made here";
+  // Skips where the system lets the test mount nothing; else every check
+  // of the child passed, or the words of the one that failed are shown.
+  void ExpectPassed(int result) {
+    if (result == kNoMounts) GTEST_SKIP() << kNoMountsHere;
+    EXPECT_EQ(Text("failed.txt"), "");
     EXPECT_EQ(result, 0);
   }
 
@@ -110,6 +126,8 @@ class MountsTest : public SaveTest, public ::testing::WithParamInterface<MountSi
 class BindMountsAlone : public MountsTest {};
 // Another file system is told by every sign, the device alone too.
 class OtherFileSystemsAlone : public MountsTest {};
+// An overlay's files report their layers' devices; nothing there is mounted.
+class OverlaysAlone : public MountsTest {};
 
 const std::string kNotCarried =
     " is a mount point, and a slot is never copied with one inside; unmount it, or mount it outside the slot";
@@ -136,17 +154,17 @@ TEST_P(BindMountsAlone, ABindMountInsideASlotKeepsEveryFileThroughASaveAndAStart
       fs::create_directory(c.at);
     }
     const Folder slot = FilesBelow("save/save1");
-    const int result = SayingWithOwnMounts(GetParam(), [&] {
-      if (!BindMount(c.file ? "notes.txt" : "pictures", c.at)) return kNoMounts;
+    const int result = SayingWithOwnMounts(GetParam(), [&]() -> std::string {
+      if (!BindMount(c.file ? "notes.txt" : "pictures", c.at)) return kNoMountsHere;
       const Folder mounted = FilesBelow("save/save1");
-      if (party().Save(1) != 0) return 1;
-      if (FilesBelow("save/save1") != mounted) return 2;
+      if (party().Save(1) != 0) return "the save was made";
+      if (FilesBelow("save/save1") != mounted) return "the save changed the slot";
       savedata::RecoverSlots();
-      if (FilesBelow("save/save1") != mounted) return 3;
-      if (Beside() != std::vector<std::string>{"data", "save1", "save2", "save3"}) return 4;
-      return 0;
+      if (FilesBelow("save/save1") != mounted) return "a start changed the slot";
+      if (Beside() != kNothingBeside) return "something was left beside the slots";
+      return "";
     });
-    Expect0(result);
+    ExpectPassed(result);
     if (result == kNoMounts) return;
     EXPECT_EQ(Text("said.txt"), std::string("vorrendal: save/save1 was not saved: ") + c.at + kNotCarried +
                                     "; the slot keeps its old save\n");
@@ -181,16 +199,16 @@ TEST_P(BindMountsAlone, ABindMountAtALeftoversNameKeepsEveryFileThroughAStartAnd
     kit::test::ForgetLinesSaidOnce();
     WriteFiles(leftover, {{"A00.kzd", Bytes(50, 7)}});
     fs::create_directories(c.at);
-    const int result = SayingWithOwnMounts(GetParam(), [&] {
-      if (!BindMount("pictures", c.at)) return kNoMounts;
+    const int result = SayingWithOwnMounts(GetParam(), [&]() -> std::string {
+      if (!BindMount("pictures", c.at)) return kNoMountsHere;
       savedata::RecoverSlots();
-      if (FilesBelow(c.at) != kPictures) return 1;
-      if (party().Save(1) != 1) return 2;
-      if (FilesBelow(c.at) != kPictures) return 3;
-      if (FilesBelow("save/save1") == old_) return 4;  // the save was made
-      return 0;
+      if (FilesBelow(c.at) != kPictures) return "a start changed the mount";
+      if (party().Save(1) != 1) return "the save was refused";
+      if (FilesBelow(c.at) != kPictures) return "the save changed the mount";
+      if (FilesBelow("save/save1") == old_) return "the slot holds the old save";  // the save was made
+      return "";
     });
-    Expect0(result);
+    ExpectPassed(result);
     if (result == kNoMounts) return;
     EXPECT_EQ(Text("said.txt"), c.said);
     EXPECT_EQ(FilesBelow("pictures"), kPictures);
@@ -210,14 +228,14 @@ TEST_P(BindMountsAlone, ABindMountAtALeftoversNameKeepsEveryFileThroughAStartAnd
 TEST_P(BindMountsAlone, ASlotThatIsAMountPointIsRefusedSayingWhatToDo) {
   fs::rename("save/save1", "mounted");
   fs::create_directory("save/save1");
-  const int result = SayingWithOwnMounts(GetParam(), [&] {
-    if (!BindMount("mounted", "save/save1")) return kNoMounts;
-    if (party().Save(1) != 0) return 1;
-    if (FilesBelow("save/save1") != old_) return 2;
-    if (Beside() != std::vector<std::string>{"data", "save1", "save2", "save3"}) return 3;
-    return 0;
+  const int result = SayingWithOwnMounts(GetParam(), [&]() -> std::string {
+    if (!BindMount("mounted", "save/save1")) return kNoMountsHere;
+    if (party().Save(1) != 0) return "the save was made";
+    if (FilesBelow("save/save1") != old_) return "the save changed the slot";
+    if (Beside() != kNothingBeside) return "something was left beside the slots";
+    return "";
   });
-  Expect0(result);
+  ExpectPassed(result);
   if (result == kNoMounts) return;
   EXPECT_EQ(Text("said.txt"),
             "vorrendal: save/save1 was not saved: save/save1 is a mount point, which a save cannot move aside; to "
@@ -234,13 +252,13 @@ TEST_P(BindMountsAlone, ASetAsideSaveThatIsAMountPointStaysWholeAndIsSaidSo) {
   fs::create_directory(setAside);
   WriteFiles("older", old_);
   fs::last_write_time("older", fs::file_time_type::clock::now() - std::chrono::hours(1));
-  const int result = SayingWithOwnMounts(GetParam(), [&] {
-    if (!BindMount("older", setAside)) return kNoMounts;
+  const int result = SayingWithOwnMounts(GetParam(), [&]() -> std::string {
+    if (!BindMount("older", setAside)) return kNoMountsHere;
     savedata::RecoverSlots();
-    if (FilesBelow(setAside) != old_) return 1;
-    return 0;
+    if (FilesBelow(setAside) != old_) return "a start changed the set-aside save";
+    return "";
   });
-  Expect0(result);
+  ExpectPassed(result);
   if (result == kNoMounts) return;
   EXPECT_EQ(Text("said.txt"), "vorrendal: " + setAside +
                                   " is a mount point, and no removal enters one: it stays beside the slot, whole, "
@@ -249,7 +267,8 @@ TEST_P(BindMountsAlone, ASetAsideSaveThatIsAMountPointStaysWholeAndIsSaidSo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signs, BindMountsAlone,
-                         ::testing::Values(MountSign::RootAttribute, MountSign::MountNumber, MountSign::MountTable),
+                         ::testing::Values(MountSign::RootAttribute, MountSign::MountNumber, MountSign::MountTable,
+                                           MountSign::MountHandle),
                          [](const auto& info) { return SignName(info.param); });
 
 // Another file system mounted inside a slot (a memory stick, say) fails the
@@ -260,20 +279,21 @@ TEST_P(OtherFileSystemsAlone, AFileSystemMountedInASlotOrALeftoverKeepsEveryFile
   const std::string leftover = "save/save1.new." + std::to_string(EndedProcess());
   WriteFiles(leftover, {{"A00.kzd", Bytes(50, 7)}});
   fs::create_directory(leftover + "/stick");
-  const int result = SayingWithOwnMounts(GetParam(), [&] {
-    if (!MountTmpfs("save/save1/stick") || !MountTmpfs(leftover + "/stick")) return kNoMounts;
+  const int result = SayingWithOwnMounts(GetParam(), [&]() -> std::string {
+    if (!MountTmpfs("save/save1/stick") || !MountTmpfs(leftover + "/stick")) return kNoMountsHere;
     WriteFiles("save/save1/stick", kPictures);
     WriteFiles(leftover + "/stick", kPictures);
-    if (party().Save(1) != 0) return 1;
-    if (FilesBelow("save/save1/stick") != kPictures) return 2;
-    if (FilesBelow(leftover + "/stick") != kPictures || fs::exists(leftover + "/A00.kzd")) return 3;
-    if (fs::exists("save/save1.old." + std::to_string(::getpid()))) return 4;
+    if (party().Save(1) != 0) return "the save was made";
+    if (FilesBelow("save/save1/stick") != kPictures) return "the save changed the volume in the slot";
+    if (FilesBelow(leftover + "/stick") != kPictures) return "the volume in the leftover changed";
+    if (fs::exists(leftover + "/A00.kzd")) return "the leftover kept its own file";
+    if (fs::exists("save/save1.old." + std::to_string(::getpid()))) return "the old slot was left set aside";
     Folder slot = FilesBelow("save/save1");
     for (const auto& [name, bytes] : kPictures) slot.erase("stick/" + name);
-    if (slot != old_) return 5;
-    return 0;
+    if (slot != old_) return "the save changed the slot";
+    return "";
   });
-  Expect0(result);
+  ExpectPassed(result);
   if (result == kNoMounts) return;
   EXPECT_EQ(Text("said.txt"),
             "vorrendal: " + leftover + " cannot be removed whole: " + leftover +
@@ -287,32 +307,203 @@ TEST_P(OtherFileSystemsAlone, AFileSystemMountedInASlotOrALeftoverKeepsEveryFile
 // image below on one, the writable layer above on another), each file
 // reports its own layer's device, unlike its folder: nothing there is a
 // mount point, and saves are made, again and again.
-TEST_P(OtherFileSystemsAlone, ASaveIsMadeOnAnOverlayWithItsLayersOnTwoFileSystems) {
+TEST_P(OverlaysAlone, ASaveIsMadeOnAnOverlayWithItsLayersOnTwoFileSystems) {
   ASSERT_EQ(party().Save(1), 1);
   const Folder made = FilesBelow("save/save1");
   for (const char* dir : {"lower", "upper", "work", "overlay"}) fs::create_directory(dir);
-  const int result = SayingWithOwnMounts(GetParam(), [&] {
-    if (!MountTmpfs("lower")) return kNoMounts;
+  const int result = SayingWithOwnMounts(GetParam(), [&]() -> std::string {
+    if (!MountTmpfs("lower")) return kNoMountsHere;
     fs::copy("save/data", "lower/data");
-    if (!mount_namespace::MountOverlay("lower", "upper", "work", "overlay")) return kNoMounts;
+    if (!mount_namespace::MountOverlay("lower", "upper", "work", "overlay")) return kNoMountsHere;
     savedata::SetSaveFolder("overlay");
     for (int save = 0; save < 3; ++save) {
-      if (party().Save(1) != 1) return 1 + save;
+      if (party().Save(1) != 1) return "save " + std::to_string(save + 1) + " was refused";
     }
-    if (FilesBelow("overlay/save1") != made) return 4;
-    if (Beside() != std::vector<std::string>{"data", "save1"}) return 5;
-    return 0;
+    if (FilesBelow("overlay/save1") != made) return "the slot holds another save";
+    if (Beside() != std::vector<std::string>{"data", "save1"}) return "something was left beside the slot";
+    return "";
   });
   savedata::SetSaveFolder("save");
-  Expect0(result);
+  ExpectPassed(result);
   if (result == kNoMounts) return;
   EXPECT_EQ(Text("said.txt"), "");
   EXPECT_EQ(FilesBelow("upper/save1"), made);  // on the disk
 }
 
+// Where no sign tells a mount (statx refused, no /proc, no handle call) but
+// the device, a folder on its folder's device may be a bind mount: none is
+// carried nor entered, each said in one line, and everything is kept. The
+// folders a save makes and moves are its own, and saves are made.
+class NoMountSignAlone : public MountsTest {
+ protected:
+  int Saying(const std::function<std::string()>& run) { return SayingWithOwnMounts(MountSign::Device, run); }
+};
+
+const std::string kUntold =
+    " may be a mount point, which nothing on this system tells (statx and name_to_handle_at give no answer, and "
+    "/proc/self/mountinfo cannot be read)";
+
+// Three saves in a row, by the exchange and by two renames, say nothing and
+// leave nothing beside the slot: each folder the save removes is one it
+// made or moved.
+TEST_F(NoMountSignAlone, SavesAreMadeAgainAndAgainAndLeaveNothingBeside) {
+  for (const bool exchange : {true, false}) {
+    SCOPED_TRACE(exchange ? "exchange" : "two renames");
+    savedata::test::ForbidExchange(!exchange);
+    const int result = Saying([&]() -> std::string {
+      for (int save = 0; save < 3; ++save) {
+        if (party().Save(1) != 1) return "save " + std::to_string(save + 1) + " was refused";
+      }
+      savedata::RecoverSlots();
+      if (Beside() != kNothingBeside) return "something was left beside";
+      if (FilesBelow("save/save1") == old_) return "the slot holds the old save";
+      return "";
+    });
+    savedata::test::ForbidExchange(false);
+    ExpectPassed(result);
+    if (result == kNoMounts) return;
+    EXPECT_EQ(Text("said.txt"), "");
+  }
+}
+
+// A folder in a slot, bind-mounted or the player's own, is never carried:
+// the save is refused in one line that says what the player can do, and
+// the slot and the mount keep every file. Another file system's volume is
+// still told by its device.
+TEST_F(NoMountSignAlone, AFolderInASlotThatNoSignTellsIsNeverCarried) {
+  const struct {
+    const char* at;  // in the slot
+    const char* from;  // what is mounted there; none for the player's own folder
+    const char* said;
+  } cases[] = {
+      {"save/save1/pictures", "pictures", "vorrendal: save/save1 was not saved: save/save1/pictures"},
+      {"save/save1/notes", nullptr, "vorrendal: save/save1 was not saved: save/save1/notes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.at);
+    kit::test::ForgetLinesSaidOnce();
+    WriteFiles(c.at, {{"mine.txt", Bytes(40, 2)}});
+    const Folder slot = FilesBelow("save/save1");
+    const int result = Saying([&]() -> std::string {
+      if (c.from != nullptr && !BindMount(c.from, c.at)) return kNoMountsHere;
+      const Folder mounted = FilesBelow("save/save1");
+      if (party().Save(1) != 0) return "the save was made";
+      if (FilesBelow("save/save1") != mounted) return "the save changed the slot";
+      if (Beside() != kNothingBeside) return "something was left beside";
+      return "";
+    });
+    ExpectPassed(result);
+    if (result == kNoMounts) return;
+    EXPECT_EQ(Text("said.txt"), std::string(c.said) + kUntold +
+                                    ", and a slot is never copied with one inside; move it out of the slot, "
+                                    "unmounted if it is one; the slot keeps its old save\n");
+    EXPECT_EQ(FilesBelow("pictures"), kPictures);
+    EXPECT_EQ(FilesBelow("save/save1"), slot);
+    fs::remove_all(c.at);
+  }
+  fs::create_directory("save/save1/stick");
+  const int result = Saying([&]() -> std::string {
+    if (!MountTmpfs("save/save1/stick")) return kNoMountsHere;
+    WriteFiles("save/save1/stick", kPictures);
+    if (party().Save(1) != 0) return "the save was made";
+    if (FilesBelow("save/save1/stick") != kPictures) return "the save changed the volume";
+    return "";
+  });
+  ExpectPassed(result);
+  if (result == kNoMounts) return;
+  EXPECT_EQ(Text("said.txt"), "vorrendal: save/save1 was not saved: save/save1/stick" + kNotCarried +
+                                  "; the slot keeps its old save\n");
+}
+
+// A slot that is a bind mount, told by nothing, is found one by its move,
+// which the system refuses: the save says so in one line, and the slot
+// keeps its old save with nothing left beside it.
+TEST_F(NoMountSignAlone, ASlotThatIsABindMountKeepsItsSave) {
+  fs::rename("save/save1", "mounted");
+  fs::create_directory("save/save1");
+  const int result = Saying([&]() -> std::string {
+    if (!BindMount("mounted", "save/save1")) return kNoMountsHere;
+    if (party().Save(1) != 0) return "the save was made";
+    if (FilesBelow("save/save1") != old_) return "the save changed the slot";
+    if (Beside() != kNothingBeside) return "something was left beside";
+    return "";
+  });
+  ExpectPassed(result);
+  if (result == kNoMounts) return;
+  EXPECT_EQ(Text("said.txt"), "vorrendal: save/save1 was not saved: save/save1 cannot be moved to save/save1.old." +
+                                  Text("child.txt") + " (Device or resource busy); the slot keeps its old save\n");
+  EXPECT_EQ(FilesBelow("mounted"), old_);
+}
+
+// A file bind-mounted over a slot's file is carried as a copy, since no
+// sign tells it; the system removes no mount point, so the mount stays
+// whole in the old slot, which stays beside the new one, named.
+TEST_F(NoMountSignAlone, AFileBindMountedInASlotIsCopiedAndKeptWhole) {
+  WriteBytes("notes.txt", Bytes(700, 9));
+  WriteBytes("save/save1/notes.txt", Bytes(10, 1));
+  const int result = Saying([&]() -> std::string {
+    const std::string stage = "save/save1.new." + std::to_string(::getpid());
+    if (!BindMount("notes.txt", "save/save1/notes.txt")) return kNoMountsHere;
+    if (party().Save(1) != 1) return "the save was refused";
+    if (ReadBytes("save/save1/notes.txt") != Bytes(700, 9)) return "the slot holds no copy of the file";
+    if (ReadBytes(stage + "/notes.txt") != Bytes(700, 9)) return "the mount left the old slot";
+    return "";
+  });
+  ExpectPassed(result);
+  if (result == kNoMounts) return;
+  const std::string stage = "save/save1.new." + Text("child.txt");
+  EXPECT_EQ(Text("said.txt"), "vorrendal: save/save1 was saved; the save before it, in " + stage +
+                                  ", cannot be removed (Device or resource busy); it is left beside the slot\n");
+  EXPECT_EQ(ReadBytes("notes.txt"), Bytes(700, 9));
+}
+
+// A leftover of a save's switch that no sign tells from a mount point, or
+// that holds such a folder, is never entered: a start keeps it whole and
+// says so, and so does every later start, mounted or not, until the player
+// removes it; the save beside it is made.
+TEST_F(NoMountSignAlone, ALeftoverThatNoSignTellsIsNeverEntered) {
+  const std::string leftover = "save/save1.new." + std::to_string(EndedProcess());
+  const std::string kept = "vorrendal: " + leftover + kUntold +
+                           ", and no removal enters one: it stays beside the slot, whole; if nothing is mounted "
+                           "there, remove it yourself\n";
+  for (const std::string& at : {leftover, leftover + "/pictures"}) {
+    SCOPED_TRACE(at);
+    kit::test::ForgetLinesSaidOnce();
+    WriteFiles(leftover, {{"A00.kzd", Bytes(50, 7)}});
+    fs::create_directories(at);
+    const Folder before = FilesBelow(leftover);
+    const int result = Saying([&]() -> std::string {
+      if (!BindMount("pictures", at)) return kNoMountsHere;
+      const Folder mounted = FilesBelow(leftover);
+      savedata::RecoverSlots();
+      if (FilesBelow(leftover) != mounted) return "a start changed the leftover";
+      if (party().Save(1) != 1) return "the save was refused";
+      if (FilesBelow(leftover) != mounted) return "the save changed the leftover";
+      return "";
+    });
+    ExpectPassed(result);
+    if (result == kNoMounts) return;
+    EXPECT_EQ(Text("said.txt"), kept);
+    EXPECT_EQ(FilesBelow("pictures"), kPictures);
+    // Unmounted, it is still told by nothing.
+    const int later = Saying([&]() -> std::string {
+      savedata::RecoverSlots();
+      return FilesBelow(leftover) == before ? "" : "a later start changed the leftover";
+    });
+    ExpectPassed(later);
+    EXPECT_EQ(Text("said.txt"), kept);
+    fs::remove_all(leftover);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Signs, OtherFileSystemsAlone,
                          ::testing::Values(MountSign::RootAttribute, MountSign::MountNumber, MountSign::MountTable,
-                                           MountSign::Device),
+                                           MountSign::MountHandle),
+                         [](const auto& info) { return SignName(info.param); });
+
+INSTANTIATE_TEST_SUITE_P(Signs, OverlaysAlone,
+                         ::testing::Values(MountSign::RootAttribute, MountSign::MountNumber, MountSign::MountTable,
+                                           MountSign::MountHandle, MountSign::Device),
                          [](const auto& info) { return SignName(info.param); });
 
 }  // namespace

@@ -434,6 +434,24 @@ TEST_F(SwitchTest, OtherWritersJoinAnOpenSave) {
   EXPECT_EQ(ReadFolder("save/save1"), old_);
 }
 
+// A folder left read-only is opened to be cleared with its permission bits
+// alone: a system may refuse a mode that holds its kind too.
+TEST_F(SwitchTest, AReadOnlyLeftoverIsClearedWhereAModeHoldsOnlyPermissions) {
+  Prepare();
+  const std::string stage = "save/save1.new." + std::to_string(EndedProcess());
+  std::filesystem::create_directories(stage + "/notes");
+  WriteBytes(stage + "/notes/DS05.kzd", Bytes(2500, 5));
+  ASSERT_EQ(::chmod((stage + "/notes").c_str(), 0500), 0);
+  ASSERT_EQ(::chmod(stage.c_str(), 0555), 0);
+  savedata::test::RefuseModesBeyondPermissions(true);
+  testing::internal::CaptureStderr();
+  savedata::RecoverSlots();
+  const std::string said = testing::internal::GetCapturedStderr();
+  savedata::test::RefuseModesBeyondPermissions(false);
+  EXPECT_EQ(said, "");
+  EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save2", "save3"}));
+}
+
 }  // namespace
 
 namespace {
@@ -1467,10 +1485,14 @@ TEST_P(EveryStepTest, ASaveKeepsTheModesAndTimesOfThePlayersEntries) {
   EXPECT_EQ(ReadBytes("save/save1/notes/deep/day1.txt"), (Bytes{'h', 'i'}));
 }
 
+// Root alone can give a file to another user: its own ctest entry, shown
+// skipped elsewhere.
+class SetIdAlone : public FileSystemTest {};
+
 // A copy owned by another than the file's owner drops the set-user-ID and
 // set-group-ID bits, as a copy tool does; a second name, the same file,
 // keeps them.
-TEST_P(EveryStepTest, ACopyOwnedByAnotherDropsTheSetIdBits) {
+TEST_P(SetIdAlone, ACopyOwnedByAnotherDropsTheSetIdBits) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
   constexpr uid_t kNobody = 65534;
   constexpr time_t kNewYear2020 = 1577836800;
@@ -1482,5 +1504,9 @@ TEST_P(EveryStepTest, ACopyOwnedByAnotherDropsTheSetIdBits) {
   EXPECT_EQ(ModeAndTime("save/save1/tool.bin"),
             (GetParam().links ? "6755 " : "0755 ") + std::to_string(kNewYear2020));
 }
+
+INSTANTIATE_TEST_SUITE_P(Switch, SetIdAlone,
+                         ::testing::Values(FileSystem{true, true}, FileSystem{false, false}),
+                         [](const auto& info) { return info.param.links ? "Links" : "Copies"; });
 
 }  // namespace

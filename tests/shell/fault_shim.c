@@ -11,7 +11,11 @@
  * ending so fail with EIO, a fault that passes, and SHIM_RENAME_LOG, when
  * set, gets a line for each. SHIM_FAIL_UNLINKS=1 makes every removal of a
  * file fail with EIO, SHIM_FAIL_SYNCS=1 every sync, as a failing disk's
- * would. Unset, each call goes straight to the C library. */
+ * would. SHIM_NO_STATX=ENOSYS (or EPERM) makes every statx fail so, as on a
+ * kernel without it (or under a sandbox's filter); SHIM_NO_PROC=1 makes
+ * every open of a file under /proc fail with ENOENT, as where /proc is not
+ * mounted; SHIM_NO_HANDLES=1 makes name_to_handle_at fail with ENOSYS.
+ * Unset, each call goes straight to the C library. */
 #define _GNU_SOURCE
 #include <dirent.h>
 #include <dlfcn.h>
@@ -180,6 +184,36 @@ int closedir(DIR* d) {
   return real(d);
 }
 
+int statx(int dir, const char* path, int flags, unsigned int mask, struct statx* out) {
+  static int (*real)(int, const char*, int, unsigned int, struct statx*);
+  const char* refused = getenv("SHIM_NO_STATX");
+  if (refused != NULL && refused[0] != '\0') {
+    errno = strcmp(refused, "EPERM") == 0 ? EPERM : ENOSYS;
+    return -1;
+  }
+  if (real == NULL) real = (int (*)(int, const char*, int, unsigned int, struct statx*))dlsym(RTLD_NEXT, "statx");
+  return real(dir, path, flags, mask, out);
+}
+
+int name_to_handle_at(int dir, const char* path, struct file_handle* handle, int* mount, int flags) {
+  static int (*real)(int, const char*, struct file_handle*, int*, int);
+  if (Set("SHIM_NO_HANDLES")) {
+    errno = ENOSYS;
+    return -1;
+  }
+  if (real == NULL) {
+    real = (int (*)(int, const char*, struct file_handle*, int*, int))dlsym(RTLD_NEXT, "name_to_handle_at");
+  }
+  return real(dir, path, handle, mount, flags);
+}
+
+/* An open under /proc where it is hidden: ENOENT. */
+static int Hidden(const char* path) {
+  if (!Set("SHIM_NO_PROC") || path == NULL || strncmp(path, "/proc/", 6) != 0) return 0;
+  errno = ENOENT;
+  return 1;
+}
+
 /* The descriptors whose reads, and whose writes, fail, by number. */
 enum { kMostDescriptors = 4096 };
 static char failingRead[kMostDescriptors];
@@ -211,6 +245,7 @@ static mode_t ModeOf(int flags, va_list args) {
     va_start(args, flags);                                                                \
     const mode_t mode = ModeOf(flags, args);                                              \
     va_end(args);                                                                         \
+    if (Hidden(path)) return -1;                                                          \
     if (real == NULL) real = (int (*)(const char*, int, ...))dlsym(RTLD_NEXT, #name);     \
     return Opened(real(path, flags, mode), path);                                         \
   }
@@ -221,6 +256,7 @@ static mode_t ModeOf(int flags, va_list args) {
     va_start(args, flags);                                                                \
     const mode_t mode = ModeOf(flags, args);                                              \
     va_end(args);                                                                         \
+    if (Hidden(path)) return -1;                                                          \
     if (real == NULL) real = (int (*)(int, const char*, int, ...))dlsym(RTLD_NEXT, #name); \
     return Opened(real(dir, path, flags, mode), path);                                    \
   }
@@ -271,6 +307,7 @@ int close(int fd) {
 #define SHIM_FOPEN(name)                                                                    \
   FILE* name(const char* path, const char* how) {                                           \
     static FILE* (*real)(const char*, const char*);                                         \
+    if (Hidden(path)) return NULL;                                                          \
     if (real == NULL) real = (FILE * (*)(const char*, const char*)) dlsym(RTLD_NEXT, #name); \
     FILE* f = real(path, how);                                                              \
     if (f != NULL) Opened(fileno(f), path);                                                 \

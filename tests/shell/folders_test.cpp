@@ -165,15 +165,14 @@ TEST(PlayersFolder, TheFirstStartsCopyIsOnTheDiskBeforeItTakesTheSavesPlace) {
   WriteSlotHeader(game / "save/save3", 4, 'b');
   Touch(game / "save/save3/notes/map.txt", "mine");
   const std::string first = (user / "save.first").string();
-  // A sync that fails leaves no "save" folder: the next start copies anew.
-  // The fifteenth operation syncs the staging folder, after both slots.
-  savedata::test::ResetOperations();
-  savedata::test::FailAtOperation(15);
+  // A sync of the staging folder, after both slots, that fails leaves no
+  // "save" folder: the next start copies anew.
+  savedata::test::FailSync("dir " + first);
   bool filled = true;
   EXPECT_EQ(FillSaying(game, user, &filled), "refused: the old saves cannot be copied to " + user.string() +
                                                  "/save: " + first + " cannot be synced (Input/output error)\n");
   EXPECT_FALSE(filled);
-  savedata::test::FailAtOperation(0);
+  savedata::test::FailSync("");
   EXPECT_FALSE(fs::exists(user / "save"));
 
   savedata::test::ResetSyncs();

@@ -892,57 +892,83 @@ class ProgramMountsAlone : public ProgramTest {
   // Loads slot 1 and saves it, from a start, in the child that holds the
   // mounts: its exit code, or 100 + it when the run did not end with 0; what
   // it said lands in `said` (a file, read once the child has ended).
-  int LoadAndSave(const std::string& said) {
+  // `env` comes before the game's own variables.
+  int LoadAndSave(const std::string& said, const std::string& env = "") {
     std::string line;
-    const int exit = RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SEED=1 VORRENDAL_INPUT=input.txt VORRENDAL_FRAMES=480",
-                               &line);
+    const int exit = RunSaying(
+        env + "VORRENDAL_HEADLESS=1 VORRENDAL_SEED=1 VORRENDAL_INPUT=input.txt VORRENDAL_FRAMES=480", &line);
     fs::rename("said.txt", said);
     return exit == 0 ? 0 : 100 + exit;
   }
 };
 
 // A folder of the same file system bind-mounted at a name the game takes
-// for its own leftover, and one inside a slot: through a start and a save
+// for its own leftover, and one inside a slot: through a load and a save
 // each keeps every file. The save beside the leftover is made; the one with
 // a mount in the slot is refused in one line, and the slot keeps its save.
-TEST_F(ProgramMountsAlone, BindMountsInASlotAndAtALeftoversNameKeepEveryFileThroughASaveAndAStart) {
+// So too with statx refused and no /proc, where the handle call tells the
+// mounts. Where that is refused too, nothing tells them: neither is entered
+// nor carried, each said as what may be a mount point.
+TEST_F(ProgramMountsAlone, BindMountsInASlotAndAtALeftoversNameKeepEveryFileThroughALoadAndASave) {
   ASSERT_TRUE(fs::exists("IMG.DXA"));
   const std::string here = fs::current_path().string();
-  WriteLoadableSlot("save/save1", "mine");
   for (const char* folder : {"pictures", "album"}) {
     TempDir::Write(std::string(folder) + "/day1.jpg", std::vector<unsigned char>(5000, 3));
     TempDir::Write(std::string(folder) + "/trip/peak.jpg", std::vector<unsigned char>(300, 4));
   }
   const auto pictures = FilesBelow("pictures");
   const std::string leftover = "save/save1.new." + std::to_string(EndedProcess());
-  fs::create_directories(leftover);
-  fs::create_directories("save/save1/pictures");
+  const std::string untold =
+      " may be a mount point, which nothing on this system tells (statx and name_to_handle_at give no answer, and "
+      "/proc/self/mountinfo cannot be read)";
+  const std::string told =
+      " is a mount point, and no removal enters one: it stays beside the slot, whole, and once it is unmounted a "
+      "later start removes what is left under it\n";
+  const std::string notCarried =
+      " is a mount point, and a slot is never copied with one inside; unmount it, or mount it outside the slot";
+  const struct {
+    const char* faults;
+    std::string kept;  // what a start says of the leftover
+    std::string inside;  // what the save says of the slot
+  } cases[] = {
+      {"", told, notCarried},
+      {"SHIM_NO_STATX=ENOSYS SHIM_NO_PROC=1 ", told, notCarried},
+      {"SHIM_NO_STATX=EPERM SHIM_NO_PROC=1 SHIM_NO_HANDLES=1 ",
+       untold + ", and no removal enters one: it stays beside the slot, whole; if nothing is mounted there, remove it "
+                "yourself\n",
+       untold + ", and a slot is never copied with one inside; move it out of the slot, unmounted if it is one"},
+  };
   std::ofstream("input.txt") << kLoadAndSaveSlotOne;
-  const int result = mount_namespace::WithOwnMounts([&] {
-    if (!mount_namespace::BindMount("album", leftover)) return mount_namespace::kNoMounts;
-    const auto before = FilesBelow("save/save1");
-    if (const int exit = LoadAndSave("said-beside.txt"); exit != 0) return exit;
-    const auto saved = FilesBelow("save/save1");
-    if (saved.at("A00.kzd") == before.at("A00.kzd") || saved.at("which.txt") != "mine") return 1;
-    if (!mount_namespace::BindMount("pictures", "save/save1/pictures")) return mount_namespace::kNoMounts;
-    if (const int exit = LoadAndSave("said-inside.txt"); exit != 0) return exit;
-    if (FilesBelow("save/save1/pictures") != pictures || FilesBelow(leftover) != pictures) return 2;
-    auto kept = FilesBelow("save/save1");
-    for (const auto& [name, bytes] : pictures) kept.erase("pictures/" + name);
-    return kept == saved ? 0 : 3;
-  });
-  if (result == mount_namespace::kNoMounts) GTEST_SKIP() << "no mounts of the test's own can be made here";
-  EXPECT_EQ(result, 0);
-  const std::string kept = "vorrendal: " + here + "/" + leftover +
-                           " is a mount point, and no removal enters one: it stays beside the slot, whole, and once "
-                           "it is unmounted a later start removes what is left under it\n";
-  EXPECT_EQ(Text("said-beside.txt"), kept);
-  EXPECT_EQ(Text("said-inside.txt"),
-            kept + "vorrendal: " + here + "/save/save1 was not saved: " + here +
-                "/save/save1/pictures is a mount point, and a slot is never copied with one inside; unmount it, or "
-                "mount it outside the slot; the slot keeps its old save\n");
-  EXPECT_EQ(FilesBelow("pictures"), pictures);
-  EXPECT_EQ(FilesBelow("album"), pictures);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.faults);
+    fs::remove_all("save/save1");
+    WriteLoadableSlot("save/save1", "mine");
+    fs::create_directories(leftover);
+    const std::string faults = kFaults + c.faults;
+    const int result = mount_namespace::WithOwnMounts([&] {
+      if (!mount_namespace::BindMount("album", leftover)) return mount_namespace::kNoMounts;
+      const auto before = FilesBelow("save/save1");
+      if (const int exit = LoadAndSave("said-beside.txt", faults); exit != 0) return exit;
+      const auto saved = FilesBelow("save/save1");
+      if (saved.at("A00.kzd") == before.at("A00.kzd") || saved.at("which.txt") != "mine") return 1;
+      fs::create_directory("save/save1/pictures");
+      if (!mount_namespace::BindMount("pictures", "save/save1/pictures")) return mount_namespace::kNoMounts;
+      if (const int exit = LoadAndSave("said-inside.txt", faults); exit != 0) return exit;
+      if (FilesBelow("save/save1/pictures") != pictures || FilesBelow(leftover) != pictures) return 2;
+      auto kept = FilesBelow("save/save1");
+      for (const auto& [name, bytes] : pictures) kept.erase("pictures/" + name);
+      return kept == saved ? 0 : 3;
+    });
+    if (result == mount_namespace::kNoMounts) GTEST_SKIP() << "no mounts of the test's own can be made here";
+    EXPECT_EQ(result, 0);
+    const std::string kept = "vorrendal: " + here + "/" + leftover + c.kept;
+    EXPECT_EQ(Text("said-beside.txt"), kept);
+    EXPECT_EQ(Text("said-inside.txt"), kept + "vorrendal: " + here + "/save/save1 was not saved: " + here +
+                                           "/save/save1/pictures" + c.inside + "; the slot keeps its old save\n");
+    EXPECT_EQ(FilesBelow("pictures"), pictures);
+    EXPECT_EQ(FilesBelow("album"), pictures);
+    fs::remove_all(leftover);
+  }
 }
 
 // The save folder on an overlay whose lower layer stands on a tmpfs and its
