@@ -38,7 +38,7 @@ std::map<std::string, std::string> FilesBelow(const fs::path& dir) {
 // entered: the copy is refused, named in one line that says what the player
 // can do, and every file is kept. Where no sign tells a mount, none tells
 // this one either.
-TEST(FirstStartMountsAlone, AStagingFolderThatIsOrMayBeAMountPointIsNeverCleared) {
+TEST(StagingFolderMountsAlone, AStagingFolderThatIsOrMayBeAMountPointIsNeverCleared) {
   const std::string untold =
       " may be a mount point, which nothing on this system tells (statx and name_to_handle_at give no answer, and "
       "/proc/self/mountinfo cannot be read), and no removal enters one; if nothing is mounted there, remove ";
