@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
   if (const int code = folders::EnterGameFolder(saveDir, &places); code != command_line::kGoOn) return code;
   // Before the save folder is made: a refused start makes nothing.
   if (!ArchivesOpenWithTheKeySet()) return command_line::kUsageError;
-  const std::vector<std::string> unmade = kit::switches::MakeRecordPlaces();
+  if (const int code = folders::CheckSaveFolder(saveDir, &places); code != command_line::kGoOn) return code;
+  const std::vector<std::string> unmade = kit::switches::MakeRecordPlaces(kit::switches::Current());
   for (const std::string& line : unmade) ReportLine(line);
   if (!unmade.empty()) return command_line::kUsageError;
   if (const int code = folders::SetUpSaveFolder(saveDir, places); code != command_line::kGoOn) return code;

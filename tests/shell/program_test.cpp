@@ -621,6 +621,82 @@ TEST_F(ProgramTest, WhatCannotBeReadIsRefusedBeforeTheFirstFrameWithExitCode2) {
   EXPECT_EQ(said, "vorrendal: VORRENDAL_FRAMES='abc': not a number of frames (a whole number from 1)\n");
 }
 
+// The names in a folder, but the line the run said.
+std::vector<std::string> NamesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename() != "said.txt") names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Every value is tried before anything is made: a run refused for one of
+// them leaves neither the trace file, nor the dump folder, nor the save
+// folder of the others. Where access(2) lets root through, a file system
+// that takes no new entries (/proc) is found by trying one.
+TEST_F(ProgramTest, ARefusedRunLeavesNothing) {
+  fs::create_directories("asked");
+  std::ofstream("asked/save") << "a file\n";
+  const std::string here = fs::current_path().string();
+  const std::string proc = geteuid() == 0 ? "it takes no new entries" : "Permission denied";
+  const struct {
+    std::string env;
+    std::string said;
+  } cases[] = {
+      {"VORRENDAL_TRACE=made/trace.txt VORRENDAL_DUMP=/proc",
+       "vorrendal: VORRENDAL_DUMP='/proc': cannot make or write that folder (" + proc + ")\n"},
+      {"VORRENDAL_TRACE=made/trace.txt VORRENDAL_DUMP=made/dumps VORRENDAL_SAVE_DIR=/proc",
+       "vorrendal: VORRENDAL_SAVE_DIR='/proc': cannot make or write that folder (" + proc + ")\n"},
+      {"VORRENDAL_TRACE=made/trace.txt VORRENDAL_SAVE_DIR=/proc/made",
+       "vorrendal: VORRENDAL_SAVE_DIR='/proc/made': cannot make or write that folder (" + proc + ")\n"},
+      {"VORRENDAL_TRACE=/proc/made/trace.txt VORRENDAL_DUMP=made/dumps",
+       "vorrendal: VORRENDAL_TRACE='/proc/made/trace.txt': cannot write it (" + proc + ")\n"},
+      // One name for the trace file and a folder: neither is made.
+      {"VORRENDAL_TRACE=made/x VORRENDAL_DUMP=made/x",
+       "vorrendal: VORRENDAL_DUMP='made/x': its folders would stand where VORRENDAL_TRACE='made/x' makes a file\n"},
+      {"VORRENDAL_TRACE=made/x VORRENDAL_DUMP=made/x/frames",
+       "vorrendal: VORRENDAL_DUMP='made/x/frames': its folders would stand where VORRENDAL_TRACE='made/x' makes a "
+       "file\n"},
+      {"VORRENDAL_TRACE=made/save VORRENDAL_SAVE_DIR=made",
+       "vorrendal: VORRENDAL_SAVE_DIR='made': its folders would stand where VORRENDAL_TRACE='made/save' makes a "
+       "file\n"},
+      // Found in the save folder's own folders, after the values.
+      {"VORRENDAL_TRACE=made/trace.txt VORRENDAL_DUMP=made/dumps VORRENDAL_SAVE_DIR=asked",
+       "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in '" + here + "/asked/save': " + here +
+           "/asked/save is no folder\n"},
+  };
+  const std::vector<std::string> before = NamesIn(".");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.env);
+    std::string said;
+    EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 " + c.env, &said), 2);
+    EXPECT_EQ(said, c.said);
+    EXPECT_EQ(NamesIn("."), before);
+    EXPECT_EQ(NamesIn("asked"), std::vector<std::string>{"save"});
+    fs::remove_all("made");
+  }
+}
+
+// The trace is emptied as it is opened: one that names the input script,
+// by any name, would put the trace in the script's place.
+TEST_F(ProgramTest, ATraceThatNamesTheInputIsRefused) {
+  std::ofstream("keys.txt") << "1 Z\n";
+  fs::create_directory("by");
+  fs::create_symlink("../keys.txt", "by/link.txt");
+  fs::create_hard_link("keys.txt", "by/second.txt");
+  for (const char* trace : {"keys.txt", "./keys.txt", "by/../keys.txt", "by/link.txt", "by/second.txt"}) {
+    SCOPED_TRACE(trace);
+    std::string said;
+    EXPECT_EQ(RunSaying(std::string("VORRENDAL_HEADLESS=1 VORRENDAL_INPUT=keys.txt VORRENDAL_TRACE=") + trace, &said),
+              2);
+    EXPECT_EQ(said, std::string("vorrendal: VORRENDAL_TRACE='") + trace +
+                        "': would write over the input file, VORRENDAL_INPUT='keys.txt'\n");
+    std::ifstream in("keys.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "1 Z\n");
+  }
+}
+
 TEST_F(ProgramTest, UntrustedBytesReachStderrQuotedAndCut) {
   // Line 4: a zero-width space, which shows nothing, after a known key.
   std::ofstream("escapes.txt") << "1 Z \x1b]0;owned\x07\n\x1b[2J\x1b[31m Z\n3 Z\xC2\x9B" "31m\n4 Z\xE2\x80\x8B\n";
