@@ -9,7 +9,9 @@
  * ending so fail with EIO, a fault that passes, and SHIM_RENAME_LOG, when
  * set, gets a line for each. SHIM_FAIL_UNLINKS=1 makes every removal of a
  * file fail with EIO, SHIM_FAIL_SYNCS=1 every sync, as a failing disk's
- * would. Unset, each call goes straight to the C library. */
+ * would. SHIM_READ_ONLY=/save makes every open that would make a file in a
+ * folder whose path ends so fail with EROFS, as a file system mounted
+ * read-only does, for root too. Unset, each call goes straight to the C library. */
 #define _GNU_SOURCE
 #include <dirent.h>
 #include <dlfcn.h>
@@ -195,6 +197,18 @@ static int ReadFails(int fd) {
   return 1;
 }
 
+/* Whether an open with these flags would make `path` in the folder that
+ * SHIM_READ_ONLY names. */
+static int MakesInReadOnly(const char* path, int flags) {
+  const char* tail = getenv("SHIM_READ_ONLY");
+  if ((flags & O_CREAT) == 0 || path == NULL || tail == NULL || tail[0] == '\0') return 0;
+  const char* slash = strrchr(path, '/');
+  const size_t n = slash == NULL ? 0 : (size_t)(slash - path), t = strlen(tail);
+  if (n < t || strncmp(path + n - t, tail, t) != 0) return 0;
+  errno = EROFS;
+  return 1;
+}
+
 /* The mode is there only when the flags make a file. */
 static mode_t ModeOf(int flags, va_list args) {
   return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(args, mode_t) : 0;
@@ -207,6 +221,7 @@ static mode_t ModeOf(int flags, va_list args) {
     va_start(args, flags);                                                                \
     const mode_t mode = ModeOf(flags, args);                                              \
     va_end(args);                                                                         \
+    if (MakesInReadOnly(path, flags)) return -1;                                          \
     if (real == NULL) real = (int (*)(const char*, int, ...))dlsym(RTLD_NEXT, #name);     \
     return Opened(real(path, flags, mode), path);                                         \
   }
@@ -217,6 +232,7 @@ static mode_t ModeOf(int flags, va_list args) {
     va_start(args, flags);                                                                \
     const mode_t mode = ModeOf(flags, args);                                              \
     va_end(args);                                                                         \
+    if (MakesInReadOnly(path, flags)) return -1;                                          \
     if (real == NULL) real = (int (*)(int, const char*, int, ...))dlsym(RTLD_NEXT, #name); \
     return Opened(real(dir, path, flags, mode), path);                                    \
   }

@@ -993,6 +993,29 @@ TEST_F(ProgramTest, ASaveKeepsEveryEntryOfThePlayersInTheSlot) {
   }
 }
 
+// A save folder that takes no new file (mounted read-only) is found before
+// anything is made and named alike, whether VORRENDAL_SAVE_DIR asked for
+// it (refused) or it is the player's usual one (the saves stay in the game
+// folder): a game played on it would load no slot and save none.
+TEST_F(ProgramTest, AReadOnlySaveFolderIsNamedOneWay) {
+  fs::create_directories("xdg/vorrendal/save/data");
+  const std::string here = fs::current_path().string(), user = here + "/xdg/vorrendal";
+  const std::string why = user + "/save cannot be written (Read-only file system)";
+  std::string said;
+  EXPECT_EQ(RunSaying(kFaults + "SHIM_READ_ONLY=/xdg/vorrendal/save VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=xdg/vorrendal",
+                      &said),
+            2);
+  EXPECT_EQ(said, "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in '" + user + "/save': " + why + "\n");
+  EXPECT_EQ(RunSaying(kFaults + "SHIM_READ_ONLY=/xdg/vorrendal/save VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR= "
+                                "XDG_DATA_HOME=$PWD/xdg",
+                      &said),
+            0);
+  EXPECT_EQ(said, "vorrendal: cannot use '" + user + "' for the saves: " + why + "; this start keeps them in '" + here +
+                      "/save', and the slots in '" + user + "/save' are not shown\n");
+  EXPECT_TRUE(fs::exists("save/lock"));
+  EXPECT_FALSE(fs::exists(user + "/save/lock"));
+}
+
 // The program run in mounts of its own (tests/mount_namespace.h): each test
 // its own ctest entry, shown skipped where no mount can be made.
 class ProgramMountsAlone : public ProgramTest {
