@@ -374,9 +374,19 @@ std::string SaveFolderFault(const std::string& userDir) {
   for (const fs::path& dir : {user, user / "save", user / "save" / "data"}) {
     struct stat st;
     if (::stat(dir.c_str(), &st) != 0) {
+      const int error = errno;
       // Missing, or a file in the way above: the making names the entry.
-      if (errno == ENOENT || errno == ENOTDIR) return "";
-      return CannotBe(dir.string(), "looked at", errno);
+      if (error == ENOTDIR || (error == ENOENT && dir != user)) return "";
+      if (error != ENOENT) return CannotBe(dir.string(), "looked at", error);
+      // Made in the nearest folder that stands above it, which must take it.
+      fs::path up = user.parent_path();
+      bool stands = false;
+      while (!(stands = ::stat(up.c_str(), &st) == 0) && errno == ENOENT && up != up.parent_path()) {
+        up = up.parent_path();
+      }
+      if (!stands || !S_ISDIR(st.st_mode)) return "";
+      const std::string why = kit::switches::NewEntryFault(up.string());
+      return why.empty() ? "" : kit::Quoted(up.string()) + " cannot be written (" + why + ")";
     }
     if (!S_ISDIR(st.st_mode)) return kit::Quoted(dir.string()) + " is no folder";
     if (const std::string why = kit::switches::NewEntryFault(dir.string()); !why.empty()) {

@@ -1014,6 +1014,12 @@ TEST_F(ProgramTest, AReadOnlySaveFolderIsNamedOneWay) {
                       "/save', and the slots in '" + user + "/save' are not shown\n");
   EXPECT_TRUE(fs::exists("save/lock"));
   EXPECT_FALSE(fs::exists(user + "/save/lock"));
+  // A usual folder to be made where no entry can be: the folder is named,
+  // not the first of the saves that could not be copied into it.
+  const std::string proc = geteuid() == 0 ? "it takes no new entries" : "Permission denied";
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR= XDG_DATA_HOME=/proc/made", &said), 0);
+  EXPECT_EQ(said, "vorrendal: cannot use '/proc/made/vorrendal' for the saves: /proc cannot be written (" + proc +
+                      "); they stay in '" + here + "/save'\n");
 }
 
 // The program run in mounts of its own (tests/mount_namespace.h): each test
