@@ -84,18 +84,16 @@ constexpr ScriptKey kScriptKeys[] = {
 // times over before its lines were refused.
 constexpr std::size_t kMostInputBytes = 16 << 20;
 
-// The whole file, through the reader that never waits on a FIFO; false with
-// the reason in *why where it cannot be read or is larger than `most` bytes,
-// which is found without reading it.
+// The whole file, through the reader that never waits on a FIFO, read to
+// its end whatever size it claims; false with the reason in *why where it
+// cannot be read or is larger than `most` bytes, which a size that says so
+// tells without reading it.
 bool ReadWhole(const char* path, std::size_t most, std::string* text, std::string* why) {
   std::vector<std::uint8_t> bytes;
+  bool more = false;
   std::int64_t size = 0;
   int error = 0;
-  PlainFileState state = ProbePlainFile(path, &size, &error);
-  if (state == PlainFileState::File && static_cast<std::uint64_t>(size) <= most) {
-    state = ReadPlainFileHead(path, most, &bytes, &size, &error);
-  }
-  switch (state) {
+  switch (ReadPlainFileToEnd(path, most, &bytes, &more, &size, &error)) {
     case PlainFileState::Missing:
     case PlainFileState::Unreadable:
       *why = std::strerror(error);
@@ -106,8 +104,11 @@ bool ReadWhole(const char* path, std::size_t most, std::string* text, std::strin
     case PlainFileState::File:
       break;
   }
-  if (static_cast<std::uint64_t>(size) > most) {
-    *why = std::to_string(size) + " bytes, more than the " + std::to_string(most) + " an input file may have";
+  if (more) {
+    // Its size, where it claims one that says so.
+    *why = static_cast<std::uint64_t>(size) > most
+               ? std::to_string(size) + " bytes, more than the " + std::to_string(most) + " an input file may have"
+               : "more than the " + std::to_string(most) + " bytes an input file may have";
     return false;
   }
   text->assign(bytes.begin(), bytes.end());

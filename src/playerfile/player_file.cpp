@@ -87,6 +87,36 @@ PlainFileState ProbePlainFile(const char* path, std::int64_t* size, int* error) 
   return state;
 }
 
+namespace {
+
+// Reads from `fd` into *bytes, from byte `got` on, until the end of the file
+// or until it holds `most` bytes, growing it as needed: false with *error
+// on a read that fails.
+bool ReadOn(int fd, const char* path, std::size_t most, std::vector<std::uint8_t>* bytes, int* error) {
+  std::size_t got = 0;
+  const int failRead = Failing(failedRead, path);
+  while (got < most) {
+    if (got == bytes->size() && !TryResize(bytes, std::min(most, std::max<std::size_t>(got * 2, 4096)))) {
+      if (error) *error = ENOMEM;
+      return false;
+    }
+    if (failRead != 0) errno = failRead;
+    const ssize_t n = failRead != 0 ? -1 : ::read(fd, bytes->data() + got, bytes->size() - got);
+    if (n > 0) {
+      got += static_cast<std::size_t>(n);
+    } else if (n == 0) {
+      break;
+    } else if (errno != EINTR) {
+      if (error) *error = errno;
+      return false;
+    }
+  }
+  bytes->resize(got);
+  return true;
+}
+
+}  // namespace
+
 PlainFileState ReadPlainFileHead(const char* path, std::size_t maxBytes, std::vector<std::uint8_t>* bytes,
                                  std::int64_t* size, int* error) {
   bytes->clear();
@@ -102,24 +132,35 @@ PlainFileState ReadPlainFileHead(const char* path, std::size_t maxBytes, std::ve
     ::close(fd);
     return PlainFileState::Unreadable;
   }
-  std::size_t got = 0;
-  const int failRead = Failing(failedRead, path);
-  while (got < most) {
-    if (failRead != 0) errno = failRead;
-    const ssize_t n = failRead != 0 ? -1 : ::read(fd, bytes->data() + got, most - got);
-    if (n > 0) {
-      got += static_cast<std::size_t>(n);
-    } else if (n == 0) {
-      break;
-    } else if (errno != EINTR) {
-      if (error) *error = errno;
-      ::close(fd);
-      bytes->clear();
-      return PlainFileState::Unreadable;
-    }
-  }
-  bytes->resize(got);
+  const bool read = ReadOn(fd, path, most, bytes, error);
   ::close(fd);
+  if (read) return PlainFileState::File;
+  bytes->clear();
+  return PlainFileState::Unreadable;
+}
+
+PlainFileState ReadPlainFileToEnd(const char* path, std::size_t most, std::vector<std::uint8_t>* bytes, bool* more,
+                                  std::int64_t* size, int* error) {
+  bytes->clear();
+  *more = false;
+  PlainFileState state;
+  std::int64_t whole = 0;
+  const int fd = OpenRegularFile(path, &state, &whole, error);
+  if (fd < 0) return state;
+  if (size) *size = whole;
+  // One byte past the most tells a file larger than it; a size that says so
+  // already spares the read.
+  *more = static_cast<std::uint64_t>(whole) > most;
+  const bool read = *more || ReadOn(fd, path, most + 1, bytes, error);
+  ::close(fd);
+  if (!read) {
+    bytes->clear();
+    return PlainFileState::Unreadable;
+  }
+  if (bytes->size() > most) {
+    *more = true;
+    bytes->resize(most);
+  }
   return PlainFileState::File;
 }
 

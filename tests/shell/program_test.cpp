@@ -521,6 +521,9 @@ constexpr Refused kRefused[] = {
     {"VORRENDAL_INPUT=missing.txt", "",
      "vorrendal: VORRENDAL_INPUT='missing.txt': cannot read it (No such file or directory)\n"},
     {"VORRENDAL_INPUT=folder", "", "vorrendal: VORRENDAL_INPUT='folder': cannot read it (not a regular file)\n"},
+    // The kernel's file claims no size: it is read to its end all the same.
+    {"VORRENDAL_INPUT=/proc/version", "",
+     "vorrendal: VORRENDAL_INPUT='/proc/version':1: bad frame range 'Linux' (FIRST or FIRST-LAST, frames from 1)\n"},
     {"VORRENDAL_INPUT=keys.txt", "", "vorrendal: VORRENDAL_INPUT='keys.txt':3: unknown key 'ZZ'\n"},
     {"VORRENDAL_INPUT=lower.txt", "", "vorrendal: VORRENDAL_INPUT='lower.txt':1: unknown key 'z'\n"},
     {"VORRENDAL_INPUT=other.txt", "",
