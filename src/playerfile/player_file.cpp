@@ -89,7 +89,7 @@ PlainFileState ProbePlainFile(const char* path, std::int64_t* size, int* error) 
 
 namespace {
 
-// Reads from `fd` into *bytes, from byte `got` on, until the end of the file
+// Reads from `fd` into *bytes, from its start, until the end of the file
 // or until it holds `most` bytes, growing it as needed: false with *error
 // on a read that fails.
 bool ReadOn(int fd, const char* path, std::size_t most, std::vector<std::uint8_t>* bytes, int* error) {
@@ -115,53 +115,48 @@ bool ReadOn(int fd, const char* path, std::size_t most, std::vector<std::uint8_t
   return true;
 }
 
-}  // namespace
-
-PlainFileState ReadPlainFileHead(const char* path, std::size_t maxBytes, std::vector<std::uint8_t>* bytes,
-                                 std::int64_t* size, int* error) {
+// The head of a file (no more than its size claims: a caller may ask for
+// all of it), or with `toEnd` the file to its end, whatever size it claims:
+// one byte past the most tells a file larger than it there, and a size that
+// says so spares the read.
+PlainFileState ReadFile(const char* path, std::size_t maxBytes, bool toEnd, std::vector<std::uint8_t>* bytes,
+                        bool* more, std::int64_t* size, int* error) {
   bytes->clear();
   PlainFileState state;
   std::int64_t whole = 0;
   const int fd = OpenRegularFile(path, &state, &whole, error);
   if (fd < 0) return state;
   if (size) *size = whole;
-  // No more than the file holds: a caller may ask for all of it.
-  const std::size_t most = std::min(maxBytes, static_cast<std::size_t>(whole));
-  if (!TryResize(bytes, most)) {
-    if (error) *error = ENOMEM;
-    ::close(fd);
-    return PlainFileState::Unreadable;
-  }
-  const bool read = ReadOn(fd, path, most, bytes, error);
-  ::close(fd);
-  if (read) return PlainFileState::File;
-  bytes->clear();
-  return PlainFileState::Unreadable;
-}
-
-PlainFileState ReadPlainFileToEnd(const char* path, std::size_t most, std::vector<std::uint8_t>* bytes, bool* more,
-                                  std::int64_t* size, int* error) {
-  bytes->clear();
-  *more = false;
-  PlainFileState state;
-  std::int64_t whole = 0;
-  const int fd = OpenRegularFile(path, &state, &whole, error);
-  if (fd < 0) return state;
-  if (size) *size = whole;
-  // One byte past the most tells a file larger than it; a size that says so
-  // already spares the read.
-  *more = static_cast<std::uint64_t>(whole) > most;
-  const bool read = *more || ReadOn(fd, path, most + 1, bytes, error);
+  const bool larger = static_cast<std::uint64_t>(whole) > maxBytes;
+  if (more) *more = larger;
+  const std::size_t most = !toEnd ? std::min(maxBytes, static_cast<std::size_t>(whole)) : larger ? 0 : maxBytes + 1;
+  // The head's room is made at once; the rest grows as it is read.
+  bool read = toEnd || TryResize(bytes, most);
+  if (!read && error) *error = ENOMEM;
+  read = read && ReadOn(fd, path, most, bytes, error);
   ::close(fd);
   if (!read) {
     bytes->clear();
     return PlainFileState::Unreadable;
   }
-  if (bytes->size() > most) {
+  if (bytes->size() > maxBytes) {
     *more = true;
-    bytes->resize(most);
+    bytes->resize(maxBytes);
   }
   return PlainFileState::File;
+}
+
+}  // namespace
+
+PlainFileState ReadPlainFileHead(const char* path, std::size_t maxBytes, std::vector<std::uint8_t>* bytes,
+                                 std::int64_t* size, int* error) {
+  return ReadFile(path, maxBytes, false, bytes, nullptr, size, error);
+}
+
+PlainFileState ReadPlainFileToEnd(const char* path, std::size_t most, std::vector<std::uint8_t>* bytes, bool* more,
+                                  std::int64_t* size, int* error) {
+  *more = false;
+  return ReadFile(path, most, true, bytes, more, size, error);
 }
 
 bool ListFolderNames(const char* path, std::vector<std::string>* names, int* error) {
