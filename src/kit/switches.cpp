@@ -259,17 +259,26 @@ constexpr std::string_view kPrefix = "VORRENDAL";
 // any case, is the game's or a misspelling of it (VORENDAL_FRAMES,
 // vorrendal_frames), which would otherwise leave the run without it in
 // silence.
+// A name that begins with the game's word without its underscore
+// (VORRENDALSEED) is one too.
 bool MeantForTheGame(std::string_view name) {
-  return Near(Upper(name.substr(0, name.find('_'))), kPrefix);
+  return Near(Upper(name.substr(0, name.find('_'))), kPrefix) || Upper(name).starts_with(kPrefix);
 }
 
 // The name the game reads that `name` is a misspelling of, else empty: the
 // words after the first compared, in capitals, so that a misspelt first word
 // or one in small letters still finds its name.
 std::string_view NearGameName(std::string_view name) {
+  std::string word = Upper(name);
   const std::size_t underscore = name.find('_');
-  if (underscore == std::string_view::npos) return {};
-  const std::string word = Upper(name.substr(underscore + 1));
+  if (underscore != std::string_view::npos && Near(word.substr(0, underscore), kPrefix)) {
+    word.erase(0, underscore + 1);
+  } else if (word.starts_with(kPrefix)) {
+    // The game's word without its underscore (VORRENDALSEED).
+    word.erase(0, kPrefix.size());
+  } else {
+    return {};
+  }
   std::string_view nearest;
   std::size_t nearestDistance = 0;
   for (const std::string_view known : kGameNames) {

@@ -829,6 +829,11 @@ TEST_F(ProgramTest, AMisspeltVariableIsNamedWithANearNameOnly) {
                             "did you mean VORRENDAL_FRAMES?\n"},
       {"vorrendal_frames=3", "vorrendal: vorrendal_frames='3': the game reads no such variable and goes on without it; "
                              "did you mean VORRENDAL_FRAMES?\n"},
+      // The game's word without its underscore.
+      {"VORRENDALSEED=1", "vorrendal: VORRENDALSEED='1': the game reads no such variable and goes on without it; "
+                          "did you mean VORRENDAL_SEED?\n"},
+      {"VorrendalDump_Frames=1", "vorrendal: VorrendalDump_Frames='1': the game reads no such variable and goes on "
+                                 "without it; did you mean VORRENDAL_DUMP_FRAMES?\n"},
   };
   for (const Case& c : cases) {
     std::string said;
