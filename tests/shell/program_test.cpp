@@ -842,6 +842,52 @@ TEST_F(ProgramTest, AMisspeltVariableIsNamedWithANearNameOnly) {
   }
 }
 
+// The README's runs without a screen, run as it shows them where there is
+// no display and no sound device: each says the lines shown under it, the
+// sound library's words within the parentheses aside, which are the
+// machine's own.
+TEST_F(ProgramTest, TheReadmesRunsWithoutAScreenSayWhatItShows) {
+  std::ifstream readme(VORRENDAL_SOURCE_DIR "/README.md");
+  std::vector<std::pair<std::string, std::vector<std::string>>> runs;  // variables, lines said
+  bool inside = false;
+  for (std::string line; std::getline(readme, line);) {
+    if (line == "## Running without a screen") inside = true;
+    if (line.rfind("Environment variables let tests", 0) == 0) break;
+    if (!inside) continue;
+    const std::string command = "    $ ", program = " build/vorrendal";
+    if (line.rfind(command, 0) == 0) {
+      ASSERT_TRUE(line.ends_with(program)) << line;
+      runs.emplace_back(line.substr(command.size(), line.size() - command.size() - program.size()),
+                        std::vector<std::string>{});
+    } else if (line.rfind("    ", 0) == 0 && !runs.empty()) {
+      runs.back().second.push_back(line.substr(4));
+    }
+  }
+  ASSERT_EQ(runs.size(), 2u);
+  const std::string sound = "vorrendal: no sound device (", silent = "); the game plays silent";
+  for (const auto& [variables, lines] : runs) {
+    SCOPED_TRACE(variables);
+    std::string said;
+    const bool windowless = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+      return l.find("cannot open a window") != std::string::npos;
+    });
+    EXPECT_EQ(RunSaying("SDL_AUDIODRIVER=none " + variables, &said), windowless ? 1 : 0);
+    std::vector<std::string> saidLines;
+    std::istringstream in(said);
+    for (std::string line; std::getline(in, line);) saidLines.push_back(line);
+    ASSERT_EQ(saidLines.size(), lines.size()) << said;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].rfind(sound, 0) == 0) {
+        EXPECT_TRUE(lines[i].ends_with(silent)) << lines[i];
+        EXPECT_EQ(saidLines[i].rfind(sound, 0), 0u) << saidLines[i];
+        EXPECT_TRUE(saidLines[i].ends_with(silent)) << saidLines[i];
+      } else {
+        EXPECT_EQ(saidLines[i], lines[i]);
+      }
+    }
+  }
+}
+
 // The README's examples of misspelt variables, run as it shows them from a
 // fresh folder: each ends by itself, with exit code 0, and says the lines
 // the README gives under it.
