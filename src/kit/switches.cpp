@@ -544,6 +544,10 @@ const Switches& Current() {
   return current;
 }
 
+namespace {
+
+// Makes the folder and those above it that are missing: 0, or the errno of
+// the step that failed (ENOTDIR where something else stands in the way).
 int MakeFolders(const std::string& dir) {
   for (std::size_t i = 1; i < dir.size(); ++i) {
     if (dir[i] == '/' && mkdir(dir.substr(0, i).c_str(), 0777) != 0 && errno != EEXIST) return errno;
@@ -553,6 +557,8 @@ int MakeFolders(const std::string& dir) {
   if (stat(dir.empty() ? "." : dir.c_str(), &st) != 0) return errno;
   return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
 }
+
+}  // namespace
 
 std::string NewEntryFault(const std::string& dir) {
   if (access(dir.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);

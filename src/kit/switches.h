@@ -93,10 +93,6 @@ void Hand(Switches s);
 // record places made (MakeRecordPlaces), each that cannot be said on stderr.
 const Switches& Current();
 
-// Makes the folder and those above it that are missing: 0, or the errno of
-// the step that failed (ENOTDIR where something else stands in the way).
-int MakeFolders(const std::string& dir);
-
 // Why no new entry can be made in the folder `dir`, which stands, in words
 // for a line; empty when one can. Found by making an entry of the process's
 // own and removing it at once: access(2) lets root through where no entry
@@ -105,7 +101,7 @@ int MakeFolders(const std::string& dir);
 std::string NewEntryFault(const std::string& dir);
 
 // Makes the trace file's folder and the dump folder of `s`, with the folders
-// above them, before the run makes anything else. Read found them able to
+// above them (each step's errno said), before the run makes anything else. Read found them able to
 // be made; a line for each that cannot be made after all (something changed
 // in between), as Switches::errors has them; empty when both stand (or were
 // not asked for).
