@@ -302,14 +302,16 @@ bool Known(std::string_view name) {
 
 // Why a folder cannot be had for writing, in words; empty when it is a
 // folder the game may make entries in, or none yet and the nearest one
-// above it is.
-std::string FolderFault(const std::string& dir) {
+// above it is. With `tryEntry`, by making one there (NewEntryFault), else as
+// far as access(2) tells.
+std::string FolderFault(const std::string& dir, bool tryEntry = true) {
   fs::path p = dir.empty() ? fs::path(".") : fs::path(dir);
   for (;;) {
     struct stat st;
     if (stat(p.c_str(), &st) == 0) {
       if (!S_ISDIR(st.st_mode)) return std::strerror(ENOTDIR);
-      return NewEntryFault(p.string());
+      if (tryEntry) return NewEntryFault(p.string());
+      return access(p.c_str(), W_OK | X_OK) == 0 ? "" : std::strerror(errno);
     }
     if (errno != ENOENT) return std::strerror(errno);
     // A link to nothing where the folder would be made, or nothing above.
@@ -469,7 +471,10 @@ Switches Read(const char* const* environment, const std::string& startDir) {
   }
   if (const char* v = env("VORRENDAL_SAVE_DIR")) {
     s.saveDir = path(v);
-    if (const std::string why = FolderFault(s.saveDir); !why.empty()) {
+    // Not tried here, where the window is not yet known to open: a start
+    // without one touches nothing of the saves' folder. The game tries it
+    // before it makes anything (folders::CheckSaveFolder).
+    if (const std::string why = FolderFault(s.saveDir, false); !why.empty()) {
       refuse("VORRENDAL_SAVE_DIR", v, "cannot make or write that folder (" + why + ")");
       s.saveDir.clear();
     }

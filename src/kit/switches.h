@@ -69,9 +69,11 @@ struct Switches {
 
 // The switches of an environment ("NAME=value" strings up to a null, as
 // `environ`), relative paths taken from `startDir`, the input script read
-// whole. It tries every path as far as it can without making anything
-// (NewEntryFault), so that a refused run leaves no trace file or folder
-// behind: it makes nothing that stays.
+// whole. It tries the trace's and the dump folder's paths as far as it can
+// without making anything that stays (NewEntryFault), so that a refused run
+// leaves no trace file or folder behind; the save folder it looks at as
+// far as access(2) tells, and the game tries it once a window is known to
+// open (folders::CheckSaveFolder).
 Switches Read(const char* const* environment, const std::string& startDir);
 
 // Read of this process's environment and working folder.

@@ -454,8 +454,11 @@ TEST_F(ProgramTest, ARecordPlaceThatCannotBeMadeRefusesTheRunBeforeTheSaveFolder
 
 TEST_F(ProgramTest, WithoutADisplayNothingIsMadeInTheSaveFolder) {
   // An empty folder of the player's stays empty (no save folder, lock or
-  // automaps), and one not yet there is not made.
+  // automaps), and one not yet there is not made. Nothing is even tried
+  // in it: its time of change stays.
   fs::create_directory("mine");
+  const timespec past[2] = {{1577836800, 0}, {1577836800, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, "mine", past, 0), 0);
   std::string said;
   for (const std::string& env : {std::string("VORRENDAL_SAVE_DIR=mine"),
                                  "DISPLAY=" + std::string(kNoDisplay) + " VORRENDAL_SAVE_DIR=mine",
@@ -464,6 +467,9 @@ TEST_F(ProgramTest, WithoutADisplayNothingIsMadeInTheSaveFolder) {
     EXPECT_EQ(RunSaying(env, &said), 1) << env;
     EXPECT_EQ(said.rfind("vorrendal: cannot open a window: ", 0), 0u) << env << ": " << said;
     EXPECT_TRUE(fs::is_empty("mine")) << env;
+    struct stat st;
+    ASSERT_EQ(::stat("mine", &st), 0);
+    EXPECT_EQ(st.st_mtim.tv_sec, past[1].tv_sec) << env;
   }
 }
 
@@ -642,17 +648,23 @@ TEST_F(ProgramTest, ARefusedRunLeavesNothing) {
   fs::create_directories("asked");
   std::ofstream("asked/save") << "a file\n";
   const std::string here = fs::current_path().string();
-  const std::string proc = geteuid() == 0 ? "it takes no new entries" : "Permission denied";
+  const bool root = geteuid() == 0;
+  const std::string proc = root ? "it takes no new entries" : "Permission denied";
+  // A save folder asked for is tried once a window is known to open; before,
+  // it is looked at as far as access(2) tells, which lets root through.
+  const auto saves = [&](const std::string& dir) {
+    return root ? "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in '" + dir + "/save': /proc cannot be "
+                  "written (it takes no new entries)\n"
+                : "vorrendal: VORRENDAL_SAVE_DIR='" + dir + "': cannot make or write that folder (Permission denied)\n";
+  };
   const struct {
     std::string env;
     std::string said;
   } cases[] = {
       {"VORRENDAL_TRACE=made/trace.txt VORRENDAL_DUMP=/proc",
        "vorrendal: VORRENDAL_DUMP='/proc': cannot make or write that folder (" + proc + ")\n"},
-      {"VORRENDAL_TRACE=made/trace.txt VORRENDAL_DUMP=made/dumps VORRENDAL_SAVE_DIR=/proc",
-       "vorrendal: VORRENDAL_SAVE_DIR='/proc': cannot make or write that folder (" + proc + ")\n"},
-      {"VORRENDAL_TRACE=made/trace.txt VORRENDAL_SAVE_DIR=/proc/made",
-       "vorrendal: VORRENDAL_SAVE_DIR='/proc/made': cannot make or write that folder (" + proc + ")\n"},
+      {"VORRENDAL_TRACE=made/trace.txt VORRENDAL_DUMP=made/dumps VORRENDAL_SAVE_DIR=/proc", saves("/proc")},
+      {"VORRENDAL_TRACE=made/trace.txt VORRENDAL_SAVE_DIR=/proc/made", saves("/proc/made")},
       {"VORRENDAL_TRACE=/proc/made/trace.txt VORRENDAL_DUMP=made/dumps",
        "vorrendal: VORRENDAL_TRACE='/proc/made/trace.txt': cannot write it (" + proc + ")\n"},
       // One name for the trace file and a folder: neither is made.
