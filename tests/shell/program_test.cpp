@@ -710,6 +710,10 @@ TEST_F(ProgramTest, ATraceThatNamesTheInputIsRefused) {
     std::ifstream in("keys.txt");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "1 Z\n");
   }
+  // A dump folder there is no folder.
+  std::string said;
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_INPUT=keys.txt VORRENDAL_DUMP=by/second.txt", &said), 2);
+  EXPECT_EQ(said, "vorrendal: VORRENDAL_DUMP='by/second.txt': cannot make or write that folder (Not a directory)\n");
 }
 
 TEST_F(ProgramTest, UntrustedBytesReachStderrQuotedAndCut) {
