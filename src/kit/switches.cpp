@@ -257,10 +257,9 @@ constexpr std::string_view kPrefix = "VORRENDAL";
 
 // Whether a variable's name looks meant for the game: its first word, in
 // any case, is the game's or a misspelling of it (VORENDAL_FRAMES,
-// vorrendal_frames), which would otherwise leave the run without it in
+// vorrendal_frames), or it begins with the game's word, underscore or not
+// (VORRENDALSEED): such a name would otherwise leave the run without it in
 // silence.
-// A name that begins with the game's word without its underscore
-// (VORRENDALSEED) is one too.
 bool MeantForTheGame(std::string_view name) {
   return Near(Upper(name.substr(0, name.find('_'))), kPrefix) || Upper(name).starts_with(kPrefix);
 }
