@@ -40,9 +40,11 @@ int main(int argc, char** argv) {
   if (!CanOpenWindow()) return 1;
   folders::Places places;
   if (const int code = folders::EnterGameFolder(saveDir, &places); code != command_line::kGoOn) return code;
-  // Before the save folder is made: a refused start makes nothing.
+  // Every check before the first thing is made (the trace's and the dump
+  // folder, then the save folder): a refused start makes nothing.
   if (!ArchivesOpenWithTheKeySet()) return command_line::kUsageError;
-  const std::vector<std::string> unmade = kit::switches::MakeRecordPlaces();
+  if (const int code = folders::CheckSaveFolder(saveDir, &places); code != command_line::kGoOn) return code;
+  const std::vector<std::string> unmade = kit::switches::MakeRecordPlaces(kit::switches::Current());
   for (const std::string& line : unmade) ReportLine(line);
   if (!unmade.empty()) return command_line::kUsageError;
   if (const int code = folders::SetUpSaveFolder(saveDir, places); code != command_line::kGoOn) return code;

@@ -165,9 +165,6 @@ Core::Core() {
   }
   frameLimit = s.frameLimit;
   if (!s.trace.empty()) {
-    // The trace's folder is made as the dump folder is.
-    const std::size_t slash = s.trace.rfind('/');
-    if (slash != std::string::npos && slash > 0) kit::switches::MakeFolders(s.trace.substr(0, slash));
     tracePath = s.trace;
     OpenTrace(*this);
   }
@@ -478,7 +475,6 @@ void ShowScreen(Core& c) {
 void Dump(Core& c) {
   long long f = c.frames.presented;
   if (c.dumpDir.empty() || !(c.dumpAll || c.dumpFrames.Contains(f))) return;
-  kit::switches::MakeFolders(c.dumpDir);
   char name[64];
   std::snprintf(name, sizeof name, "/frame-%06lld.png", f);
   std::string path = c.dumpDir + name;
@@ -553,69 +549,6 @@ void ReportUnreadable(const char* what, const char* path) { ReportOnce("cannot r
 void ReportDamaged(const char* what, const char* path, const char* how) { ReportOnce("damaged ", what, path, how); }
 
 }  // namespace kit::detail
-
-namespace kit::switches {
-
-namespace {
-
-// Makes `dir` and the folders above it that are missing: 0, or the errno
-// of the step that failed.
-int MadeFolders(const std::string& dir) {
-  for (std::size_t i = 1; i < dir.size(); ++i) {
-    if (dir[i] == '/' && mkdir(dir.substr(0, i).c_str(), 0777) != 0 && errno != EEXIST) return errno;
-  }
-  if (mkdir(dir.c_str(), 0777) != 0 && errno != EEXIST) return errno;
-  struct stat st;
-  if (stat(dir.c_str(), &st) != 0) return errno;
-  return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
-}
-
-}  // namespace
-
-std::vector<std::string> MakeRecordPlaces() {
-  const Switches& s = Current();
-  std::vector<std::string> refused;
-  const auto refuse = [&refused](const char* name, const std::string& given, const std::string& what) {
-    refused.push_back(std::string(name) + "='" + kit::Quoted(given) + "': " + what);
-  };
-  if (!s.trace.empty()) {
-    const std::size_t slash = s.trace.rfind('/');
-    int error = slash != std::string::npos && slash > 0 ? MadeFolders(s.trace.substr(0, slash)) : 0;
-    // Made or found as Core opens it: a FIFO put in its place since holds nothing up.
-    const int fd =
-        error ? -1 : open(s.trace.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
-    if (fd < 0 && !error) error = errno;
-    struct stat st;
-    if (fd >= 0 && fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
-      refuse("VORRENDAL_TRACE", s.traceGiven, "cannot write it (not a regular file)");
-    } else if (error) {
-      refuse("VORRENDAL_TRACE", s.traceGiven, std::string("cannot write it (") + std::strerror(error) + ")");
-    }
-    if (fd >= 0) close(fd);
-  }
-  if (!s.dumpDir.empty()) {
-    int error = MadeFolders(s.dumpDir);
-    if (!error) {
-      // access(2) lets root through where no entry can be made (/proc): a
-      // file of ours made and removed at once tells before the first frame.
-      const std::string probe = s.dumpDir + "/.vorrendal-dump-check." + std::to_string(getpid());
-      const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
-      if (fd < 0) {
-        error = errno;
-      } else {
-        close(fd);
-        unlink(probe.c_str());
-      }
-    }
-    if (error) {
-      refuse("VORRENDAL_DUMP", s.dumpGiven,
-             std::string("cannot make or write that folder (") + std::strerror(error) + ")");
-    }
-  }
-  return refused;
-}
-
-}  // namespace kit::switches
 
 // ---- Start-up, frame loop, shut-down ---------------------------------------------------
 

@@ -1,6 +1,7 @@
 // Reads the environment switches and tells what in them cannot be read.
 #include "kit/switches.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,18 +84,16 @@ constexpr ScriptKey kScriptKeys[] = {
 // times over before its lines were refused.
 constexpr std::size_t kMostInputBytes = 16 << 20;
 
-// The whole file, through the reader that never waits on a FIFO; false with
-// the reason in *why where it cannot be read or is larger than `most` bytes,
-// which is found without reading it.
+// The whole file, through the reader that never waits on a FIFO, read to
+// its end whatever size it claims; false with the reason in *why where it
+// cannot be read or is larger than `most` bytes, which a size that says so
+// tells without reading it.
 bool ReadWhole(const char* path, std::size_t most, std::string* text, std::string* why) {
   std::vector<std::uint8_t> bytes;
+  bool more = false;
   std::int64_t size = 0;
   int error = 0;
-  PlainFileState state = ProbePlainFile(path, &size, &error);
-  if (state == PlainFileState::File && static_cast<std::uint64_t>(size) <= most) {
-    state = ReadPlainFileHead(path, most, &bytes, &size, &error);
-  }
-  switch (state) {
+  switch (ReadPlainFileToEnd(path, most, &bytes, &more, &size, &error)) {
     case PlainFileState::Missing:
     case PlainFileState::Unreadable:
       *why = std::strerror(error);
@@ -105,8 +104,11 @@ bool ReadWhole(const char* path, std::size_t most, std::string* text, std::strin
     case PlainFileState::File:
       break;
   }
-  if (static_cast<std::uint64_t>(size) > most) {
-    *why = std::to_string(size) + " bytes, more than the " + std::to_string(most) + " an input file may have";
+  if (more) {
+    // Its size, where it claims one that says so.
+    *why = static_cast<std::uint64_t>(size) > most
+               ? std::to_string(size) + " bytes, more than the " + std::to_string(most) + " an input file may have"
+               : "more than the " + std::to_string(most) + " bytes an input file may have";
     return false;
   }
   text->assign(bytes.begin(), bytes.end());
@@ -255,19 +257,27 @@ constexpr std::string_view kPrefix = "VORRENDAL";
 
 // Whether a variable's name looks meant for the game: its first word, in
 // any case, is the game's or a misspelling of it (VORENDAL_FRAMES,
-// vorrendal_frames), which would otherwise leave the run without it in
+// vorrendal_frames), or it begins with the game's word, underscore or not
+// (VORRENDALSEED): such a name would otherwise leave the run without it in
 // silence.
 bool MeantForTheGame(std::string_view name) {
-  return Near(Upper(name.substr(0, name.find('_'))), kPrefix);
+  return Near(Upper(name.substr(0, name.find('_'))), kPrefix) || Upper(name).starts_with(kPrefix);
 }
 
 // The name the game reads that `name` is a misspelling of, else empty: the
 // words after the first compared, in capitals, so that a misspelt first word
 // or one in small letters still finds its name.
 std::string_view NearGameName(std::string_view name) {
+  std::string word = Upper(name);
   const std::size_t underscore = name.find('_');
-  if (underscore == std::string_view::npos) return {};
-  const std::string word = Upper(name.substr(underscore + 1));
+  if (underscore != std::string_view::npos && Near(word.substr(0, underscore), kPrefix)) {
+    word.erase(0, underscore + 1);
+  } else if (word.starts_with(kPrefix)) {
+    // The game's word without its underscore (VORRENDALSEED).
+    word.erase(0, kPrefix.size());
+  } else {
+    return {};
+  }
   std::string_view nearest;
   std::size_t nearestDistance = 0;
   for (const std::string_view known : kGameNames) {
@@ -289,41 +299,68 @@ bool Known(std::string_view name) {
   return false;
 }
 
-// Why a folder cannot be had for writing (an errno), 0 when it is a folder
-// the game may write in, or none yet and the nearest one above it is.
-int FolderFault(const std::string& dir) {
+// Why a folder cannot be had for writing, in words; empty when it is a
+// folder the game may make entries in, or none yet and the nearest one
+// above it is. With `tryEntry`, by making one there (NewEntryFault), else as
+// far as access(2) tells.
+std::string FolderFault(const std::string& dir, bool tryEntry = true) {
   fs::path p = dir.empty() ? fs::path(".") : fs::path(dir);
   for (;;) {
     struct stat st;
     if (stat(p.c_str(), &st) == 0) {
-      if (!S_ISDIR(st.st_mode)) return ENOTDIR;
-      return access(p.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
+      if (!S_ISDIR(st.st_mode)) return std::strerror(ENOTDIR);
+      if (tryEntry) return NewEntryFault(p.string());
+      return access(p.c_str(), W_OK | X_OK) == 0 ? "" : std::strerror(errno);
     }
-    if (errno != ENOENT) return errno;
+    if (errno != ENOENT) return std::strerror(errno);
     // A link to nothing where the folder would be made, or nothing above.
     const fs::path up = p.parent_path();
-    if (lstat(p.c_str(), &st) == 0 || up == p || (up.empty() && p == ".")) return ENOENT;
+    if (lstat(p.c_str(), &st) == 0 || up == p || (up.empty() && p == ".")) return std::strerror(ENOENT);
     p = up.empty() ? fs::path(".") : up;
   }
 }
 
 // Why a file cannot be written in words, empty when it can or can be made.
 // What is there must be a regular file: a FIFO would hold the start until
-// something reads it, and a device is no file to keep.
+// something reads it, and a device is no file to keep. One that stands is
+// opened for writing and closed unwritten, as access(2) lets root through
+// where the open is refused (/proc/version).
 std::string FileFault(const std::string& path) {
-  const auto because = [](int error) { return error ? std::string(std::strerror(error)) : std::string(); };
   // A name that ends in a slash (or "." or "..") names a folder, which an
   // open for writing refuses.
   const std::string name = fs::path(path).filename().string();
-  if (name.empty() || name == "." || name == "..") return because(EISDIR);
+  if (name.empty() || name == "." || name == "..") return std::strerror(EISDIR);
   struct stat st;
   if (stat(path.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return because(EISDIR);
+    if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
     if (!S_ISREG(st.st_mode)) return "not a regular file";
-    return because(access(path.c_str(), W_OK) == 0 ? 0 : errno);
+    const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return std::strerror(errno);
+    close(fd);
+    return "";
   }
-  if (errno != ENOENT) return because(errno);
-  return because(FolderFault(fs::path(path).parent_path().string()));
+  if (errno != ENOENT) return std::strerror(errno);
+  return FolderFault(fs::path(path).parent_path().string());
+}
+
+// Whether `path` is `top` or lies below it, by the folders that stand (links
+// followed) and the names that follow them.
+bool AtOrBelow(const std::string& path, const std::string& top) {
+  std::error_code e;
+  const fs::path a = fs::weakly_canonical(path, e), b = fs::weakly_canonical(top, e);
+  if (e) return false;
+  return std::mismatch(b.begin(), b.end(), a.begin(), a.end()).first == b.end();
+}
+
+// Whether two paths name one file: one name, or two names of one file (a
+// link, a second name).
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  if (stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0) {
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  }
+  std::error_code e;
+  return fs::weakly_canonical(a, e) == fs::weakly_canonical(b, e) && !e;
 }
 
 // A variable's value in an environment: the first of the name counts, as
@@ -369,7 +406,6 @@ Switches Read(const char* const* environment, const std::string& startDir) {
   const auto path = [&](const char* value) {
     return *value == '/' || startDir.empty() ? std::string(value) : (fs::path(startDir) / value).string();
   };
-  const auto fault = [](int error) { return std::string(" (") + std::strerror(error) + ")"; };
   if (const char* v = env("VORRENDAL_HEADLESS")) {
     if (std::strcmp(v, "0") == 0 || std::strcmp(v, "1") == 0) {
       s.headless = *v == '1';
@@ -402,8 +438,8 @@ Switches Read(const char* const* environment, const std::string& startDir) {
   if (const char* v = env("VORRENDAL_DUMP")) {
     s.dumpDir = path(v);
     s.dumpGiven = v;
-    if (const int error = FolderFault(s.dumpDir)) {
-      refuse("VORRENDAL_DUMP", v, "cannot make or write that folder" + fault(error));
+    if (const std::string why = FolderFault(s.dumpDir); !why.empty()) {
+      refuse("VORRENDAL_DUMP", v, "cannot make or write that folder (" + why + ")");
       s.dumpDir.clear();
     }
   }
@@ -434,12 +470,44 @@ Switches Read(const char* const* environment, const std::string& startDir) {
   }
   if (const char* v = env("VORRENDAL_SAVE_DIR")) {
     s.saveDir = path(v);
-    if (const int error = FolderFault(s.saveDir)) {
-      refuse("VORRENDAL_SAVE_DIR", v, "cannot make or write that folder" + fault(error));
+    // Not tried here, where the window is not yet known to open: a start
+    // without one touches nothing of the saves' folder. The game tries it
+    // before it makes anything (folders::CheckSaveFolder).
+    if (const std::string why = FolderFault(s.saveDir, false); !why.empty()) {
+      refuse("VORRENDAL_SAVE_DIR", v, "cannot make or write that folder (" + why + ")");
       s.saveDir.clear();
     }
   }
-  if (const char* v = env("VORRENDAL_INPUT")) LoadInputScript(v, path(v), &s);
+  if (const char* v = env("VORRENDAL_INPUT")) {
+    LoadInputScript(v, path(v), &s);
+    // The trace is emptied as it is opened: the script would be lost.
+    if (!s.trace.empty() && SameFile(s.trace, path(v))) {
+      refuse("VORRENDAL_TRACE", s.traceGiven.c_str(), "would write over the input file, " + Setting("VORRENDAL_INPUT", v));
+      s.trace.clear();
+    }
+  }
+  // A folder the run makes where the trace's file goes: the first of them
+  // made would leave the other unmade, and the run refused half made.
+  if (!s.trace.empty()) {
+    const struct {
+      const char* name;
+      std::string* dir;
+      std::vector<std::string> made;
+    } folders[] = {
+        {"VORRENDAL_DUMP", &s.dumpDir, {s.dumpDir}},
+        {"VORRENDAL_SAVE_DIR", &s.saveDir, {s.saveDir, s.saveDir + "/save", s.saveDir + "/save/data"}},
+    };
+    for (const auto& [name, dir, made] : folders) {
+      if (dir->empty() || std::none_of(made.begin(), made.end(), [&](const std::string& d) {
+            return AtOrBelow(d, s.trace);
+          })) {
+        continue;
+      }
+      refuse(name, env(name), "its folders would stand where " + Setting("VORRENDAL_TRACE", s.traceGiven) +
+                                  " makes a file");
+      dir->clear();
+    }
+  }
   s.archiveKey = ReadArchiveKey(environment);
   return s;
 }
@@ -474,15 +542,59 @@ const Switches& Current() {
     // without it.
     Switches s = ReadHere();
     for (const std::string& error : s.errors) ReportLine(error);
+    for (const std::string& unmade : MakeRecordPlaces(s)) ReportLine(unmade);
     return s;
   }();
   return current;
 }
 
-void MakeFolders(const std::string& dir) {
-  for (std::size_t i = 1; i <= dir.size(); ++i) {
-    if (i == dir.size() || dir[i] == '/') mkdir(dir.substr(0, i).c_str(), 0777);
+namespace {
+
+// Makes the folder and those above it that are missing: 0, or the errno of
+// the step that failed (ENOTDIR where something else stands in the way).
+int MakeFolders(const std::string& dir) {
+  for (std::size_t i = 1; i < dir.size(); ++i) {
+    if (dir[i] == '/' && mkdir(dir.substr(0, i).c_str(), 0777) != 0 && errno != EEXIST) return errno;
   }
+  if (!dir.empty() && mkdir(dir.c_str(), 0777) != 0 && errno != EEXIST) return errno;
+  struct stat st;
+  if (stat(dir.empty() ? "." : dir.c_str(), &st) != 0) return errno;
+  return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+}
+
+}  // namespace
+
+std::string NewEntryFault(const std::string& dir) {
+  if (access(dir.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
+  const std::string probe = (fs::path(dir) / (".vorrendal-check." + std::to_string(getpid()))).string();
+  const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+  if (fd < 0) {
+    // Such a name of this process's own stands already: the folder took it.
+    if (errno == EEXIST) return "";
+    // What a file system that takes no new entries (/proc) says, of a
+    // folder that stands.
+    if (errno == ENOENT) return "it takes no new entries";
+    return std::strerror(errno);
+  }
+  close(fd);
+  unlink(probe.c_str());
+  return "";
+}
+
+std::vector<std::string> MakeRecordPlaces(const Switches& s) {
+  std::vector<std::string> refused;
+  if (!s.trace.empty()) {
+    if (const int error = MakeFolders(fs::path(s.trace).parent_path().string())) {
+      refused.push_back(Setting("VORRENDAL_TRACE", s.traceGiven) + ": cannot write it (" + std::strerror(error) + ")");
+    }
+  }
+  if (!s.dumpDir.empty()) {
+    if (const int error = MakeFolders(s.dumpDir)) {
+      refused.push_back(Setting("VORRENDAL_DUMP", s.dumpGiven) + ": cannot make or write that folder (" +
+                        std::strerror(error) + ")");
+    }
+  }
+  return refused;
 }
 
 }  // namespace kit::switches

@@ -69,8 +69,11 @@ struct Switches {
 
 // The switches of an environment ("NAME=value" strings up to a null, as
 // `environ`), relative paths taken from `startDir`, the input script read
-// whole. It looks at the paths but makes and opens nothing for writing: a
-// refused run leaves no trace file or folder behind.
+// whole. It tries the trace's and the dump folder's paths as far as it can
+// without making anything that stays (NewEntryFault), so that a refused run
+// leaves no trace file or folder behind; the save folder it looks at as
+// far as access(2) tells, and the game tries it once a window is known to
+// open (folders::CheckSaveFolder).
 Switches Read(const char* const* environment, const std::string& startDir);
 
 // Read of this process's environment and working folder.
@@ -88,18 +91,22 @@ void Hand(Switches s);
 
 // The switches the kit runs by: those handed, else, in a program of the
 // kit's that hands none (a test's child), this process's read on first use,
-// with each value that cannot be read said on stderr and left out.
+// with each value that cannot be read said on stderr and left out, and its
+// record places made (MakeRecordPlaces), each that cannot be said on stderr.
 const Switches& Current();
 
-// Makes the folder and those above it that are missing.
-void MakeFolders(const std::string& dir);
+// Why no new entry can be made in the folder `dir`, which stands, in words
+// for a line; empty when one can. Found by making an entry of the process's
+// own and removing it at once: access(2) lets root through where no entry
+// can be made (/proc, a file system mounted read-only is the only refusal
+// it tells), and a run checked so must not be refused half made.
+std::string NewEntryFault(const std::string& dir);
 
-// Makes the trace file and the dump folder of the switches handed, with the
-// folders above them, before the run makes anything else: Read found the
-// way to them open as far as access(2) tells, which a file system that
-// takes no new entries (/proc, for root) still refuses. A line for each
-// that cannot be made, as Switches::errors has them; empty when both stand
-// (or were not asked for). Defined with the kit's trace (kit_core.cpp).
-std::vector<std::string> MakeRecordPlaces();
+// Makes the trace file's folder and the dump folder of `s`, with the folders
+// above them (each step's errno said), before the run makes anything else. Read found them able to
+// be made; a line for each that cannot be made after all (something changed
+// in between), as Switches::errors has them; empty when both stand (or were
+// not asked for).
+std::vector<std::string> MakeRecordPlaces(const Switches& s);
 
 }  // namespace kit::switches

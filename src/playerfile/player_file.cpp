@@ -87,40 +87,76 @@ PlainFileState ProbePlainFile(const char* path, std::int64_t* size, int* error) 
   return state;
 }
 
-PlainFileState ReadPlainFileHead(const char* path, std::size_t maxBytes, std::vector<std::uint8_t>* bytes,
-                                 std::int64_t* size, int* error) {
-  bytes->clear();
-  PlainFileState state;
-  std::int64_t whole = 0;
-  const int fd = OpenRegularFile(path, &state, &whole, error);
-  if (fd < 0) return state;
-  if (size) *size = whole;
-  // No more than the file holds: a caller may ask for all of it.
-  const std::size_t most = std::min(maxBytes, static_cast<std::size_t>(whole));
-  if (!TryResize(bytes, most)) {
-    if (error) *error = ENOMEM;
-    ::close(fd);
-    return PlainFileState::Unreadable;
-  }
+namespace {
+
+// Reads from `fd` into *bytes, from its start, until the end of the file
+// or until it holds `most` bytes, growing it as needed: false with *error
+// on a read that fails.
+bool ReadOn(int fd, const char* path, std::size_t most, std::vector<std::uint8_t>* bytes, int* error) {
   std::size_t got = 0;
   const int failRead = Failing(failedRead, path);
   while (got < most) {
+    if (got == bytes->size() && !TryResize(bytes, std::min(most, std::max<std::size_t>(got * 2, 4096)))) {
+      if (error) *error = ENOMEM;
+      return false;
+    }
     if (failRead != 0) errno = failRead;
-    const ssize_t n = failRead != 0 ? -1 : ::read(fd, bytes->data() + got, most - got);
+    const ssize_t n = failRead != 0 ? -1 : ::read(fd, bytes->data() + got, bytes->size() - got);
     if (n > 0) {
       got += static_cast<std::size_t>(n);
     } else if (n == 0) {
       break;
     } else if (errno != EINTR) {
       if (error) *error = errno;
-      ::close(fd);
-      bytes->clear();
-      return PlainFileState::Unreadable;
+      return false;
     }
   }
   bytes->resize(got);
+  return true;
+}
+
+// The head of a file (no more than its size claims: a caller may ask for
+// all of it), or with `toEnd` the file to its end, whatever size it claims:
+// one byte past the most tells a file larger than it there, and a size that
+// says so spares the read.
+PlainFileState ReadFile(const char* path, std::size_t maxBytes, bool toEnd, std::vector<std::uint8_t>* bytes,
+                        bool* more, std::int64_t* size, int* error) {
+  bytes->clear();
+  PlainFileState state;
+  std::int64_t whole = 0;
+  const int fd = OpenRegularFile(path, &state, &whole, error);
+  if (fd < 0) return state;
+  if (size) *size = whole;
+  const bool larger = static_cast<std::uint64_t>(whole) > maxBytes;
+  if (more) *more = larger;
+  const std::size_t most = !toEnd ? std::min(maxBytes, static_cast<std::size_t>(whole)) : larger ? 0 : maxBytes + 1;
+  // The head's room is made at once; the rest grows as it is read.
+  bool read = toEnd || TryResize(bytes, most);
+  if (!read && error) *error = ENOMEM;
+  read = read && ReadOn(fd, path, most, bytes, error);
   ::close(fd);
+  if (!read) {
+    bytes->clear();
+    return PlainFileState::Unreadable;
+  }
+  if (bytes->size() > maxBytes) {
+    *more = true;
+    bytes->resize(maxBytes);
+  }
   return PlainFileState::File;
+}
+
+}  // namespace
+
+PlainFileState ReadPlainFileHead(const char* path, std::size_t maxBytes, std::vector<std::uint8_t>* bytes,
+                                 std::int64_t* size, int* error) {
+  return ReadFile(path, maxBytes, false, bytes, nullptr, size, error);
+}
+
+PlainFileState ReadPlainFileToEnd(const char* path, std::size_t most, std::vector<std::uint8_t>* bytes, bool* more,
+                                  std::int64_t* size, int* error) {
+  *more = false;
+  return ReadFile(path, most, true, bytes, more, size, error);
 }
 
 bool ListFolderNames(const char* path, std::vector<std::string>* names, int* error) {

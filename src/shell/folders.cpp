@@ -16,6 +16,7 @@
 #include "kit/command_line.h"
 #include "kit/quote.h"
 #include "kit/report.h"
+#include "kit/switches.h"
 #include "playerfile/player_file.h"
 #include "savedata/carry.h"
 #include "savedata/file_copy.h"
@@ -550,6 +551,33 @@ bool FillUserFolder(const std::string& gameDir, const std::string& userDir, std:
   return true;
 }
 
+std::string SaveFolderFault(const std::string& userDir) {
+  const fs::path user(userDir);
+  for (const fs::path& dir : {user, user / "save", user / "save" / "data"}) {
+    struct stat st;
+    if (::stat(dir.c_str(), &st) != 0) {
+      const int error = errno;
+      // Missing, or a file in the way above: the making names the entry.
+      if (error == ENOTDIR || (error == ENOENT && dir != user)) return "";
+      if (error != ENOENT) return CannotBe(dir.string(), "looked at", error);
+      // Made in the nearest folder that stands above it, which must take it.
+      fs::path up = user.parent_path();
+      bool stands = false;
+      while (!(stands = ::stat(up.c_str(), &st) == 0) && errno == ENOENT && up != up.parent_path()) {
+        up = up.parent_path();
+      }
+      if (!stands || !S_ISDIR(st.st_mode)) return "";
+      const std::string why = kit::switches::NewEntryFault(up.string());
+      return why.empty() ? "" : kit::Quoted(up.string()) + " cannot be written (" + why + ")";
+    }
+    if (!S_ISDIR(st.st_mode)) return kit::Quoted(dir.string()) + " is no folder";
+    if (const std::string why = kit::switches::NewEntryFault(dir.string()); !why.empty()) {
+      return kit::Quoted(dir.string()) + " cannot be written (" + why + ")";
+    }
+  }
+  return "";
+}
+
 std::string SettingFile(const std::string& userDir) {
   // The player's setting is read whenever something stands there: one that
   // cannot be read is named by its reader, not traded for the game folder's.
@@ -579,20 +607,35 @@ int EnterGameFolder(const std::string& saveDir, Places* found) {
   return command_line::kGoOn;
 }
 
+namespace {
+
+std::string QuotedPath(const std::string& path) { return "'" + kit::Quoted(path) + "'"; }
+
+// A folder asked for is that folder or none: saves kept in the game folder
+// instead would be lost to the player who looks for them there.
+int RefuseAskedFolder(const std::string& user, const std::string& why) {
+  ReportLine("VORRENDAL_SAVE_DIR: cannot keep the saves in " + QuotedPath(user + "/save") + ": " + why);
+  return command_line::kUsageError;
+}
+
+}  // namespace
+
+int CheckSaveFolder(const std::string& saveDir, Places* found) {
+  if (found->user.empty()) return command_line::kGoOn;
+  found->fault = SaveFolderFault(found->user);
+  if (found->fault.empty() || saveDir.empty()) return command_line::kGoOn;
+  return RefuseAskedFolder(found->user, found->fault);
+}
+
 int SetUpSaveFolder(const std::string& saveDir, const Places& places) {
   std::error_code e;
   const std::string& game = places.game;
   const std::string& user = places.user;
-  const auto quoted = [](const std::string& path) { return "'" + kit::Quoted(path) + "'"; };
-  std::string why;
-  if (user.empty() || !FillUserFolder(game, user, &why)) {
+  const auto quoted = QuotedPath;
+  std::string why = places.fault;
+  if (user.empty() || !why.empty() || !FillUserFolder(game, user, &why)) {
     // One line: what is in the way, and where the saves are kept instead.
-    // A folder asked for is that folder or none: saves kept in the game
-    // folder instead would be lost to the player who looks for them there.
-    if (!saveDir.empty()) {
-      ReportLine("VORRENDAL_SAVE_DIR: cannot keep the saves in " + quoted(user + "/save") + ": " + why);
-      return command_line::kUsageError;
-    }
+    if (!saveDir.empty()) return RefuseAskedFolder(user, why);
     if (user.empty()) {
       ReportLine(
           "cannot use a folder of your own for the saves (neither XDG_DATA_HOME nor HOME is a path from the "

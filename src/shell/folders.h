@@ -44,6 +44,14 @@ std::string UserFolder(const char* overrideDir, const char* xdgDataHome, const c
 // wrong with it.
 bool FillUserFolder(const std::string& gameDir, const std::string& userDir, std::string* why);
 
+// Why the saves cannot be kept in `userDir`, in words that name the entry
+// at fault, found without making anything that stays: each of the folder,
+// its "save/" and "save/data/" that stands must be a folder in which a new
+// entry can be made (kit::switches::NewEntryFault: a read-only one would let
+// the game play on with no slot to load or save); the first missing one is
+// made in the one above. Empty when nothing is found wrong.
+std::string SaveFolderFault(const std::string& userDir);
+
 // The "setting" file to read: the player's, when anything stands at its
 // name, else the game folder's.
 std::string SettingFile(const std::string& userDir);
@@ -54,6 +62,9 @@ const std::string& SettingPath();
 struct Places {
   std::string game;
   std::string user;  // empty when none can be named
+  // Why the saves cannot be kept in `user`, found by CheckSaveFolder; empty
+  // when they can, as far as can be told without making anything.
+  std::string fault;
 };
 
 // All of the above for the running program, in two steps, so that what is
@@ -62,6 +73,13 @@ struct Places {
 // folder; it makes nothing. Returns command_line::kGoOn, else 1 after a
 // line on stderr: there is no game folder.
 int EnterGameFolder(const std::string& saveDir, Places* found);
+// Between them, what can be told of the player's folder without making
+// anything (SaveFolderFault): before the run makes its trace or dump folder,
+// so that a refused start leaves none of them. Returns command_line::kGoOn,
+// else 2 after a line on stderr: the folder asked for (VORRENDAL_SAVE_DIR)
+// cannot be used. Of the usual folder, the fault is kept in `found->fault`,
+// and the second step says it and keeps the saves in the game folder.
+int CheckSaveFolder(const std::string& saveDir, Places* found);
 // The second sends the saves to the player's folder, `saveDir` when one was
 // asked for (VORRENDAL_SAVE_DIR, absolute), making it as needed. Returns
 // command_line::kGoOn when the game can run, else 2 after a line on stderr:

@@ -206,6 +206,41 @@ TEST(PlainFile, TheHeadIsReadUpToItsLimitWithTheWholeSize) {
   }
 }
 
+// Read to its end, the file's claimed size aside: the kernel's own files
+// claim none and hold text; one byte past the most tells a larger file.
+TEST(PlainFile, AFileIsReadToItsEndWhateverSizeItClaims) {
+  GameFolder folder;
+  folder.Write("file", Bytes("0123456789"));
+  const struct {
+    const char* path;
+    std::size_t most;
+    PlainFileState state;
+    const char* bytes;
+    bool more;
+  } cases[] = {
+      {"file", 10, PlainFileState::File, "0123456789", false},
+      {"file", 64, PlainFileState::File, "0123456789", false},
+      {"file", 9, PlainFileState::File, "", true},  // told by its size, unread
+      {"/proc/version", 5, PlainFileState::File, "Linux", true},
+      {"/proc/version", 1 << 16, PlainFileState::File, nullptr, false},
+      {".", 4, PlainFileState::NotAFile, "", false},
+      {"missing", 4, PlainFileState::Missing, "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.most));
+    std::vector<std::uint8_t> bytes = Bytes("left over");
+    bool more = !c.more;
+    EXPECT_EQ(ReadPlainFileToEnd(c.path, c.most, &bytes, &more), c.state);
+    EXPECT_EQ(more, c.more);
+    if (c.bytes) {
+      EXPECT_EQ(bytes, Bytes(c.bytes));
+    } else {
+      ASSERT_GT(bytes.size(), 14u);
+      EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 14), "Linux version ");
+    }
+  }
+}
+
 // An asynchronous file without read-ahead reads what it waits for on the
 // caller's thread while its worker is idle, and through the worker while a
 // read is in flight: the bytes are the file's either way.

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -39,6 +40,13 @@ class SwitchesRead : public ::testing::Test {
   }
 
   std::string At(const std::string& name) const { return (start_ / name).string(); }
+
+  std::vector<std::string> NamesIn() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(start_)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
 
   fs::path start_;
 };
@@ -128,6 +136,41 @@ TEST_F(SwitchesRead, PathsThatCannotBeWrittenAreRefusedWithTheirReasons) {
   }
 }
 
+// A trace file is emptied as it is opened, and a folder cannot be made where
+// it is: the run is refused before either is made, whatever the names.
+TEST_F(SwitchesRead, ATraceThatIsTheInputOrInAFoldersWayIsRefused) {
+  WriteFile("keys.txt", "1 Z\n");
+  fs::create_symlink("keys.txt", start_ / "link.txt");
+  struct Case {
+    std::vector<std::string> variables;
+    Lines said;
+  };
+  const Case cases[] = {
+      {{"VORRENDAL_INPUT=keys.txt", "VORRENDAL_TRACE=keys.txt"},
+       {"VORRENDAL_TRACE='keys.txt': would write over the input file, VORRENDAL_INPUT='keys.txt'"}},
+      {{"VORRENDAL_INPUT=link.txt", "VORRENDAL_TRACE=" + At("keys.txt")},
+       {"VORRENDAL_TRACE='" + At("keys.txt") + "': would write over the input file, VORRENDAL_INPUT='link.txt'"}},
+      {{"VORRENDAL_TRACE=x", "VORRENDAL_DUMP=x"},
+       {"VORRENDAL_DUMP='x': its folders would stand where VORRENDAL_TRACE='x' makes a file"}},
+      {{"VORRENDAL_TRACE=new/x", "VORRENDAL_DUMP=new/./x/frames"},
+       {"VORRENDAL_DUMP='new/./x/frames': its folders would stand where VORRENDAL_TRACE='new/x' makes a file"}},
+      {{"VORRENDAL_TRACE=player/save/data", "VORRENDAL_SAVE_DIR=player"},
+       {"VORRENDAL_SAVE_DIR='player': its folders would stand where VORRENDAL_TRACE='player/save/data' makes a "
+        "file"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.variables.back());
+    const Switches s = ReadOf(c.variables);
+    EXPECT_EQ(s.errors, c.said);
+  }
+  // Beside each other, they pass.
+  EXPECT_EQ(ReadOf({"VORRENDAL_TRACE=x/trace.txt", "VORRENDAL_DUMP=x", "VORRENDAL_SAVE_DIR=x",
+                    "VORRENDAL_INPUT=keys.txt"})
+                .errors,
+            Lines{});
+  EXPECT_EQ(NamesIn(), (std::vector<std::string>{"keys.txt", "link.txt"}));
+}
+
 TEST_F(SwitchesRead, AVariableOfNoUseIsNamedWithTheNearestTheGameReads) {
   const Switches s = ReadOf({"VORRENDAL_FRAME=5", "VORRENDAL_IMPUT=keys.txt", "VORRENDAL_SEEDS=3",
                              "VORRENDAL_COLOUR=red", "VORRENDAL_EMPTY=",
@@ -180,6 +223,11 @@ TEST_F(SwitchesRead, OnlyANearNameIsOfferedAndAMisspeltFirstWordIsNamedToo) {
       {"Vorrendal_Headless", "VORRENDAL_HEADLESS"},
       {"VORRENDAL_frames", "VORRENDAL_FRAMES"},
       {"vorrendal_update_golden", ""},
+      // The game's word without its underscore.
+      {"VORRENDALSEED", "VORRENDAL_SEED"},
+      {"vorrendalframes", "VORRENDAL_FRAMES"},
+      {"VORRENDALDUMP_FRAMES", "VORRENDAL_DUMP_FRAMES"},
+      {"VORRENDALCOLOUR", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

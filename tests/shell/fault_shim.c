@@ -15,7 +15,9 @@
  * kernel without it (or under a sandbox's filter); SHIM_NO_PROC=1 makes
  * every open of a file under /proc fail with ENOENT, as where /proc is not
  * mounted; SHIM_NO_HANDLES=1 makes name_to_handle_at fail with ENOSYS.
- * Unset, each call goes straight to the C library. */
+ * SHIM_READ_ONLY=/save makes every open that would make a file in a
+ * folder whose path ends so fail with EROFS, as a file system mounted
+ * read-only does, for root too. Unset, each call goes straight to the C library. */
 #define _GNU_SOURCE
 #include <dirent.h>
 #include <dlfcn.h>
@@ -233,6 +235,18 @@ static int ReadFails(int fd) {
   return 1;
 }
 
+/* Whether an open with these flags would make `path` in the folder that
+ * SHIM_READ_ONLY names. */
+static int MakesInReadOnly(const char* path, int flags) {
+  const char* tail = getenv("SHIM_READ_ONLY");
+  if ((flags & O_CREAT) == 0 || path == NULL || tail == NULL || tail[0] == '\0') return 0;
+  const char* slash = strrchr(path, '/');
+  const size_t n = slash == NULL ? 0 : (size_t)(slash - path), t = strlen(tail);
+  if (n < t || strncmp(path + n - t, tail, t) != 0) return 0;
+  errno = EROFS;
+  return 1;
+}
+
 /* The mode is there only when the flags make a file. */
 static mode_t ModeOf(int flags, va_list args) {
   return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(args, mode_t) : 0;
@@ -246,6 +260,7 @@ static mode_t ModeOf(int flags, va_list args) {
     const mode_t mode = ModeOf(flags, args);                                              \
     va_end(args);                                                                         \
     if (Hidden(path)) return -1;                                                          \
+    if (MakesInReadOnly(path, flags)) return -1;                                          \
     if (real == NULL) real = (int (*)(const char*, int, ...))dlsym(RTLD_NEXT, #name);     \
     return Opened(real(path, flags, mode), path);                                         \
   }
@@ -257,6 +272,7 @@ static mode_t ModeOf(int flags, va_list args) {
     const mode_t mode = ModeOf(flags, args);                                              \
     va_end(args);                                                                         \
     if (Hidden(path)) return -1;                                                          \
+    if (MakesInReadOnly(path, flags)) return -1;                                          \
     if (real == NULL) real = (int (*)(int, const char*, int, ...))dlsym(RTLD_NEXT, #name); \
     return Opened(real(dir, path, flags, mode), path);                                    \
   }

@@ -444,8 +444,11 @@ TEST_F(ProgramTest, ARecordPlaceThatCannotBeMadeRefusesTheRunBeforeTheSaveFolder
 
 TEST_F(ProgramTest, WithoutADisplayNothingIsMadeInTheSaveFolder) {
   // An empty folder of the player's stays empty (no save folder, lock or
-  // automaps), and one not yet there is not made.
+  // automaps), and one not yet there is not made. Nothing is even tried
+  // in it: its time of change stays.
   fs::create_directory("mine");
+  const timespec past[2] = {{1577836800, 0}, {1577836800, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, "mine", past, 0), 0);
   std::string said;
   for (const std::string& env : {std::string("VORRENDAL_SAVE_DIR=mine"),
                                  "DISPLAY=" + std::string(kNoDisplay) + " VORRENDAL_SAVE_DIR=mine",
@@ -454,6 +457,9 @@ TEST_F(ProgramTest, WithoutADisplayNothingIsMadeInTheSaveFolder) {
     EXPECT_EQ(RunSaying(env, &said), 1) << env;
     EXPECT_EQ(said.rfind("vorrendal: cannot open a window: ", 0), 0u) << env << ": " << said;
     EXPECT_TRUE(fs::is_empty("mine")) << env;
+    struct stat st;
+    ASSERT_EQ(::stat("mine", &st), 0);
+    EXPECT_EQ(st.st_mtim.tv_sec, past[1].tv_sec) << env;
   }
 }
 
@@ -511,6 +517,9 @@ constexpr Refused kRefused[] = {
     {"VORRENDAL_INPUT=missing.txt", "",
      "vorrendal: VORRENDAL_INPUT='missing.txt': cannot read it (No such file or directory)\n"},
     {"VORRENDAL_INPUT=folder", "", "vorrendal: VORRENDAL_INPUT='folder': cannot read it (not a regular file)\n"},
+    // The kernel's file claims no size: it is read to its end all the same.
+    {"VORRENDAL_INPUT=/proc/version", "",
+     "vorrendal: VORRENDAL_INPUT='/proc/version':1: bad frame range 'Linux' (FIRST or FIRST-LAST, frames from 1)\n"},
     {"VORRENDAL_INPUT=keys.txt", "", "vorrendal: VORRENDAL_INPUT='keys.txt':3: unknown key 'ZZ'\n"},
     {"VORRENDAL_INPUT=lower.txt", "", "vorrendal: VORRENDAL_INPUT='lower.txt':1: unknown key 'z'\n"},
     {"VORRENDAL_INPUT=other.txt", "",
@@ -609,6 +618,92 @@ TEST_F(ProgramTest, WhatCannotBeReadIsRefusedBeforeTheFirstFrameWithExitCode2) {
   std::string said;
   EXPECT_EQ(RunSaying("VORRENDAL_SAVE_DIR=mine VORRENDAL_FRAMES=abc", &said), 2);
   EXPECT_EQ(said, "vorrendal: VORRENDAL_FRAMES='abc': not a number of frames (a whole number from 1)\n");
+}
+
+// The names in a folder, but the line the run said.
+std::vector<std::string> NamesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename() != "said.txt") names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Every value is tried before anything is made: a run refused for one of
+// them leaves neither the trace file, nor the dump folder, nor the save
+// folder of the others. Where access(2) lets root through, a file system
+// that takes no new entries (/proc) is found by trying one.
+TEST_F(ProgramTest, ARefusedRunLeavesNothing) {
+  fs::create_directories("asked");
+  std::ofstream("asked/save") << "a file\n";
+  const std::string here = fs::current_path().string();
+  const bool root = geteuid() == 0;
+  const std::string proc = root ? "it takes no new entries" : "Permission denied";
+  // A save folder asked for is tried once a window is known to open; before,
+  // it is looked at as far as access(2) tells, which lets root through.
+  const auto saves = [&](const std::string& dir) {
+    return root ? "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in '" + dir + "/save': /proc cannot be "
+                  "written (it takes no new entries)\n"
+                : "vorrendal: VORRENDAL_SAVE_DIR='" + dir + "': cannot make or write that folder (Permission denied)\n";
+  };
+  const struct {
+    std::string env;
+    std::string said;
+  } cases[] = {
+      {"VORRENDAL_TRACE=made/trace.txt VORRENDAL_DUMP=/proc",
+       "vorrendal: VORRENDAL_DUMP='/proc': cannot make or write that folder (" + proc + ")\n"},
+      {"VORRENDAL_TRACE=made/trace.txt VORRENDAL_DUMP=made/dumps VORRENDAL_SAVE_DIR=/proc", saves("/proc")},
+      {"VORRENDAL_TRACE=made/trace.txt VORRENDAL_SAVE_DIR=/proc/made", saves("/proc/made")},
+      {"VORRENDAL_TRACE=/proc/made/trace.txt VORRENDAL_DUMP=made/dumps",
+       "vorrendal: VORRENDAL_TRACE='/proc/made/trace.txt': cannot write it (" + proc + ")\n"},
+      // One name for the trace file and a folder: neither is made.
+      {"VORRENDAL_TRACE=made/x VORRENDAL_DUMP=made/x",
+       "vorrendal: VORRENDAL_DUMP='made/x': its folders would stand where VORRENDAL_TRACE='made/x' makes a file\n"},
+      {"VORRENDAL_TRACE=made/x VORRENDAL_DUMP=made/x/frames",
+       "vorrendal: VORRENDAL_DUMP='made/x/frames': its folders would stand where VORRENDAL_TRACE='made/x' makes a "
+       "file\n"},
+      {"VORRENDAL_TRACE=made/save VORRENDAL_SAVE_DIR=made",
+       "vorrendal: VORRENDAL_SAVE_DIR='made': its folders would stand where VORRENDAL_TRACE='made/save' makes a "
+       "file\n"},
+      // Found in the save folder's own folders, after the values.
+      {"VORRENDAL_TRACE=made/trace.txt VORRENDAL_DUMP=made/dumps VORRENDAL_SAVE_DIR=asked",
+       "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in '" + here + "/asked/save': " + here +
+           "/asked/save is no folder\n"},
+  };
+  const std::vector<std::string> before = NamesIn(".");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.env);
+    std::string said;
+    EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 " + c.env, &said), 2);
+    EXPECT_EQ(said, c.said);
+    EXPECT_EQ(NamesIn("."), before);
+    EXPECT_EQ(NamesIn("asked"), std::vector<std::string>{"save"});
+    fs::remove_all("made");
+  }
+}
+
+// The trace is emptied as it is opened: one that names the input script,
+// by any name, would put the trace in the script's place.
+TEST_F(ProgramTest, ATraceThatNamesTheInputIsRefused) {
+  std::ofstream("keys.txt") << "1 Z\n";
+  fs::create_directory("by");
+  fs::create_symlink("../keys.txt", "by/link.txt");
+  fs::create_hard_link("keys.txt", "by/second.txt");
+  for (const char* trace : {"keys.txt", "./keys.txt", "by/../keys.txt", "by/link.txt", "by/second.txt"}) {
+    SCOPED_TRACE(trace);
+    std::string said;
+    EXPECT_EQ(RunSaying(std::string("VORRENDAL_HEADLESS=1 VORRENDAL_INPUT=keys.txt VORRENDAL_TRACE=") + trace, &said),
+              2);
+    EXPECT_EQ(said, std::string("vorrendal: VORRENDAL_TRACE='") + trace +
+                        "': would write over the input file, VORRENDAL_INPUT='keys.txt'\n");
+    std::ifstream in("keys.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "1 Z\n");
+  }
+  // A dump folder there is no folder.
+  std::string said;
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_INPUT=keys.txt VORRENDAL_DUMP=by/second.txt", &said), 2);
+  EXPECT_EQ(said, "vorrendal: VORRENDAL_DUMP='by/second.txt': cannot make or write that folder (Not a directory)\n");
 }
 
 TEST_F(ProgramTest, UntrustedBytesReachStderrQuotedAndCut) {
@@ -740,11 +835,62 @@ TEST_F(ProgramTest, AMisspeltVariableIsNamedWithANearNameOnly) {
                             "did you mean VORRENDAL_FRAMES?\n"},
       {"vorrendal_frames=3", "vorrendal: vorrendal_frames='3': the game reads no such variable and goes on without it; "
                              "did you mean VORRENDAL_FRAMES?\n"},
+      // The game's word without its underscore.
+      {"VORRENDALSEED=1", "vorrendal: VORRENDALSEED='1': the game reads no such variable and goes on without it; "
+                          "did you mean VORRENDAL_SEED?\n"},
+      {"VorrendalDump_Frames=1", "vorrendal: VorrendalDump_Frames='1': the game reads no such variable and goes on "
+                                 "without it; did you mean VORRENDAL_DUMP_FRAMES?\n"},
   };
   for (const Case& c : cases) {
     std::string said;
     EXPECT_EQ(RunSaying(std::string("VORRENDAL_HEADLESS=1 ") + c.env, &said), 0) << c.env;
     EXPECT_EQ(said, c.said);
+  }
+}
+
+// The README's runs without a screen, run as it shows them where there is
+// no display and no sound device: each says the lines shown under it, the
+// sound library's words within the parentheses aside, which are the
+// machine's own.
+TEST_F(ProgramTest, TheReadmesRunsWithoutAScreenSayWhatItShows) {
+  std::ifstream readme(VORRENDAL_SOURCE_DIR "/README.md");
+  std::vector<std::pair<std::string, std::vector<std::string>>> runs;  // variables, lines said
+  bool inside = false;
+  for (std::string line; std::getline(readme, line);) {
+    if (line == "## Running without a screen") inside = true;
+    if (line.rfind("Environment variables let tests", 0) == 0) break;
+    if (!inside) continue;
+    const std::string command = "    $ ", program = " build/vorrendal";
+    if (line.rfind(command, 0) == 0) {
+      ASSERT_TRUE(line.ends_with(program)) << line;
+      runs.emplace_back(line.substr(command.size(), line.size() - command.size() - program.size()),
+                        std::vector<std::string>{});
+    } else if (line.rfind("    ", 0) == 0 && !runs.empty()) {
+      runs.back().second.push_back(line.substr(4));
+    }
+  }
+  ASSERT_EQ(runs.size(), 2u);
+  const std::string sound = "vorrendal: no sound device (", silent = "); the game plays silent";
+  for (const auto& [variables, lines] : runs) {
+    SCOPED_TRACE(variables);
+    std::string said;
+    const bool windowless = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+      return l.find("cannot open a window") != std::string::npos;
+    });
+    EXPECT_EQ(RunSaying("SDL_AUDIODRIVER=none " + variables, &said), windowless ? 1 : 0);
+    std::vector<std::string> saidLines;
+    std::istringstream in(said);
+    for (std::string line; std::getline(in, line);) saidLines.push_back(line);
+    ASSERT_EQ(saidLines.size(), lines.size()) << said;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].rfind(sound, 0) == 0) {
+        EXPECT_TRUE(lines[i].ends_with(silent)) << lines[i];
+        EXPECT_EQ(saidLines[i].rfind(sound, 0), 0u) << saidLines[i];
+        EXPECT_TRUE(saidLines[i].ends_with(silent)) << saidLines[i];
+      } else {
+        EXPECT_EQ(saidLines[i], lines[i]);
+      }
+    }
   }
 }
 
@@ -883,6 +1029,35 @@ TEST_F(ProgramTest, ASaveKeepsEveryEntryOfThePlayersInTheSlot) {
     std::sort(beside.begin(), beside.end());
     EXPECT_EQ(beside, (std::vector<std::string>{"data", "lock", "save1", "save2", "save3"}));
   }
+}
+
+// A save folder that takes no new file (mounted read-only) is found before
+// anything is made and named alike, whether VORRENDAL_SAVE_DIR asked for
+// it (refused) or it is the player's usual one (the saves stay in the game
+// folder): a game played on it would load no slot and save none.
+TEST_F(ProgramTest, AReadOnlySaveFolderIsNamedOneWay) {
+  fs::create_directories("xdg/vorrendal/save/data");
+  const std::string here = fs::current_path().string(), user = here + "/xdg/vorrendal";
+  const std::string why = user + "/save cannot be written (Read-only file system)";
+  std::string said;
+  EXPECT_EQ(RunSaying(kFaults + "SHIM_READ_ONLY=/xdg/vorrendal/save VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=xdg/vorrendal",
+                      &said),
+            2);
+  EXPECT_EQ(said, "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in '" + user + "/save': " + why + "\n");
+  EXPECT_EQ(RunSaying(kFaults + "SHIM_READ_ONLY=/xdg/vorrendal/save VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR= "
+                                "XDG_DATA_HOME=$PWD/xdg",
+                      &said),
+            0);
+  EXPECT_EQ(said, "vorrendal: cannot use '" + user + "' for the saves: " + why + "; this start keeps them in '" + here +
+                      "/save', and the slots in '" + user + "/save' are not shown\n");
+  EXPECT_TRUE(fs::exists("save/lock"));
+  EXPECT_FALSE(fs::exists(user + "/save/lock"));
+  // A usual folder to be made where no entry can be: the folder is named,
+  // not the first of the saves that could not be copied into it.
+  const std::string proc = geteuid() == 0 ? "it takes no new entries" : "Permission denied";
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR= XDG_DATA_HOME=/proc/made", &said), 0);
+  EXPECT_EQ(said, "vorrendal: cannot use '/proc/made/vorrendal' for the saves: /proc cannot be written (" + proc +
+                      "); they stay in '" + here + "/save'\n");
 }
 
 // The program run in mounts of its own (tests/mount_namespace.h): each test

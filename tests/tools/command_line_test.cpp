@@ -42,7 +42,8 @@ TEST_F(ToolRun, EveryProgramAnswersHelpWithItsUsageOnStdoutAndExitZero) {
   for (const Program& p : kPrograms) {
     if (!fs::exists(Built(p.path))) continue;
     ++ran;
-    for (const char* help : {"--help", "-h"}) {
+    // Asked twice, or both ways, it is still asked for alone.
+    for (const char* help : {"--help", "-h", "--help --help", "-h --help"}) {
       SCOPED_TRACE(std::string(p.path) + " " + help);
       EXPECT_EQ(Run(Built(p.path), help), 0);
       EXPECT_EQ(out.rfind(p.usage, 0), 0u) << out;
