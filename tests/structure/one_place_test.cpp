@@ -115,10 +115,10 @@ constexpr Place kPlaces[] = {
      .why = "the one move, by which a save's file is put in place whole, or kept beside the one it would replace"},
     // Below the save layer, or no part of the game: each removes only a file
     // it made itself a moment before.
-    {.file = "src/kit/kit_core.cpp",
+    {.file = "src/kit/switches.cpp",
      .reach = Reach::Removal,
      .uses = "unlink",
-     .why = "the dump folder's check: a file of its own, made with O_EXCL and removed at once"},
+     .why = "a folder's check before the run makes anything: a file of its own, made with O_EXCL and removed at once"},
     {.file = "src/kit/png.cpp",
      .reach = Reach::Removal,
      .uses = "remove",
