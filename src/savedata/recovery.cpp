@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <utility>
@@ -38,6 +39,7 @@ int RestoreRank(const Neighbour& n) {
     case NeighbourKind::SetAside:
     case NeighbourKind::Older: return 2;
     case NeighbourKind::Staging:
+    case NeighbourKind::Whole:  // put in place before any restore
     case NeighbourKind::Players: return -1;
   }
   return -1;
@@ -104,7 +106,7 @@ bool RestoreSlot(int slot, std::vector<Neighbour>* around, OnceSynced& sync, Res
     const std::string holds =
         restore->kind == NeighbourKind::PairNew
             ? kit::Quoted(restore->path) + " holds the last save and " +
-                  kit::Quoted(SwitchFolder(slot, ".old", restore->suffix)) +
+                  kit::Quoted(SwitchFolder(slot, SwitchHalf::Old, restore->suffix)) +
                   " the one before it; keep both, as the last alone would be taken for a cut save and removed"
             : kit::Quoted(restore->path) + " holds the save set aside last";
     ReportLine(kit::Quoted(live) + " is not in place: " + why + "; " + holds +
@@ -115,11 +117,30 @@ bool RestoreSlot(int slot, std::vector<Neighbour>* around, OnceSynced& sync, Res
     return false;
   }
   restored->from = restore->path;
-  if (restore->kind == NeighbourKind::PairNew) restored->putBack = SwitchFolder(slot, ".old", restore->suffix);
+  if (restore->kind == NeighbourKind::PairNew) {
+    restored->putBack = SwitchFolder(slot, SwitchHalf::Old, restore->suffix);
+  }
   around->erase(around->begin() + (restore - around->data()));
   // Before anything set aside goes; a sync that fails is said with the
   // restore, in its one line.
   sync();
+  return true;
+}
+
+// Finishes the switch of a save whose slot could not be moved (the newest
+// whole save beside it), and takes it from *around: false when the slot is
+// not in place, said once (then a save into it is refused).
+bool FinishClearing(int slot, std::vector<Neighbour>* around) {
+  const auto whole = std::find_if(around->begin(), around->end(),
+                                  [](const Neighbour& n) { return n.kind == NeighbourKind::Whole && n.folder; });
+  if (whole == around->end()) return true;
+  if (const std::string left = PutWholeInPlace(slot, whole->path); !left.empty()) {
+    ReportLine(left, Repeat::Once);
+    notInPlace[slot] = "its save stands beside it, not in place, and the next look at the slot tries again to put it "
+                       "back";
+    return false;
+  }
+  around->erase(whole);
   return true;
 }
 
@@ -200,7 +221,7 @@ Settled Settle(int slot, const std::vector<Neighbour>& around, const Restored& r
   auto discard = [&](const Neighbour& n) {
     if (!sync()) {
       settled.waiting.push_back(n.path);
-    } else if (std::string why = Discard(n.path, SwitchFolder(slot, ".new", n.suffix)); why.empty()) {
+    } else if (std::string why = Discard(n.path, SwitchFolder(slot, SwitchHalf::New, n.suffix)); why.empty()) {
       settled.removed.push_back(n.path);
     } else {
       settled.failed.push_back(std::move(why));
@@ -212,7 +233,7 @@ Settled Settle(int slot, const std::vector<Neighbour>& around, const Restored& r
         RemoveLeftover(n.path);
         break;
       case NeighbourKind::PairNew:
-        settled.kept.push_back({n.path, SwitchFolder(slot, ".old", n.suffix),
+        settled.kept.push_back({n.path, SwitchFolder(slot, SwitchHalf::Old, n.suffix),
                                 n.suffix.empty() ? "a save an older build never put in place, or a copy of yours"
                                                  : "a save never put in place"});
         break;
@@ -236,6 +257,11 @@ Settled Settle(int slot, const std::vector<Neighbour>& around, const Restored& r
         break;
       case NeighbourKind::Older:
         settled.kept.push_back({n.path, "", kOlderSetAside});
+        break;
+      case NeighbourKind::Whole:
+        // Another whole save than the one put in place: two copies of the
+        // game saved where the save folder could not be locked.
+        if (n.folder) settled.kept.push_back({n.path, "", "a save whose slot was being cleared for it"});
         break;
       case NeighbourKind::Players:
         break;
@@ -318,6 +344,27 @@ void RemoveLeftover(const std::string& dir) {
 
 std::string DiscardSetAside(const std::string& old, const std::string& stage) { return Discard(old, stage); }
 
+std::string PutWholeInPlace(int slot, const std::string& whole) {
+  const std::string live = LiveFolder(slot);
+  std::string why;
+  std::string mount;
+  if (io::Stands(live) && !io::RemoveFolder(live, &mount)) {
+    const int error = errno;
+    why = mount.empty() ? CannotBe(live, "cleared", error)
+                        : kit::Quoted(mount) + " is a mount point, and no removal enters one; unmount it";
+  } else if (!io::Rename(whole, live)) {
+    const int error = errno;
+    why = CannotBe(whole, "moved to " + kit::Quoted(live), error);
+  } else {
+    return "";
+  }
+  const bool left = io::Stands(live);
+  return kit::Quoted(live) + " is not in place: " + why + "; " + kit::Quoted(whole) + " holds the last save, whole" +
+         (left ? ", and " + kit::Quoted(live) + " what is left of the one before it; they stay where they stand"
+               : "; it stays where it stands") +
+         ", and the next look at the slot tries again";
+}
+
 // Each neighbour is sorted into its kind once (Neighbours); what is done with
 // each kind is said in one place (Settle). A slot set aside goes only once
 // the slot in place is proved the newer and is on the disk.
@@ -333,6 +380,7 @@ void RecoverSlot(int slot) {
     }
     return;
   }
+  if (!FinishClearing(slot, &around)) return;
   OnceSynced sync;
   Restored restored;
   if (!RestoreSlot(slot, &around, sync, &restored)) return;

@@ -21,5 +21,10 @@ void RemoveLeftover(const std::string& dir);
 // through the staging name `stage` (see recovery.cpp): empty once it is gone,
 // else what is said of it.
 std::string DiscardSetAside(const std::string& old, const std::string& stage);
+// Puts the whole new save `whole` in the place of the slot, which cannot be
+// moved but can be cleared: the slot removed (never a mount inside it),
+// then the save renamed in. Empty once it is in place, else the line that
+// says what stands where.
+std::string PutWholeInPlace(int slot, const std::string& whole);
 
 }  // namespace savedata

@@ -23,6 +23,7 @@
 #include "savedata/layout.h"
 #include "savedata/leftover_maker.h"
 #include "savedata/savedata.h"
+#include "savedata/switch_names.h"
 
 namespace folders {
 
@@ -128,8 +129,19 @@ bool CarryOldSlot(const fs::path& slot, const fs::path& to, const fs::path& user
 bool CarryOldSlotAndBeside(const fs::path& game, const fs::path& staged, const fs::path& user, int slot,
                            const std::vector<std::string>& beside, std::string* why) {
   const std::string name = "save" + std::to_string(slot);
+  auto parts = [&](const std::string& half) {
+    savedata::SwitchNameParts p{};
+    savedata::ParseSwitchName(slot, half, &p);
+    return p;
+  };
+  auto isHalf = [&](const std::string& half, savedata::SwitchHalf which) { return parts(half).half == which; };
+  // A whole new save beside the slot holds everything of the slot's: the
+  // slot is what is left of the save before it, cut while it was cleared.
+  const bool whole = std::any_of(beside.begin(), beside.end(),
+                                 [&](const std::string& half) { return isHalf(half, savedata::SwitchHalf::Whole); });
   bool carried = false;
-  if (HoldsAnything(game / "save" / name) && !CarryOldSlot(game / "save" / name, staged / name, user, &carried, why)) {
+  if (!whole && HoldsAnything(game / "save" / name) &&
+      !CarryOldSlot(game / "save" / name, staged / name, user, &carried, why)) {
     return false;
   }
   auto stands = [&](const std::string& other) {
@@ -137,14 +149,14 @@ bool CarryOldSlotAndBeside(const fs::path& game, const fs::path& staged, const f
   };
   std::vector<std::string> oldHalves;
   for (const std::string& half : beside) {
-    if (half.compare(name.size() + 1, 3, "old") != 0) continue;
+    if (isHalf(half, savedata::SwitchHalf::New)) continue;
     if (!CarryOldSlot(game / "save" / half, staged / half, user, &carried, why)) return false;
-    if (carried) oldHalves.push_back(half);
+    if (carried && isHalf(half, savedata::SwitchHalf::Old)) oldHalves.push_back(half);
   }
   for (const std::string& half : beside) {
-    if (half.compare(name.size() + 1, 3, "new") != 0) continue;
+    if (!isHalf(half, savedata::SwitchHalf::New)) continue;
     const std::string other = savedata::OtherHalf(slot, half);
-    const bool older = half.size() == name.size() + 4;  // "saveK.new": an older build's, or the player's
+    const bool older = parts(half).suffix.empty();  // "saveK.new": an older build's, or the player's
     if (!stands(other) && !older) continue;
     if (stands(other) && std::find(oldHalves.begin(), oldHalves.end(), other) == oldHalves.end()) {
       ReportLine(kit::Quoted((game / "save" / half).string()) + " stays in the game folder, not copied to " +

@@ -24,15 +24,6 @@ using mount_namespace::MountTmpfs;
 using savedata::test::MountSign;
 using Folder = std::map<std::string, Bytes>;
 
-// Every file below a folder, by its path inside it.
-Folder FilesBelow(const std::string& dir) {
-  Folder files;
-  for (const auto& e : fs::recursive_directory_iterator(dir)) {
-    if (e.is_regular_file()) files[fs::relative(e.path(), dir).string()] = ReadBytes(e.path().string());
-  }
-  return files;
-}
-
 void WriteFiles(const std::string& dir, const Folder& files) {
   for (const auto& [name, bytes] : files) {
     fs::create_directories(fs::path(dir + "/" + name).parent_path());
@@ -50,11 +41,6 @@ std::vector<std::string> Beside() {
 
 // A folder of the player's, a file in a folder of its own too.
 const Folder kPictures = {{"day1.jpg", Bytes(5000, 3)}, {"list.txt", Bytes{'a', 'b'}}, {"trip/peak.jpg", Bytes(300, 4)}};
-
-std::string Text(const std::string& path) {
-  const Bytes b = ReadBytes(path);
-  return std::string(b.begin(), b.end());
-}
 
 // Runs `run` with mounts of its own and the mount roots told from `sign`,
 // what it said on stderr kept in said.txt: its exit code, or kNoMounts.
