@@ -99,16 +99,28 @@ bool RestoreSlot(int slot, std::vector<Neighbour>* around, OnceSynced& sync, Res
     if (RestoreRank(n) >= 0 && (restore == nullptr || RestoreRank(n) < RestoreRank(*restore))) restore = &n;
   }
   if (restore == nullptr) return true;
+  const std::string holds =
+      restore->kind == NeighbourKind::PairNew
+          ? kit::Quoted(restore->path) + " holds the last save and " +
+                kit::Quoted(SwitchFolder(slot, SwitchHalf::Old, restore->suffix)) +
+                " the one before it; keep both, as the last alone would be taken for a cut save and removed"
+          : kit::Quoted(restore->path) + " holds the save set aside last";
+  // No rename moves a mount point, at this look or any later one: only the
+  // player can put what is mounted there in the slot's place.
+  if (io::MountRoot(restore->path) > 0) {
+    const std::string mounted = kit::Quoted(restore->path) + " is a mount point, which cannot be moved to " +
+                                kit::Quoted(live) + "; to put it in the slot's place, unmount it and keep its files " +
+                                "in a folder of that name, or mount it at " + kit::Quoted(live) + " instead";
+    ReportLine(kit::Quoted(live) + " is not in place: " + holds + "; " + mounted +
+                   "; until then everything stays where it stands, and saves into the slot are refused",
+               Repeat::Once);
+    notInPlace[slot] = mounted;
+    return false;
+  }
   if (!io::Rename(restore->path, live)) {
     // Every folder stays: each may be the only copy of a save.
     const int error = errno;
     const std::string why = CannotBe(restore->path, "moved to " + kit::Quoted(live), error);
-    const std::string holds =
-        restore->kind == NeighbourKind::PairNew
-            ? kit::Quoted(restore->path) + " holds the last save and " +
-                  kit::Quoted(SwitchFolder(slot, SwitchHalf::Old, restore->suffix)) +
-                  " the one before it; keep both, as the last alone would be taken for a cut save and removed"
-            : kit::Quoted(restore->path) + " holds the save set aside last";
     ReportLine(kit::Quoted(live) + " is not in place: " + why + "; " + holds +
                    "; they stay where they stand, and the next look at the slot tries again",
                Repeat::Once);
@@ -172,6 +184,18 @@ std::string Discard(const std::string& old, const std::string& stage) {
   // Moved, it would be removed under a name that no longer says what it
   // holds; and a mount point cannot be moved.
   if (io::MountRoot(old) > 0) return MountPointLeft(old, "looks at what is under it again");
+  // A mount inside would move with the folder, away from where the player
+  // mounted it, and the removal would stop there: the save stays whole.
+  std::string mount;
+  if (!io::MountInside(old, &mount)) {
+    const int error = errno;
+    return CannotBe(old, "removed", error) + "; it stays beside the slot, whole, and a later start removes it";
+  }
+  if (!mount.empty()) {
+    return kit::Quoted(old) + " cannot be removed: " + kit::Quoted(mount) +
+           " is a mount point, and no removal enters one; it stays beside the slot, whole, and once " +
+           kit::Quoted(mount) + " is unmounted a later start removes it";
+  }
   if (!io::Rename(old, stage)) {
     const int error = errno;
     return CannotBe(old, "removed", error) + "; it stays beside the slot, whole, and a later start removes it";
@@ -185,7 +209,6 @@ std::string Discard(const std::string& old, const std::string& stage) {
     return kit::Quoted(old) + " cannot be removed: " + CannotBe(SaveFolder(), "synced", error) +
            "; it stays beside the slot, whole, as " + kit::Quoted(stage) + ", and a later start removes it";
   }
-  std::string mount;
   if (io::RemoveFolder(stage, &mount)) return "";
   const int error = errno;
   if (!mount.empty()) return MountInsideLeft(old, mount, stage);
@@ -329,17 +352,16 @@ void ReportSettled(int slot, const Restored& restored, const Settled& settled, c
 
 }  // namespace
 
+std::string LeftoverLeft(const std::string& dir, int error, const std::string& mount) {
+  if (mount == dir) return MountPointLeft(dir, "removes what is left under it");
+  if (!mount.empty()) return MountInsideLeft(dir, mount, dir);
+  return CannotBe(dir, "removed", error) + "; it is left beside the slot";
+}
+
 void RemoveLeftover(const std::string& dir) {
   std::string mount;
   if (io::RemoveFolder(dir, &mount)) return;
-  const int error = errno;
-  if (mount == dir) {
-    ReportLine(MountPointLeft(dir, "removes what is left under it"), Repeat::Once);
-  } else if (!mount.empty()) {
-    ReportLine(MountInsideLeft(dir, mount, dir), Repeat::Once);
-  } else {
-    ReportLine(CannotBe(dir, "removed", error) + "; it is left beside the slot", Repeat::Once);
-  }
+  ReportLine(LeftoverLeft(dir, errno, mount), Repeat::Once);
 }
 
 std::string DiscardSetAside(const std::string& old, const std::string& stage) { return Discard(old, stage); }

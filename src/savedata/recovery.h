@@ -17,6 +17,9 @@ const std::string& NotInPlaceReason(int slot);
 
 // Removes a leftover folder of ours; one that stays is named once.
 void RemoveLeftover(const std::string& dir);
+// What is said of the leftover `dir` that a removal left, for the removal's
+// errno `error` and the mount point `mount` it met (empty for none).
+std::string LeftoverLeft(const std::string& dir, int error, const std::string& mount);
 // Removes the set-aside slot `old` of a switch whose new save is in place,
 // through the staging name `stage` (see recovery.cpp): empty once it is gone,
 // else what is said of it.

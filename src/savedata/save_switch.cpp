@@ -302,10 +302,9 @@ bool CommitSlotSave(int slot, bool* unsynced) {
   }
   // The save is made whatever becomes of the one before it: a line that
   // named only the folder left would read as a failed save.
-  if (exchanged && !io::RemoveFolder(stage)) {
+  if (std::string mount; exchanged && !io::RemoveFolder(stage, &mount)) {
     const int error = errno;
-    ReportLine(kit::Quoted(live) + " was saved; the save before it, in " + kit::Quoted(stage) +
-                   ", cannot be removed (" + std::strerror(error) + "); it is left beside the slot",
+    ReportLine(kit::Quoted(live) + " was saved, but the save before it stays: " + LeftoverLeft(stage, error, mount),
                Repeat::Once);
   }
   if (const std::string why = exchanged ? "" : DiscardSetAside(save.old, stage); !why.empty()) {

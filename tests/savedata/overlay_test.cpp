@@ -16,6 +16,7 @@
 #include "../mount_namespace.h"
 #include "kit/kit_test.h"
 #include "savedata/savedata_test.h"
+#include "mounts_fixture.h"
 #include "savedata_fixture.h"
 
 namespace {
@@ -96,16 +97,11 @@ class OverlayAlone : public SaveTest, public ::testing::WithParamInterface<Layer
     return true;
   }
 
-  // Runs `run` with mounts of its own, what it said on stderr kept in
-  // said.txt: its exit code, or kNoMounts.
+  // Runs `run` on the image mounted anew, with mounts of its own, what it
+  // said on stderr kept in said.txt: its exit code, or kNoMounts.
   int Saying(const std::function<int()>& run) {
-    return mount_namespace::WithOwnMounts([&] {
-      testing::internal::CaptureStderr();
-      const int result = MountImage() ? run() : kNoMounts;
-      const std::string said = testing::internal::GetCapturedStderr();
-      WriteBytes("said.txt", Bytes(said.begin(), said.end()));
-      return result;
-    });
+    return mount_tests::SayingWithOwnMounts(savedata::test::MountSign::RootAttribute,
+                                            [&] { return MountImage() ? run() : kNoMounts; });
   }
 
   // Skips where the system lets the test mount nothing.
@@ -195,34 +191,38 @@ TEST_P(OverlayAlone, KilledAtEveryStepOfTheFirstSave) {
 // cleared, one line says which folder holds which save.
 TEST_P(OverlayAlone, FailingAtEachStepOfTheFirstSave) {
   const int result = mount_namespace::WithOwnMounts([&] {
-    if (!MountImage()) return kNoMounts;
-    NextGame(0);
-    savedata::test::ResetOperations();
-    if (party().Save(1) != 1) return 1;
-    const long steps = savedata::test::Operations();
-    std::string said;
-    for (long n = 1; n <= steps; ++n) {
+    try {
       if (!MountImage()) return kNoMounts;
-      kit::test::ForgetLinesSaidOnce();
       NextGame(0);
-      testing::internal::CaptureStderr();
       savedata::test::ResetOperations();
-      savedata::test::FailAtOperation(n);
-      const int saved = party().Save(1);
-      savedata::test::FailAtOperation(0);
-      const std::string line = testing::internal::GetCapturedStderr();
-      said += line;
-      if (saved == 1 && (!line.empty() || FilesBelow("overlay/save/save1") != made_[0])) return 2;
-      savedata::RecoverSlots();
-      savedata::RecoverSlots();  // a staging folder whose removal failed goes at the next look
-      const Folder now = FilesBelow("overlay/save/save1");
-      if (now != old_ && now != made_[0]) return 3;
-      if (NamesIn("overlay/save") != kAlone) return 4;
-      NextGame(1);
-      if (party().Save(1) != 1 || FilesBelow("overlay/save/save1") != made_[1]) return 5;
+      if (party().Save(1) != 1) return 1;
+      const long steps = savedata::test::Operations();
+      std::string said;
+      for (long n = 1; n <= steps; ++n) {
+        if (!MountImage()) return kNoMounts;
+        kit::test::ForgetLinesSaidOnce();
+        NextGame(0);
+        testing::internal::CaptureStderr();
+        savedata::test::ResetOperations();
+        savedata::test::FailAtOperation(n);
+        const int saved = party().Save(1);
+        savedata::test::FailAtOperation(0);
+        const std::string line = testing::internal::GetCapturedStderr();
+        said += line;
+        if (saved == 1 && (!line.empty() || FilesBelow("overlay/save/save1") != made_[0])) return 2;
+        savedata::RecoverSlots();
+        savedata::RecoverSlots();  // a staging folder whose removal failed goes at the next look
+        const Folder now = FilesBelow("overlay/save/save1");
+        if (now != old_ && now != made_[0]) return 3;
+        if (NamesIn("overlay/save") != kAlone) return 4;
+        NextGame(1);
+        if (party().Save(1) != 1 || FilesBelow("overlay/save/save1") != made_[1]) return 5;
+      }
+      WriteBytes("said.txt", Bytes(said.begin(), said.end()));
+      return 0;
+    } catch (...) {
+      return 98;  // never the rest of the tests in the child
     }
-    WriteBytes("said.txt", Bytes(said.begin(), said.end()));
-    return 0;
   });
   Expect0(result);
   if (result == kNoMounts) return;

@@ -1049,8 +1049,8 @@ TEST_P(EveryStepTest, AnOldSlotThatCannotBeRemovedIsSaidWithTheSaveMade) {
   savedata::test::FailAtOperation(0);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             GetParam().exchange
-                ? "vorrendal: save/save1 was saved; the save before it, in save/save1.new." + pid +
-                      ", cannot be removed (Input/output error); it is left beside the slot\n"
+                ? "vorrendal: save/save1 was saved, but the save before it stays: save/save1.new." + pid +
+                      " cannot be removed (Input/output error); it is left beside the slot\n"
                 : "vorrendal: save/save1 was saved, but save/save1.old." + pid +
                       " cannot be removed (Input/output error): what is left of it stays beside the slot as "
                       "save/save1.new." + pid + ", and a later start removes it\n");
