@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../ended_process.h"
 #include "../mount_namespace.h"
 #include "kit/kit_test.h"
 #include "savedata/savedata_test.h"
@@ -244,6 +245,79 @@ TEST_P(OverlayAlone, FailingAtEachStepOfTheFirstSave) {
                       "tries again\n"),
             std::string::npos)
       << said;
+}
+
+// What a save cut while its slot was cleared leaves, on any file system: the
+// whole new save beside what is left of the old slot, or beside no slot.
+class ClearedSlotTest : public SaveTest {
+ protected:
+  void SetUp() override {
+    SaveTest::SetUp();
+    kit::test::ForgetLinesSaidOnce();
+    Play();
+    ASSERT_EQ(party().Save(1), 1);
+    for (const auto& [name, bytes] : kPlayers) {
+      fs::create_directories(fs::path("save/save1/" + name).parent_path());
+      WriteBytes("save/save1/" + name, bytes);
+    }
+    party().skillPts = 999;
+    fs::copy("save/save1", whole_, fs::copy_options::recursive);
+    newer_ = FilesBelow(whole_);
+  }
+  void TearDown() override {
+    savedata::test::FailAtOperation(0);
+    SaveTest::TearDown();
+  }
+
+  const std::string whole_ = "save/save1.whole." + std::to_string(EndedProcess());
+  Folder newer_;
+};
+
+// A start puts the whole save in the slot's place, saying nothing, whether
+// the old slot was cut, emptied or already removed.
+TEST_F(ClearedSlotTest, AStartPutsTheWholeSaveInPlace) {
+  const std::string cases[] = {"cut", "empty", "removed"};
+  for (const std::string& c : cases) {
+    SCOPED_TRACE(c);
+    fs::remove_all("save/save1");
+    if (c != "removed") fs::create_directory("save/save1");
+    if (c == "cut") WriteBytes("save/save1/C05.kzd", Bytes(100, 5));
+    if (!fs::exists(whole_)) fs::create_directory(whole_);
+    for (const auto& [name, bytes] : newer_) {
+      fs::create_directories(fs::path(whole_ + "/" + name).parent_path());
+      WriteBytes(whole_ + "/" + name, bytes);
+    }
+    testing::internal::CaptureStderr();
+    savedata::RecoverSlots();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(FilesBelow("save/save1"), newer_);
+    EXPECT_EQ(NamesIn("save"), kAlone);
+  }
+}
+
+// Where the old slot cannot be cleared, one line says which folder holds
+// which save, and everything stays; the next look at the slot (here, a
+// save's) puts the whole save in place, and the save is made.
+TEST_F(ClearedSlotTest, AnOldSlotThatCannotBeClearedIsSaidAndTheNextLookTriesAgain) {
+  WriteBytes("save/save1/C05.kzd", Bytes(100, 5));
+  testing::internal::CaptureStderr();
+  savedata::test::ResetOperations();
+  savedata::test::FailAtOperation(1);  // the first removal in the old slot
+  savedata::RecoverSlots();
+  savedata::test::FailAtOperation(0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: save/save1 is not in place: save/save1 cannot be cleared (Input/output error); " + whole_ +
+                " holds the last save, whole, and save/save1 what is left of the one before it; they stay where they "
+                "stand, and the next look at the slot tries again\n");
+  EXPECT_EQ(FilesBelow(whole_), newer_);
+  EXPECT_EQ(FilesBelow("save/save1").size(), 1u);  // the file whose removal failed
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(party().Save(1), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(NamesIn("save"), kAlone);
+  const Folder saved = FilesBelow("save/save1");
+  EXPECT_NE(saved, newer_);
+  for (const auto& [name, bytes] : kPlayers) EXPECT_EQ(saved.at(name), bytes) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, OverlayAlone,
