@@ -43,19 +43,26 @@ struct Layers {
   bool exchange;  // whether the file system offers the one-step exchange
 };
 
-class OverlayAlone : public SaveTest, public ::testing::WithParamInterface<Layers> {
+// The old game in slot 1, with files of the player's beside it.
+class OldGameTest : public SaveTest {
  protected:
   void SetUp() override {
     SaveTest::SetUp();
     kit::test::ForgetLinesSaidOnce();
-    savedata::test::ForbidExchange(!GetParam().exchange);
-    // The old game in slot 1, with files of the player's beside it.
     Play();
     ASSERT_EQ(party().Save(1), 1);
     for (const auto& [name, bytes] : kPlayers) {
       fs::create_directories(fs::path("save/save1/" + name).parent_path());
       WriteBytes("save/save1/" + name, bytes);
     }
+  }
+};
+
+class OverlayAlone : public OldGameTest, public ::testing::WithParamInterface<Layers> {
+ protected:
+  void SetUp() override {
+    OldGameTest::SetUp();
+    savedata::test::ForbidExchange(!GetParam().exchange);
     old_ = FilesBelow("save/save1");
     fs::copy("save", "image", fs::copy_options::recursive);
     // The slot after each of three saves, as a plain folder takes them.
@@ -73,7 +80,7 @@ class OverlayAlone : public SaveTest, public ::testing::WithParamInterface<Layer
     savedata::test::ForbidExchange(false);
     savedata::test::CrashAtOperation(0);
     savedata::SetSaveFolder("save");
-    SaveTest::TearDown();
+    OldGameTest::TearDown();
   }
 
   // The party as the save `n` (from 0) of the three writes it.
@@ -249,24 +256,17 @@ TEST_P(OverlayAlone, FailingAtEachStepOfTheFirstSave) {
 
 // What a save cut while its slot was cleared leaves, on any file system: the
 // whole new save beside what is left of the old slot, or beside no slot.
-class ClearedSlotTest : public SaveTest {
+class ClearedSlotTest : public OldGameTest {
  protected:
   void SetUp() override {
-    SaveTest::SetUp();
-    kit::test::ForgetLinesSaidOnce();
-    Play();
-    ASSERT_EQ(party().Save(1), 1);
-    for (const auto& [name, bytes] : kPlayers) {
-      fs::create_directories(fs::path("save/save1/" + name).parent_path());
-      WriteBytes("save/save1/" + name, bytes);
-    }
+    OldGameTest::SetUp();
     party().skillPts = 999;
     fs::copy("save/save1", whole_, fs::copy_options::recursive);
     newer_ = FilesBelow(whole_);
   }
   void TearDown() override {
     savedata::test::FailAtOperation(0);
-    SaveTest::TearDown();
+    OldGameTest::TearDown();
   }
 
   const std::string whole_ = "save/save1.whole." + std::to_string(EndedProcess());
