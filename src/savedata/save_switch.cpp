@@ -109,13 +109,13 @@ Switched ClearAndReplace(int slot, const OpenSave& save, std::string* why) {
     return Switched::Kept;
   }
   if (!io::SyncDir(SaveFolder())) {
-    const int error = errno;
-    *why = move + ", and " + CannotBe(SaveFolder(), "synced", error) + whatToDo;
+    const std::string unsynced = move + ", and " + CannotBe(SaveFolder(), "synced", errno);
+    *why = unsynced + whatToDo;
     // Unsynced, the new name could be lost while the slot's removals are
     // not: back under the staging name, the save is removed as one never
     // made.
     if (io::Rename(save.whole, save.stage)) return Switched::Kept;
-    ReportLine(kit::Quoted(live) + " keeps its old save for now: " + *why + ", and " +
+    ReportLine(kit::Quoted(live) + " keeps its old save for now: " + unsynced + ", and " +
                CannotBe(save.whole, "renamed back to " + kit::Quoted(save.stage), errno) + "; " +
                kit::Quoted(save.whole) +
                " holds the new save, whole, and the next look at the slot puts it in its place");

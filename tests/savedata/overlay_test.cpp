@@ -191,7 +191,8 @@ TEST_P(OverlayAlone, KilledAtEveryStepOfTheFirstSave) {
   if (fs::exists("trace.txt")) ADD_FAILURE() << Text("trace.txt");
 }
 
-// A failure at each step of the first save: the slot keeps its old save or
+// A failure at each step of the first save, alone and with the next step:
+// the slot keeps its old save or
 // holds the new one (then nothing is said), a look at it finishes what the
 // failure left, and the next save is made. Where the whole save cannot be
 // put on the disk under its new name, the save is refused in one line that
@@ -206,13 +207,15 @@ TEST_P(OverlayAlone, FailingAtEachStepOfTheFirstSave) {
       if (party().Save(1) != 1) return 1;
       const long steps = savedata::test::Operations();
       std::string said;
-      for (long n = 1; n <= steps; ++n) {
+      for (long m = 1; m <= 2 * steps; ++m) {
+        // Each step alone, then each with the next (a failure and the undoing of it).
+        const long n = (m - 1) % steps + 1;
         if (!MountImage()) return kNoMounts;
         kit::test::ForgetLinesSaidOnce();
         NextGame(0);
         testing::internal::CaptureStderr();
         savedata::test::ResetOperations();
-        savedata::test::FailAtOperation(n);
+        savedata::test::FailAtOperations(m <= steps ? std::vector<long>{n} : std::vector<long>{n, n + 1});
         const int saved = party().Save(1);
         savedata::test::FailAtOperation(0);
         const std::string line = testing::internal::GetCapturedStderr();
@@ -245,6 +248,14 @@ TEST_P(OverlayAlone, FailingAtEachStepOfTheFirstSave) {
       << said;
   EXPECT_NE(said.find("vorrendal: " + slot + " is not in place: " + slot + " cannot be cleared (Input/output error); " +
                       slot + ".whole."),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find("vorrendal: " + slot + " keeps its old save for now: " + slot +
+                      " cannot be moved (Invalid cross-device link), as no folder an overlay's lower layer holds can "
+                      "be, and overlay/save cannot be synced (Input/output error), and " + slot + ".whole."),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find(" holds the new save, whole, and the next look at the slot puts it in its place\n"),
             std::string::npos)
       << said;
   EXPECT_NE(said.find(" holds the last save, whole, and " + slot +
