@@ -86,6 +86,23 @@ struct Restored {
   std::string putBack;  // the set-aside half of the pair put back
 };
 
+// No rename moves a mount point, at this look or any later one: only the
+// player can put what is mounted at `path`, beside the slot, in the slot's
+// place. True when it is one, said with what it `holds`: then everything
+// stays, and a save into the slot is refused.
+bool MountedInTheWay(int slot, const std::string& path, const std::string& holds) {
+  if (io::MountRoot(path) <= 0) return false;
+  const std::string live = kit::Quoted(LiveFolder(slot));
+  const std::string mounted = kit::Quoted(path) + " is a mount point, which cannot be moved to " + live +
+                              "; to put it in the slot's place, unmount it and keep its files in a folder of that " +
+                              "name, or mount it at " + live + " instead";
+  ReportLine(live + " is not in place: " + holds + "; " + mounted +
+                 "; until then everything stays where it stands, and saves into the slot are refused",
+             Repeat::Once);
+  notInPlace[slot] = mounted;
+  return true;
+}
+
 // Puts the newest whole save beside a missing slot in its place, and takes
 // it from *around: false when it stands there and cannot be moved (then the
 // slot is not in place, and a save into it is refused).
@@ -105,18 +122,7 @@ bool RestoreSlot(int slot, std::vector<Neighbour>* around, OnceSynced& sync, Res
                 kit::Quoted(SwitchFolder(slot, SwitchHalf::Old, restore->suffix)) +
                 " the one before it; keep both, as the last alone would be taken for a cut save and removed"
           : kit::Quoted(restore->path) + " holds the save set aside last";
-  // No rename moves a mount point, at this look or any later one: only the
-  // player can put what is mounted there in the slot's place.
-  if (io::MountRoot(restore->path) > 0) {
-    const std::string mounted = kit::Quoted(restore->path) + " is a mount point, which cannot be moved to " +
-                                kit::Quoted(live) + "; to put it in the slot's place, unmount it and keep its files " +
-                                "in a folder of that name, or mount it at " + kit::Quoted(live) + " instead";
-    ReportLine(kit::Quoted(live) + " is not in place: " + holds + "; " + mounted +
-                   "; until then everything stays where it stands, and saves into the slot are refused",
-               Repeat::Once);
-    notInPlace[slot] = mounted;
-    return false;
-  }
+  if (MountedInTheWay(slot, restore->path, holds)) return false;
   if (!io::Rename(restore->path, live)) {
     // Every folder stays: each may be the only copy of a save.
     const int error = errno;
@@ -146,6 +152,8 @@ bool FinishClearing(int slot, std::vector<Neighbour>* around) {
   const auto whole = std::find_if(around->begin(), around->end(),
                                   [](const Neighbour& n) { return n.kind == NeighbourKind::Whole && n.folder; });
   if (whole == around->end()) return true;
+  // Never the slot cleared for a save that cannot then be moved in.
+  if (MountedInTheWay(slot, whole->path, kit::Quoted(whole->path) + " holds the last save, whole")) return false;
   if (const std::string left = PutWholeInPlace(slot, whole->path); !left.empty()) {
     ReportLine(left, Repeat::Once);
     notInPlace[slot] = "its save stands beside it, not in place, and the next look at the slot tries again to put it "

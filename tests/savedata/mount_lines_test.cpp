@@ -143,6 +143,34 @@ TEST_P(MountLinesAlone, AMountedSaveToComeBackIsNamedAsAMountPoint) {
   EXPECT_EQ(FilesBelow("older"), old_);
 }
 
+// A mount point at the name of a whole save whose slot was being cleared:
+// the slot is never cleared for a save that no rename can move in. One line
+// says so and what to do, and a save into the slot is refused.
+TEST_P(MountLinesAlone, AMountedWholeSaveNeverClearsTheSlot) {
+  const std::string whole = "save/save1.whole." + std::to_string(EndedProcess());
+  fs::create_directory(whole);
+  const std::string mounted = whole +
+                              " is a mount point, which cannot be moved to save/save1; to put it in the slot's "
+                              "place, unmount it and keep its files in a folder of that name, or mount it at "
+                              "save/save1 instead";
+  const int result = Saying([&] {
+    if (!BindMount("pictures", whole)) return kNoMounts;
+    savedata::RecoverSlots();
+    if (party().Save(1) != 0) return 1;
+    if (FilesBelow("save/save1") != old_) return 2;
+    if (FilesBelow(whole) != kPictures) return 3;
+    return 0;
+  });
+  Expect0(result);
+  if (result == kNoMounts) return;
+  EXPECT_EQ(Text("said.txt"), "vorrendal: save/save1 is not in place: " + whole + " holds the last save, whole; " +
+                                  mounted +
+                                  "; until then everything stays where it stands, and saves into the slot are "
+                                  "refused\nvorrendal: save/save1 was not saved: " + mounted + "\n");
+  EXPECT_EQ(FilesBelow("save/save1"), old_);
+  EXPECT_EQ(FilesBelow("pictures"), kPictures);
+}
+
 INSTANTIATE_TEST_SUITE_P(Signs, MountLinesAlone,
                          ::testing::Values(MountSign::RootAttribute, MountSign::MountNumber, MountSign::MountTable),
                          [](const auto& info) { return mount_tests::SignName(info.param); });
