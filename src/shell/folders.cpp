@@ -137,8 +137,13 @@ bool CarryOldSlotAndBeside(const fs::path& game, const fs::path& staged, const f
   auto isHalf = [&](const std::string& half, savedata::SwitchHalf which) { return parts(half).half == which; };
   // A whole new save beside the slot holds everything of the slot's: the
   // slot is what is left of the save before it, cut while it was cleared.
-  const bool whole = std::any_of(beside.begin(), beside.end(),
-                                 [&](const std::string& half) { return isHalf(half, savedata::SwitchHalf::Whole); });
+  // (Only a folder is a save: anything else at such a name is the player's.)
+  auto wholeSave = [&](const std::string& half) {
+    std::error_code ignored;
+    return isHalf(half, savedata::SwitchHalf::Whole) &&
+           fs::is_directory(fs::symlink_status(game / "save" / half, ignored));
+  };
+  const bool whole = std::any_of(beside.begin(), beside.end(), wholeSave);
   bool carried = false;
   if (!whole && HoldsAnything(game / "save" / name) &&
       !CarryOldSlot(game / "save" / name, staged / name, user, &carried, why)) {
@@ -149,7 +154,9 @@ bool CarryOldSlotAndBeside(const fs::path& game, const fs::path& staged, const f
   };
   std::vector<std::string> oldHalves;
   for (const std::string& half : beside) {
-    if (isHalf(half, savedata::SwitchHalf::New)) continue;
+    if (isHalf(half, savedata::SwitchHalf::New) || (isHalf(half, savedata::SwitchHalf::Whole) && !wholeSave(half))) {
+      continue;
+    }
     if (!CarryOldSlot(game / "save" / half, staged / half, user, &carried, why)) return false;
     if (carried && isHalf(half, savedata::SwitchHalf::Old)) oldHalves.push_back(half);
   }

@@ -1194,23 +1194,27 @@ TEST_F(ProgramTest, AFirstStartCarriesWhatACutSwitchLeftBesideTheSlots) {
 // A save cut while its slot, which could not be moved, was being cleared:
 // the first start carries the whole new save, never the cut remains of the
 // one before it, and the start in the player's folder puts it in the
-// slot's place, saying nothing.
+// slot's place, saying nothing. A file at such a name is no save.
 TEST_F(ProgramTest, AFirstStartCarriesAWholeSaveInThePlaceOfItsSlotCutWhileCleared) {
   ASSERT_TRUE(fs::exists("IMG.DXA"));
   const std::string whole = "save/save1.whole." + std::to_string(EndedProcess());
   WriteLoadableSlot(whole, "newer");
   fs::remove_all("save/save1");
   TempDir::Write("save/save1/C05.kzd", std::vector<unsigned char>(100, 5));  // what was left of the old save
+  // A file at such a name is the player's, and no save: slot 2 goes as it stands.
+  WriteLoadableSlot("save/save2", "two");
+  TempDir::Write("save/save2.whole." + std::to_string(EndedProcess()), std::vector<unsigned char>(10, 1));
   const auto game = FilesBelow("save");
   std::string said;
   ASSERT_EQ(FirstStartReadingTheSlots(&said), 0);
   EXPECT_EQ(said, "");
   EXPECT_EQ(Text("xdg/vorrendal/save/save1/which.txt"), "newer");
   EXPECT_TRUE(FilesBelow("xdg/vorrendal/save/save1") == FilesBelow(whole));
+  EXPECT_EQ(Text("xdg/vorrendal/save/save2/which.txt"), "two");
   std::vector<std::string> beside;
   for (const auto& e : fs::directory_iterator("xdg/vorrendal/save")) beside.push_back(e.path().filename().string());
   std::sort(beside.begin(), beside.end());
-  EXPECT_EQ(beside, (std::vector<std::string>{"data", "lock", "save1"}));
+  EXPECT_EQ(beside, (std::vector<std::string>{"data", "lock", "save1", "save2"}));
   EXPECT_EQ(FilesBelow("save"), game);
 }
 
