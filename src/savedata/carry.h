@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace savedata {
 
@@ -15,14 +14,5 @@ namespace savedata {
 // ("NAME.kzd.tmp", see WriteFileAtomic) are left out. The root of a mount
 // inside `from` (mount_roots.h) is never carried: it fails the carry, named.
 bool CarrySlot(const std::string& from, const std::string& to, std::string* why);
-
-// The names in the save folder `dir` that a save's switch makes beside
-// `slot` (see switch_names.h), this build's or an older one's, so that the
-// start's copy of old saves carries them with the slot: false, with errno
-// set, when the folder cannot be listed.
-bool SwitchNamesBeside(const std::string& dir, int slot, std::vector<std::string>* names);
-// The other half of a switch's pair for such a name: "saveK.old.PID" for
-// "saveK.new.PID", and the reverse.
-std::string OtherHalf(int slot, const std::string& name);
 
 }  // namespace savedata

@@ -311,6 +311,34 @@ bool RemoveFolder(const std::string& dir, std::string* mount) {
   return removed;
 }
 
+namespace {
+
+bool FindMount(const std::string& path, MountRoots& mounts, std::string* mount) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
+  if (const int root = mounts.At(path); root != 0) {
+    if (root < 0) return errno == ENOENT;
+    *mount = path;
+    return true;
+  }
+  if (!S_ISDIR(st.st_mode)) return true;
+  std::vector<std::string> names;
+  if (!ListEntries(path, &names)) return false;
+  for (const std::string& name : names) {
+    if (!FindMount(path + "/" + name, mounts, mount)) return false;
+    if (!mount->empty()) return true;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool MountInside(const std::string& dir, std::string* mount) {
+  MountRoots mounts;
+  mount->clear();
+  return FindMount(dir, mounts, mount);
+}
+
 bool Writable(const std::string& dir) {
   struct stat st;
   if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;

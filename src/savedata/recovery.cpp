@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <utility>
@@ -38,6 +39,7 @@ int RestoreRank(const Neighbour& n) {
     case NeighbourKind::SetAside:
     case NeighbourKind::Older: return 2;
     case NeighbourKind::Staging:
+    case NeighbourKind::Whole:  // put in place before any restore
     case NeighbourKind::Players: return -1;
   }
   return -1;
@@ -84,6 +86,23 @@ struct Restored {
   std::string putBack;  // the set-aside half of the pair put back
 };
 
+// No rename moves a mount point, at this look or any later one: only the
+// player can put what is mounted at `path`, beside the slot, in the slot's
+// place. True when it is one, said with what it `holds`: then everything
+// stays, and a save into the slot is refused.
+bool MountedInTheWay(int slot, const std::string& path, const std::string& holds) {
+  if (io::MountRoot(path) <= 0) return false;
+  const std::string live = kit::Quoted(LiveFolder(slot));
+  const std::string mounted = kit::Quoted(path) + " is a mount point, which cannot be moved to " + live +
+                              "; to put it in the slot's place, unmount it and keep its files in a folder of that " +
+                              "name, or mount it at " + live + " instead";
+  ReportLine(live + " is not in place: " + holds + "; " + mounted +
+                 "; until then everything stays where it stands, and saves into the slot are refused",
+             Repeat::Once);
+  notInPlace[slot] = mounted;
+  return true;
+}
+
 // Puts the newest whole save beside a missing slot in its place, and takes
 // it from *around: false when it stands there and cannot be moved (then the
 // slot is not in place, and a save into it is refused).
@@ -97,16 +116,17 @@ bool RestoreSlot(int slot, std::vector<Neighbour>* around, OnceSynced& sync, Res
     if (RestoreRank(n) >= 0 && (restore == nullptr || RestoreRank(n) < RestoreRank(*restore))) restore = &n;
   }
   if (restore == nullptr) return true;
+  const std::string holds =
+      restore->kind == NeighbourKind::PairNew
+          ? kit::Quoted(restore->path) + " holds the last save and " +
+                kit::Quoted(SwitchFolder(slot, SwitchHalf::Old, restore->suffix)) +
+                " the one before it; keep both, as the last alone would be taken for a cut save and removed"
+          : kit::Quoted(restore->path) + " holds the save set aside last";
+  if (MountedInTheWay(slot, restore->path, holds)) return false;
   if (!io::Rename(restore->path, live)) {
     // Every folder stays: each may be the only copy of a save.
     const int error = errno;
     const std::string why = CannotBe(restore->path, "moved to " + kit::Quoted(live), error);
-    const std::string holds =
-        restore->kind == NeighbourKind::PairNew
-            ? kit::Quoted(restore->path) + " holds the last save and " +
-                  kit::Quoted(SwitchFolder(slot, ".old", restore->suffix)) +
-                  " the one before it; keep both, as the last alone would be taken for a cut save and removed"
-            : kit::Quoted(restore->path) + " holds the save set aside last";
     ReportLine(kit::Quoted(live) + " is not in place: " + why + "; " + holds +
                    "; they stay where they stand, and the next look at the slot tries again",
                Repeat::Once);
@@ -115,11 +135,32 @@ bool RestoreSlot(int slot, std::vector<Neighbour>* around, OnceSynced& sync, Res
     return false;
   }
   restored->from = restore->path;
-  if (restore->kind == NeighbourKind::PairNew) restored->putBack = SwitchFolder(slot, ".old", restore->suffix);
+  if (restore->kind == NeighbourKind::PairNew) {
+    restored->putBack = SwitchFolder(slot, SwitchHalf::Old, restore->suffix);
+  }
   around->erase(around->begin() + (restore - around->data()));
   // Before anything set aside goes; a sync that fails is said with the
   // restore, in its one line.
   sync();
+  return true;
+}
+
+// Finishes the switch of a save whose slot could not be moved (the newest
+// whole save beside it), and takes it from *around: false when the slot is
+// not in place, said once (then a save into it is refused).
+bool FinishClearing(int slot, std::vector<Neighbour>* around) {
+  const auto whole = std::find_if(around->begin(), around->end(),
+                                  [](const Neighbour& n) { return n.kind == NeighbourKind::Whole && n.folder; });
+  if (whole == around->end()) return true;
+  // Never the slot cleared for a save that cannot then be moved in.
+  if (MountedInTheWay(slot, whole->path, kit::Quoted(whole->path) + " holds the last save, whole")) return false;
+  if (const std::string left = PutWholeInPlace(slot, whole->path); !left.empty()) {
+    ReportLine(left, Repeat::Once);
+    notInPlace[slot] = "its save stands beside it, not in place, and the next look at the slot tries again to put it "
+                       "back";
+    return false;
+  }
+  around->erase(whole);
   return true;
 }
 
@@ -161,6 +202,18 @@ std::string Discard(const std::string& old, const std::string& stage) {
   // Moved, it would be removed under a name that no longer says what it
   // holds; and a mount point cannot be moved.
   if (io::MountRoot(old) > 0) return MountPointLeft(old, "looks at what is under it again");
+  // A mount inside would move with the folder, away from where the player
+  // mounted it, and the removal would stop there: the save stays whole.
+  std::string mount;
+  if (!io::MountInside(old, &mount)) {
+    const int error = errno;
+    return CannotBe(old, "removed", error) + "; it stays beside the slot, whole, and a later start removes it";
+  }
+  if (!mount.empty()) {
+    return kit::Quoted(old) + " cannot be removed: " + kit::Quoted(mount) +
+           " is a mount point, and no removal enters one; it stays beside the slot, whole, and once " +
+           kit::Quoted(mount) + " is unmounted a later start removes it";
+  }
   if (!io::Rename(old, stage)) {
     const int error = errno;
     return CannotBe(old, "removed", error) + "; it stays beside the slot, whole, and a later start removes it";
@@ -174,7 +227,6 @@ std::string Discard(const std::string& old, const std::string& stage) {
     return kit::Quoted(old) + " cannot be removed: " + CannotBe(SaveFolder(), "synced", error) +
            "; it stays beside the slot, whole, as " + kit::Quoted(stage) + ", and a later start removes it";
   }
-  std::string mount;
   if (io::RemoveFolder(stage, &mount)) return "";
   const int error = errno;
   if (!mount.empty()) return MountInsideLeft(old, mount, stage);
@@ -210,7 +262,7 @@ Settled Settle(int slot, const std::vector<Neighbour>& around, const Restored& r
   auto discard = [&](const Neighbour& n) {
     if (!sync()) {
       settled.waiting.push_back(n.path);
-    } else if (std::string why = Discard(n.path, SwitchFolder(slot, ".new", n.suffix)); why.empty()) {
+    } else if (std::string why = Discard(n.path, SwitchFolder(slot, SwitchHalf::New, n.suffix)); why.empty()) {
       settled.removed.push_back(n.path);
     } else {
       settled.failed.push_back(std::move(why));
@@ -222,7 +274,7 @@ Settled Settle(int slot, const std::vector<Neighbour>& around, const Restored& r
         RemoveLeftover(n.path);
         break;
       case NeighbourKind::PairNew:
-        settled.kept.push_back({n.path, SwitchFolder(slot, ".old", n.suffix),
+        settled.kept.push_back({n.path, SwitchFolder(slot, SwitchHalf::Old, n.suffix),
                                 n.suffix.empty() ? "a save an older build never put in place, or a copy of yours"
                                                  : "a save never put in place"});
         break;
@@ -246,6 +298,11 @@ Settled Settle(int slot, const std::vector<Neighbour>& around, const Restored& r
         break;
       case NeighbourKind::Older:
         settled.kept.push_back({n.path, "", kOlderSetAside});
+        break;
+      case NeighbourKind::Whole:
+        // Another whole save than the one put in place: two copies of the
+        // game saved where the save folder could not be locked.
+        if (n.folder) settled.kept.push_back({n.path, "", "a save whose slot was being cleared for it"});
         break;
       case NeighbourKind::Players:
         break;
@@ -313,20 +370,40 @@ void ReportSettled(int slot, const Restored& restored, const Settled& settled, c
 
 }  // namespace
 
+std::string LeftoverLeft(const std::string& dir, int error, const std::string& mount) {
+  if (mount == dir) return MountPointLeft(dir, "removes what is left under it");
+  if (!mount.empty()) return MountInsideLeft(dir, mount, dir);
+  return CannotBe(dir, "removed", error) + "; it is left beside the slot";
+}
+
 void RemoveLeftover(const std::string& dir) {
   std::string mount;
   if (io::RemoveFolder(dir, &mount)) return;
-  const int error = errno;
-  if (mount == dir) {
-    ReportLine(MountPointLeft(dir, "removes what is left under it"), Repeat::Once);
-  } else if (!mount.empty()) {
-    ReportLine(MountInsideLeft(dir, mount, dir), Repeat::Once);
-  } else {
-    ReportLine(CannotBe(dir, "removed", error) + "; it is left beside the slot", Repeat::Once);
-  }
+  ReportLine(LeftoverLeft(dir, errno, mount), Repeat::Once);
 }
 
 std::string DiscardSetAside(const std::string& old, const std::string& stage) { return Discard(old, stage); }
+
+std::string PutWholeInPlace(int slot, const std::string& whole) {
+  const std::string live = LiveFolder(slot);
+  std::string why;
+  std::string mount;
+  if (io::Stands(live) && !io::RemoveFolder(live, &mount)) {
+    const int error = errno;
+    why = mount.empty() ? CannotBe(live, "cleared", error)
+                        : kit::Quoted(mount) + " is a mount point, and no removal enters one; unmount it";
+  } else if (!io::Rename(whole, live)) {
+    const int error = errno;
+    why = CannotBe(whole, "moved to " + kit::Quoted(live), error);
+  } else {
+    return "";
+  }
+  const bool left = io::Stands(live);
+  return kit::Quoted(live) + " is not in place: " + why + "; " + kit::Quoted(whole) + " holds the last save, whole" +
+         (left ? ", and " + kit::Quoted(live) + " what is left of the one before it; they stay where they stand"
+               : "; it stays where it stands") +
+         ", and the next look at the slot tries again";
+}
 
 // Each neighbour is sorted into its kind once (Neighbours); what is done with
 // each kind is said in one place (Settle). A slot set aside goes only once
@@ -343,6 +420,7 @@ void RecoverSlot(int slot) {
     }
     return;
   }
+  if (!FinishClearing(slot, &around)) return;
   OnceSynced sync;
   Restored restored;
   if (!RestoreSlot(slot, &around, sync, &restored)) return;

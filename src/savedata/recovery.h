@@ -17,9 +17,17 @@ const std::string& NotInPlaceReason(int slot);
 
 // Removes a leftover folder of ours; one that stays is named once.
 void RemoveLeftover(const std::string& dir);
+// What is said of the leftover `dir` that a removal left, for the removal's
+// errno `error` and the mount point `mount` it met (empty for none).
+std::string LeftoverLeft(const std::string& dir, int error, const std::string& mount);
 // Removes the set-aside slot `old` of a switch whose new save is in place,
 // through the staging name `stage` (see recovery.cpp): empty once it is gone,
 // else what is said of it.
 std::string DiscardSetAside(const std::string& old, const std::string& stage);
+// Puts the whole new save `whole` in the place of the slot, which cannot be
+// moved but can be cleared: the slot removed (never a mount inside it),
+// then the save renamed in. Empty once it is in place, else the line that
+// says what stands where.
+std::string PutWholeInPlace(int slot, const std::string& whole);
 
 }  // namespace savedata

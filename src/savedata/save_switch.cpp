@@ -30,6 +30,7 @@ struct OpenSave {
   bool failed = false;
   std::string stage;  // the staging folder of this save
   std::string old;    // where the switch without an exchange sets the slot aside
+  std::string whole;  // the new save's name while a slot that cannot move is cleared
   std::string fault;  // why the save failed, for stderr
   std::vector<std::string> written;  // the staged files to sync before the switch
   std::string linkedTo;  // where the slot led, when it was a link
@@ -61,22 +62,70 @@ std::string LinkTarget(const std::string& path) {
   return n > 0 ? std::string(to, static_cast<std::size_t>(n)) : "";
 }
 
-// Makes this process's staging folder of the slot, with the slot's `mode`,
+// Makes this process's staging folder of the save, with the slot's `mode`,
 // beside any leftover that could not be removed: its path and the matching
-// set-aside path, or false with errno set and *stage the folder that could
-// not be made.
-bool MakeStage(int slot, unsigned mode, std::string* stage, std::string* old) {
+// names of the other halves, or false with errno set and save->stage the
+// folder that could not be made.
+bool MakeStage(int slot, unsigned mode, OpenSave* save) {
   const std::string own = "." + std::to_string(::getpid());
   for (int n = 0; n < kMostTries; ++n) {
     const std::string suffix = n == 0 ? own : own + "-" + std::to_string(n);
-    *stage = SwitchFolder(slot, ".new", suffix);
-    *old = SwitchFolder(slot, ".old", suffix);
-    if (io::Stands(*old)) continue;
-    if (io::MakeNewDir(*stage, mode)) return true;
+    save->stage = SwitchFolder(slot, SwitchHalf::New, suffix);
+    save->old = SwitchFolder(slot, SwitchHalf::Old, suffix);
+    save->whole = SwitchFolder(slot, SwitchHalf::Whole, suffix);
+    if (io::Stands(save->old) || io::Stands(save->whole)) continue;
+    if (io::MakeNewDir(save->stage, mode)) return true;
     if (errno != EEXIST) return false;
   }
   errno = EEXIST;
   return false;
+}
+
+// Why the slot folder cannot be set aside: a rename in one folder that
+// crosses devices is an overlay's, whose lower layer moves no folder.
+std::string CannotMove(const std::string& live, const std::string& old, int error) {
+  if (error != EXDEV) return CannotBe(live, "moved to " + kit::Quoted(old), error);
+  return kit::Quoted(live) + " cannot be moved (" + std::strerror(error) +
+         "), as no folder an overlay's lower layer holds can be";
+}
+
+// What a slot is when the save's switch ends.
+enum class Switched { Kept, Replaced, NotInPlace };
+
+// The switch where the slot folder cannot be moved but can be cleared (a
+// folder an overlay's lower layer holds): the whole new save takes the name
+// that says so, on the disk before anything of the slot goes, and then the
+// slot is removed and the new save put in its place. A kill at any step
+// after that rename leaves a start to finish the clearing, never a cut save
+// alone. Kept, with *why, while the slot keeps its old save.
+Switched ClearAndReplace(int slot, const OpenSave& save, std::string* why) {
+  const std::string live = LiveFolder(slot);
+  const std::string move = CannotMove(live, save.old, EXDEV);
+  const std::string whatToDo = "; to save into it, copy it to a folder of another name, remove it and rename the copy "
+                               "to " + kit::Quoted(live);
+  if (!io::Rename(save.stage, save.whole)) {
+    const int error = errno;
+    *why = move + ", and " + CannotBe(save.stage, "renamed to " + kit::Quoted(save.whole), error) + whatToDo;
+    return Switched::Kept;
+  }
+  if (!io::SyncDir(SaveFolder())) {
+    const std::string unsynced = move + ", and " + CannotBe(SaveFolder(), "synced", errno);
+    *why = unsynced + whatToDo;
+    // Unsynced, the new name could be lost while the slot's removals are
+    // not: back under the staging name, the save is removed as one never
+    // made.
+    if (io::Rename(save.whole, save.stage)) return Switched::Kept;
+    ReportLine(kit::Quoted(live) + " keeps its old save for now: " + unsynced + ", and " +
+               CannotBe(save.whole, "renamed back to " + kit::Quoted(save.stage), errno) + "; " +
+               kit::Quoted(save.whole) +
+               " holds the new save, whole, and the next look at the slot puts it in its place");
+    return Switched::NotInPlace;
+  }
+  if (const std::string left = PutWholeInPlace(slot, save.whole); !left.empty()) {
+    ReportLine(left, Repeat::Once);
+    return Switched::NotInPlace;
+  }
+  return Switched::Replaced;
 }
 
 }  // namespace
@@ -160,7 +209,7 @@ bool BeginSlotSave(int slot) {
     return false;
   }
   OpenSave save;
-  if (!MakeStage(slot, st.st_mode, &save.stage, &save.old)) {
+  if (!MakeStage(slot, st.st_mode, &save)) {
     ReportNotSaved(slot, CannotBe(save.stage, "made", errno));
     return false;
   }
@@ -212,7 +261,13 @@ bool CommitSlotSave(int slot, bool* unsynced) {
     // File systems without an exchange: move the slot aside, then the new one in.
     if (!io::Rename(live, save.old)) {
       const int error = errno;
-      return fail(CannotBe(live, "moved to " + kit::Quoted(save.old), error));
+      if (error != EXDEV) return fail(CannotMove(live, save.old, error));
+      std::string why;
+      switch (ClearAndReplace(slot, save, &why)) {
+        case Switched::Replaced: return true;
+        case Switched::NotInPlace: return false;
+        case Switched::Kept: return fail(why);
+      }
     }
     if (!io::Rename(stage, live)) {
       const int error = errno;
@@ -249,10 +304,9 @@ bool CommitSlotSave(int slot, bool* unsynced) {
   }
   // The save is made whatever becomes of the one before it: a line that
   // named only the folder left would read as a failed save.
-  if (exchanged && !io::RemoveFolder(stage)) {
+  if (std::string mount; exchanged && !io::RemoveFolder(stage, &mount)) {
     const int error = errno;
-    ReportLine(kit::Quoted(live) + " was saved; the save before it, in " + kit::Quoted(stage) +
-                   ", cannot be removed (" + std::strerror(error) + "); it is left beside the slot",
+    ReportLine(kit::Quoted(live) + " was saved, but the save before it stays: " + LeftoverLeft(stage, error, mount),
                Repeat::Once);
   }
   if (const std::string why = exchanged ? "" : DiscardSetAside(save.old, stage); !why.empty()) {

@@ -91,9 +91,9 @@ void AbortSlotSave(int slot);
 
 // Finishes or rolls back a switch that a killed save left half done, and
 // removes what it left that is proved redundant. Only this build's own names
-// ("saveK.new.PID", "saveK.old.PID") are its leftovers; every other folder
-// beside a slot is the player's and stays. It may rename and remove folders
-// beside the slots.
+// ("saveK.new.PID", "saveK.old.PID", "saveK.whole.PID") are its leftovers;
+// every other folder beside a slot is the player's and stays. It may rename
+// and remove folders beside the slots.
 void RecoverSlots();
 // Whether a folder of a save's switch stands beside the slot (this build's
 // or an older one's, its process running or not), or the save folder cannot

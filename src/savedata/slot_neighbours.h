@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "savedata/switch_names.h"
+
 namespace savedata {
 
 // What stands beside a slot, told from its name and the names beside it.
@@ -22,6 +24,8 @@ enum class NeighbourKind {
              // save came in (or whose staging folder was lost)
   Older,     // "saveK.old" alone: an older build's set-aside slot, or the
              // player's copy; never removed
+  Whole,     // "saveK.whole.PID": the new save, whole, while the slot's old
+             // folder was being cleared; the save written last
   Players,   // any other name ("saveK.new" alone among them): not touched
 };
 
@@ -29,7 +33,7 @@ enum class NeighbourKind {
 struct Neighbour {
   std::string path;
   std::string suffix;  // ".PID" or ".PID-N"; empty for an older build's names
-  bool setAside;       // ".old", not ".new"
+  SwitchHalf half;
   bool folder;         // a folder, no link: only one may be put in the slot's place
   timespec written;    // when the save in it was written
   NeighbourKind kind;

@@ -1,9 +1,10 @@
 // The names a save's switch makes beside a slot, and how a name found there
-// is told apart from the player's own. Inside the save layer only.
+// is told apart from the player's own: the one place that reads them.
+// Inside the save layer and the start's copy of old saves only.
 #pragma once
 
-#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "savedata/leftover_maker.h"
 #include "savedata/savedata.h"
@@ -31,31 +32,72 @@ inline long SuffixProcess(const std::string& suffix) {
   return pid;
 }
 
-// A folder a save's switch makes beside the slot, of its `kind` (".new" or
-// ".old") and `suffix` (".PID" or ".PID-N"). The save writes into
-// "saveK.new.PID", its staging folder (PID the saving process's number, so
-// that two copies of the game saving one slot, one started where the save
-// folder cannot be locked, never write into each other's); where no exchange
-// is possible it moves the slot aside to "saveK.old.PID" before it moves the
-// staging folder in, so the two halves of one switch share the suffix. A
-// leftover of an ended process with the same number that cannot be removed
-// is stepped around ("saveK.new.PID-1" and on), never written into. Builds
-// before the process number made "saveK.new" and "saveK.old" alike. Every
-// other name beside the slot is the player's.
-inline std::string SwitchFolder(int slot, const char* kind, const std::string& suffix) {
-  return LiveFolder(slot) + kind + suffix;
+// The halves of a save's switch, each a folder beside the slot named
+// "saveK" + half + suffix (SwitchFolder).
+enum class SwitchHalf {
+  New,    // ".new": the staging folder the save writes into
+  Old,    // ".old": the slot set aside where no exchange is possible
+  Whole,  // ".whole": the new save, whole and synced, while the slot's old
+          // folder, which cannot be moved, is being cleared
+};
+
+// The part of a name that says its half, dot included.
+inline const char* HalfName(SwitchHalf half) {
+  switch (half) {
+    case SwitchHalf::New: return ".new";
+    case SwitchHalf::Old: return ".old";
+    case SwitchHalf::Whole: return ".whole";
+  }
+  return "";
 }
 
-// Whether `name` beside the slot is one a switch makes, this build's or an
-// older one's: its suffix and half into *suffix and *setAside.
-inline bool SwitchName(int slot, const std::string& name, std::string* suffix, bool* setAside) {
-  const std::string prefix = "save" + std::to_string(slot) + ".";
-  if (name.compare(0, prefix.size(), prefix) != 0) return false;
-  const std::string half = name.substr(prefix.size(), 3);
-  *suffix = name.substr(std::min(name.size(), prefix.size() + 3));
-  *setAside = half == "old";
-  return (half == "new" || half == "old") && (suffix->empty() || SuffixProcess(*suffix) != 0);
+// A folder a save's switch makes beside the slot, of its `half` and `suffix`
+// (".PID" or ".PID-N"). The save writes into "saveK.new.PID", its staging
+// folder (PID the saving process's number, so that two copies of the game
+// saving one slot, one started where the save folder cannot be locked, never
+// write into each other's); where no exchange is possible it moves the slot
+// aside to "saveK.old.PID" before it moves the staging folder in, so the two
+// halves of one switch share the suffix. Where the slot cannot be moved at
+// all (a folder an overlay's lower layer holds), the whole staging folder is
+// renamed "saveK.whole.PID" before the slot is cleared and removed, and then
+// put in its place. A leftover of an ended process with the same number that
+// cannot be removed is stepped around ("saveK.new.PID-1" and on), never
+// written into. Builds before the process number made "saveK.new" and
+// "saveK.old" alike. Every other name beside the slot is the player's.
+inline std::string SwitchFolder(int slot, SwitchHalf half, const std::string& suffix) {
+  return LiveFolder(slot) + HalfName(half) + suffix;
 }
+
+// What a name beside a slot says, when a switch makes it.
+struct SwitchNameParts {
+  SwitchHalf half;
+  std::string suffix;  // ".PID" or ".PID-N"; empty for an older build's names
+};
+
+// Whether `name` beside the slot is one a switch makes, this build's or an
+// older one's (which made no ".whole"): its half and suffix into *parts.
+inline bool ParseSwitchName(int slot, const std::string& name, SwitchNameParts* parts) {
+  const std::string slotName = "save" + std::to_string(slot);
+  for (const SwitchHalf half : {SwitchHalf::New, SwitchHalf::Old, SwitchHalf::Whole}) {
+    const std::string prefix = slotName + HalfName(half);
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string suffix = name.substr(prefix.size());
+    const bool older = suffix.empty() && half != SwitchHalf::Whole;
+    if (!older && SuffixProcess(suffix) == 0) return false;
+    *parts = {half, suffix};
+    return true;
+  }
+  return false;
+}
+
+// The names in the save folder `dir` that a save's switch makes beside
+// `slot`, this build's or an older one's, sorted, so that the start's copy
+// of old saves carries them with the slot: false, with errno set, when the
+// folder cannot be listed.
+bool SwitchNamesBeside(const std::string& dir, int slot, std::vector<std::string>* names);
+// The other half of a pair for the name of one half: "saveK.old.PID" for
+// "saveK.new.PID", and the reverse; empty for a name of neither half.
+std::string OtherHalf(int slot, const std::string& name);
 
 // Whether this process holds the lock of the save folder: then no other
 // process saves there, and every neighbour of a switch that is not of an

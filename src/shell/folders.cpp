@@ -25,6 +25,7 @@
 #include "savedata/leftover_maker.h"
 #include "savedata/mount_roots.h"
 #include "savedata/savedata.h"
+#include "savedata/switch_names.h"
 
 namespace folders {
 
@@ -125,13 +126,30 @@ Carried CarryOldFolder(const fs::path& from, const fs::path& to, std::string* re
   return Carried::Whole;
 }
 
-// Whether `entry`, one of the switch names `beside` a slot, may hold a
-// save: anything but a staging folder alone, which a start removes as a
-// save cut short.
-bool MayHoldSave(int slot, const std::string& entry, const std::vector<std::string>& beside) {
-  const std::size_t half = SlotName(slot).size() + 1;
-  const bool older = entry.size() == half + 3;  // "saveK.new": an older build's, or the player's
-  return entry.compare(half, 3, "old") == 0 || older ||
+// What a switch's name beside `slot` says of itself (every name
+// SwitchNamesBeside gives is one).
+savedata::SwitchNameParts PartsOf(int slot, const std::string& entry) {
+  savedata::SwitchNameParts parts{savedata::SwitchHalf::New, ""};
+  savedata::ParseSwitchName(slot, entry, &parts);
+  return parts;
+}
+
+// Whether `entry`, one of the switch names `beside` a slot in the game
+// folder's `gameSave`, may hold a save: anything but a staging folder alone,
+// which a start removes as a save cut short, and but what stands at a whole
+// save's name and is no folder, which is the player's.
+bool MayHoldSave(const fs::path& gameSave, int slot, const std::string& entry, const std::vector<std::string>& beside) {
+  const savedata::SwitchNameParts parts = PartsOf(slot, entry);
+  switch (parts.half) {
+    case savedata::SwitchHalf::Old: return true;
+    case savedata::SwitchHalf::Whole: {
+      std::error_code ignored;
+      return fs::is_directory(fs::symlink_status(gameSave / entry, ignored));
+    }
+    case savedata::SwitchHalf::New: break;
+  }
+  // "saveK.new": an older build's, or the player's
+  return parts.suffix.empty() ||
          std::find(beside.begin(), beside.end(), savedata::OtherHalf(slot, entry)) != beside.end();
 }
 
@@ -144,14 +162,19 @@ bool MayHoldSave(int slot, const std::string& entry, const std::vector<std::stri
 // save and removed, and the slot is carried again).
 std::vector<std::string> SlotSet(const fs::path& gameSave, int slot, const std::vector<std::string>& beside) {
   const std::string name = SlotName(slot);
-  const auto setAside = [&](const std::string& entry) { return entry.compare(name.size() + 1, 3, "old") == 0; };
+  const auto halfOf = [&](const std::string& entry) { return PartsOf(slot, entry).half; };
   std::vector<std::string> set;
+  bool whole = false;
   for (const std::string& entry : beside) {
-    if (!setAside(entry) && MayHoldSave(slot, entry, beside)) set.push_back(entry);
+    if (halfOf(entry) == savedata::SwitchHalf::Old || !MayHoldSave(gameSave, slot, entry, beside)) continue;
+    set.push_back(entry);
+    whole = whole || halfOf(entry) == savedata::SwitchHalf::Whole;
   }
-  if (HoldsAnything(gameSave / name)) set.push_back(name);
+  // A whole new save beside the slot holds everything of the slot's: the
+  // slot is what is left of the save before it, cut while it was cleared.
+  if (!whole && HoldsAnything(gameSave / name)) set.push_back(name);
   for (const std::string& entry : beside) {
-    if (setAside(entry)) set.push_back(entry);
+    if (halfOf(entry) == savedata::SwitchHalf::Old) set.push_back(entry);
   }
   return set;
 }
@@ -328,7 +351,7 @@ void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
   // of the player's: the load menus remove it.
   const bool taken = savedata::io::Stands((save / SlotName(slot)).string()) ||
                      std::any_of(mine.begin(), mine.end(),
-                                 [&](const std::string& entry) { return MayHoldSave(slot, entry, mine); });
+                                 [&](const std::string& entry) { return MayHoldSave(save, slot, entry, mine); });
   if (!set.empty() && !taken) {
     const fs::path staged = user / "save.first";
     std::string why;

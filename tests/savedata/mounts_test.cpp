@@ -13,6 +13,7 @@
 #include "../mount_namespace.h"
 #include "kit/kit_test.h"
 #include "savedata/savedata_test.h"
+#include "mounts_fixture.h"
 #include "savedata_fixture.h"
 
 namespace {
@@ -24,103 +25,14 @@ using mount_namespace::MountTmpfs;
 using savedata::test::MountSign;
 using Folder = std::map<std::string, Bytes>;
 
-// Every file below a folder, by its path inside it.
-Folder FilesBelow(const std::string& dir) {
-  Folder files;
-  for (const auto& e : fs::recursive_directory_iterator(dir)) {
-    if (e.is_regular_file()) files[fs::relative(e.path(), dir).string()] = ReadBytes(e.path().string());
-  }
-  return files;
-}
-
-void WriteFiles(const std::string& dir, const Folder& files) {
-  for (const auto& [name, bytes] : files) {
-    fs::create_directories(fs::path(dir + "/" + name).parent_path());
-    WriteBytes(dir + "/" + name, bytes);
-  }
-}
-
-// The names in the save folder.
-std::vector<std::string> Beside() {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(savedata::SaveFolder())) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-// The save folder's names with nothing beside the slots.
-const std::vector<std::string> kNothingBeside = {"data", "save1", "save2", "save3"};
-
-// A folder of the player's, a file in a folder of its own too.
-const Folder kPictures = {{"day1.jpg", Bytes(5000, 3)}, {"list.txt", Bytes{'a', 'b'}}, {"trip/peak.jpg", Bytes(300, 4)}};
-
-std::string Text(const std::string& path) {
-  const Bytes b = ReadBytes(path);
-  return std::string(b.begin(), b.end());
-}
-
-// What a check in the child returns when the system lets it mount nothing.
-const std::string kNoMountsHere = "no mounts of the test's own can be made here";
-
-// Runs `run` with mounts of its own and the mount roots told from `sign`,
-// what it said on stderr kept in said.txt and the words of the check that
-// failed, empty when none did, in failed.txt, and the child's number (which
-// names the folders its saves make) in child.txt: its exit code, 0 when no
-// check failed, or kNoMounts.
-int SayingWithOwnMounts(MountSign sign, const std::function<std::string()>& run) {
-  WriteBytes("failed.txt", Bytes{'?'});
-  return mount_namespace::WithOwnMounts([&] {
-    savedata::test::TellMountRootsFrom(sign);
-    const std::string child = std::to_string(::getpid());
-    WriteBytes("child.txt", Bytes(child.begin(), child.end()));
-    testing::internal::CaptureStderr();
-    const std::string failed = run();
-    const std::string said = testing::internal::GetCapturedStderr();
-    WriteBytes("said.txt", Bytes(said.begin(), said.end()));
-    WriteBytes("failed.txt", Bytes(failed.begin(), failed.end()));
-    return failed == kNoMountsHere ? kNoMounts : failed.empty() ? 0 : 1;
-  });
-}
-
-const char* SignName(MountSign sign) {
-  switch (sign) {
-    case MountSign::RootAttribute: return "RootAttribute";
-    case MountSign::MountNumber: return "MountNumber";
-    case MountSign::MountTable: return "MountTable";
-    case MountSign::MountHandle: return "MountHandle";
-    case MountSign::Device: return "Device";
-  }
-  return "";
-}
-
-class MountsTest : public SaveTest, public ::testing::WithParamInterface<MountSign> {
- protected:
-  void SetUp() override {
-    SaveTest::SetUp();
-    kit::test::ForgetLinesSaidOnce();
-    // An old game in slot 1; the party then goes on to the new one.
-    Play();
-    ASSERT_EQ(party().Save(1), 1);
-    old_ = FilesBelow("save/save1");
-    party().skillPts = 999;
-    party().chara[7]->level = 34;
-    WriteFiles("pictures", kPictures);
-  }
-  void TearDown() override {
-    savedata::test::TellMountRootsFrom(MountSign::RootAttribute);
-    SaveTest::TearDown();
-  }
-
-  // Skips where the system lets the test mount nothing; else every check
-  // of the child passed, or the words of the one that failed are shown.
-  void ExpectPassed(int result) {
-    if (result == kNoMounts) GTEST_SKIP() << kNoMountsHere;
-    EXPECT_EQ(Text("failed.txt"), "");
-    EXPECT_EQ(result, 0);
-  }
-
-  Folder old_;
-};
+using mount_tests::Beside;
+using mount_tests::kNoMountsHere;
+using mount_tests::kNothingBeside;
+using mount_tests::kPictures;
+using mount_tests::MountsTest;
+using mount_tests::SayingWithOwnMounts;
+using mount_tests::SignName;
+using mount_tests::WriteFiles;
 
 // Bind mounts keep their device, so the device alone never tells them.
 class BindMountsAlone : public MountsTest {};
@@ -452,8 +364,8 @@ TEST_F(NoMountSignAlone, AFileBindMountedInASlotIsCopiedAndKeptWhole) {
   ExpectPassed(result);
   if (result == kNoMounts) return;
   const std::string stage = "save/save1.new." + Text("child.txt");
-  EXPECT_EQ(Text("said.txt"), "vorrendal: save/save1 was saved; the save before it, in " + stage +
-                                  ", cannot be removed (Device or resource busy); it is left beside the slot\n");
+  EXPECT_EQ(Text("said.txt"), "vorrendal: save/save1 was saved, but the save before it stays: " + stage +
+                                  " cannot be removed (Device or resource busy); it is left beside the slot\n");
   EXPECT_EQ(ReadBytes("notes.txt"), Bytes(700, 9));
 }
 

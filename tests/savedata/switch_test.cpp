@@ -581,19 +581,23 @@ TEST_F(SwitchTest, LeftoversOfEndedSavesGoAndTheStagingOfARunningOneStays) {
   RunningCopy copy;
   ASSERT_GT(copy.pid(), 0);
   const std::string running = "save1.new." + std::to_string(copy.pid());
-  const std::vector<std::string> players{"save1.new", "save1.new.0", "save1.new.07", "save1.new.7-0",
-                                         "save1.old", "save1.old.99999999999999999999"};
+  // A whole save of a running copy is its switch under way too.
+  const std::string runningWhole = "save1.whole." + std::to_string(copy.pid());
+  const std::vector<std::string> players{"save1.new",   "save1.new.0",     "save1.new.07",
+                                         "save1.new.7-0", "save1.old",     "save1.old.99999999999999999999",
+                                         "save1.whole", "save1.whole.07", "save1.wholesome.5"};
   std::vector<std::string> names = players;
   names.push_back("save1.new." + std::to_string(ended));
   names.push_back("save1.new." + std::to_string(ended) + "-99");
   names.push_back(running);
+  names.push_back(runningWhole);
   for (const std::string& name : names) {
     std::filesystem::create_directory("save/" + name);
     WriteBytes("save/" + name + "/A00.kzd", Bytes(100, 7));
   }
   savedata::RecoverSlots();
   std::vector<std::string> left = players;
-  left.insert(left.end(), {"data", "save1", running, "save2", "save3"});
+  left.insert(left.end(), {"data", "save1", running, runningWhole, "save2", "save3"});
   std::sort(left.begin(), left.end());
   EXPECT_EQ(SaveFolder(), left);
   EXPECT_EQ(ReadFolder("save/save1"), old_);
@@ -1067,8 +1071,8 @@ TEST_P(EveryStepTest, AnOldSlotThatCannotBeRemovedIsSaidWithTheSaveMade) {
   savedata::test::FailAtOperation(0);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             GetParam().exchange
-                ? "vorrendal: save/save1 was saved; the save before it, in save/save1.new." + pid +
-                      ", cannot be removed (Input/output error); it is left beside the slot\n"
+                ? "vorrendal: save/save1 was saved, but the save before it stays: save/save1.new." + pid +
+                      " cannot be removed (Input/output error); it is left beside the slot\n"
                 : "vorrendal: save/save1 was saved, but save/save1.old." + pid +
                       " cannot be removed (Input/output error): what is left of it stays beside the slot as "
                       "save/save1.new." + pid + ", and a later start removes it\n");

@@ -51,6 +51,15 @@ class ProgramTest : public ::testing::Test {
     }
   }
 
+  // A first start in the player's folder xdg/vorrendal that opens the load
+  // menu, which reads the slots: its exit code, what it said in *said.
+  int FirstStartReadingTheSlots(std::string* said) {
+    std::ofstream("input.txt") << "190 DOWN\n192 Z\n";
+    return RunSaying("VORRENDAL_SAVE_DIR= VORRENDAL_HEADLESS=1 XDG_DATA_HOME=$PWD/xdg VORRENDAL_INPUT=input.txt "
+                     "VORRENDAL_FRAMES=220",
+                     said);
+  }
+
   // Runs the program with the input script and extra environment; returns
   // its exit code.
   int Run(const std::string& input, const std::string& env) {
@@ -1169,6 +1178,38 @@ TEST_F(ProgramMountsAlone, ASaveIsMadeOnAnOverlayWithItsLayersOnTwoFileSystems) 
   EXPECT_EQ(after["which.txt"], "mine");
 }
 
+// A slot that came with an overlay's lower layer, which moves no folder:
+// three starts in a row each load it and save it, say nothing, and leave
+// the save in the writable layer with the player's file beside it.
+TEST_F(ProgramMountsAlone, ThreeSavesInARowIntoASlotThatCameWithAnOverlaysLowerLayer) {
+  ASSERT_TRUE(fs::exists("IMG.DXA"));
+  WriteLoadableSlot("image/save1", "mine");
+  fs::copy("save/data", "image/data");
+  for (const char* dir : {"lower", "upper", "work"}) fs::create_directory(dir);
+  std::ofstream("input.txt") << kLoadAndSaveSlotOne;
+  const int result = mount_namespace::WithOwnMounts([&] {
+    if (!mount_namespace::MountTmpfs("lower")) return mount_namespace::kNoMounts;
+    fs::copy("image", "lower", fs::copy_options::recursive);
+    if (!mount_namespace::MountOverlay("lower", "upper", "work", "save")) return mount_namespace::kNoMounts;
+    std::string before = FilesBelow("save/save1").at("A00.kzd");
+    for (int start = 0; start < 3; ++start) {
+      if (const int exit = LoadAndSave("said-" + std::to_string(start) + ".txt"); exit != 0) return exit;
+      const std::string after = FilesBelow("save/save1").at("A00.kzd");
+      if (after == before) return 1 + start;  // the play time went on
+      before = after;
+    }
+    return 0;
+  });
+  if (result == mount_namespace::kNoMounts) GTEST_SKIP() << "no mounts of the test's own can be made here";
+  EXPECT_EQ(result, 0);
+  for (int start = 0; start < 3; ++start) EXPECT_EQ(Text("said-" + std::to_string(start) + ".txt"), "") << start;
+  EXPECT_EQ(Text("upper/save1/which.txt"), "mine");
+  std::vector<std::string> beside;
+  for (const auto& e : fs::directory_iterator("upper")) beside.push_back(e.path().filename().string());
+  std::sort(beside.begin(), beside.end());
+  EXPECT_EQ(beside, (std::vector<std::string>{"data", "lock", "save1"}));
+}
+
 // With every removal of a file and every sync failing, a save is refused and
 // slot 1 stays byte for byte as it was: the staging folder's files are second
 // names of the slot's, and no write ever reaches one of them.
@@ -1300,12 +1341,8 @@ TEST_F(ProgramTest, AFirstStartCarriesWhatACutSwitchLeftBesideTheSlots) {
     ASSERT_EQ(::chmod(dir.c_str(), 0700), 0);
   }
   const auto game = FilesBelow("save");
-  std::ofstream("input.txt") << "190 DOWN\n192 Z\n";  // the load menu reads the slots
   std::string said;
-  ASSERT_EQ(RunSaying("VORRENDAL_SAVE_DIR= VORRENDAL_HEADLESS=1 XDG_DATA_HOME=$PWD/xdg VORRENDAL_INPUT=input.txt "
-                      "VORRENDAL_FRAMES=220",
-                      &said),
-            0);
+  ASSERT_EQ(FirstStartReadingTheSlots(&said), 0);
   const std::string user = fs::current_path().string() + "/xdg/vorrendal/save";
   EXPECT_EQ(said, "vorrendal: " + user + "/save2 is back from " + user + "/save2.old, the save written last\n");
   EXPECT_EQ(Text("xdg/vorrendal/save/save1/which.txt"), "newer");
@@ -1320,6 +1357,33 @@ TEST_F(ProgramTest, AFirstStartCarriesWhatACutSwitchLeftBesideTheSlots) {
   for (const auto& e : fs::directory_iterator("xdg/vorrendal/save")) beside.push_back(e.path().filename().string());
   std::sort(beside.begin(), beside.end());
   EXPECT_EQ(beside, (std::vector<std::string>{"data", "lock", "save1", "save2", "save3"}));
+  EXPECT_EQ(FilesBelow("save"), game);
+}
+
+// A save cut while its slot, which could not be moved, was being cleared:
+// the first start carries the whole new save, never the cut remains of the
+// one before it, and the start in the player's folder puts it in the
+// slot's place, saying nothing. A file at such a name is no save.
+TEST_F(ProgramTest, AFirstStartCarriesAWholeSaveInThePlaceOfItsSlotCutWhileCleared) {
+  ASSERT_TRUE(fs::exists("IMG.DXA"));
+  const std::string whole = "save/save1.whole." + std::to_string(EndedProcess());
+  WriteLoadableSlot(whole, "newer");
+  fs::remove_all("save/save1");
+  TempDir::Write("save/save1/C05.kzd", std::vector<unsigned char>(100, 5));  // what was left of the old save
+  // A file at such a name is the player's, and no save: slot 2 goes as it stands.
+  WriteLoadableSlot("save/save2", "two");
+  TempDir::Write("save/save2.whole." + std::to_string(EndedProcess()), std::vector<unsigned char>(10, 1));
+  const auto game = FilesBelow("save");
+  std::string said;
+  ASSERT_EQ(FirstStartReadingTheSlots(&said), 0);
+  EXPECT_EQ(said, "");
+  EXPECT_EQ(Text("xdg/vorrendal/save/save1/which.txt"), "newer");
+  EXPECT_TRUE(FilesBelow("xdg/vorrendal/save/save1") == FilesBelow(whole));
+  EXPECT_EQ(Text("xdg/vorrendal/save/save2/which.txt"), "two");
+  std::vector<std::string> beside;
+  for (const auto& e : fs::directory_iterator("xdg/vorrendal/save")) beside.push_back(e.path().filename().string());
+  std::sort(beside.begin(), beside.end());
+  EXPECT_EQ(beside, (std::vector<std::string>{"data", "lock", "save1", "save2"}));
   EXPECT_EQ(FilesBelow("save"), game);
 }
 

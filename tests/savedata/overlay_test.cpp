@@ -1,0 +1,341 @@
+// A slot that came with an overlay's lower layer (a read-only image below a
+// writable layer: a kiosk's root, a live system, a container image committed
+// after play) can be neither renamed nor exchanged, only cleared: a save
+// there is made as safely as anywhere, and from then on the slot is a
+// folder of the writable layer that moves freely. Each test runs in mounts
+// of its own (tests/mount_namespace.h).
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../ended_process.h"
+#include "../mount_namespace.h"
+#include "kit/kit_test.h"
+#include "savedata/savedata_test.h"
+#include "mounts_fixture.h"
+#include "savedata_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using mount_namespace::kNoMounts;
+using Folder = std::map<std::string, Bytes>;
+
+std::vector<std::string> NamesIn(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Files of the player's kept in the slot, in a folder of its own too.
+const Folder kPlayers = {{"notes.txt", Bytes(700, 9)}, {"pictures/day1.jpg", Bytes(5000, 3)}};
+
+// Where the lower layer stands: a file system of its own (a live system's
+// image), or the one the writable layer is on.
+struct Layers {
+  bool lowerOnItsOwn;
+  bool exchange;  // whether the file system offers the one-step exchange
+};
+
+// The old game in slot 1, with files of the player's beside it.
+class OldGameTest : public SaveTest {
+ protected:
+  void SetUp() override {
+    SaveTest::SetUp();
+    kit::test::ForgetLinesSaidOnce();
+    Play();
+    ASSERT_EQ(party().Save(1), 1);
+    for (const auto& [name, bytes] : kPlayers) {
+      fs::create_directories(fs::path("save/save1/" + name).parent_path());
+      WriteBytes("save/save1/" + name, bytes);
+    }
+  }
+};
+
+class OverlayAlone : public OldGameTest, public ::testing::WithParamInterface<Layers> {
+ protected:
+  void SetUp() override {
+    OldGameTest::SetUp();
+    savedata::test::ForbidExchange(!GetParam().exchange);
+    old_ = FilesBelow("save/save1");
+    fs::copy("save", "image", fs::copy_options::recursive);
+    // The slot after each of three saves, as a plain folder takes them.
+    for (int save = 0; save < 3; ++save) {
+      NextGame(save);
+      ASSERT_EQ(party().Save(1), 1);
+      made_.push_back(FilesBelow("save/save1"));
+    }
+    ASSERT_NE(made_[0], old_);
+    ASSERT_NE(made_[1], made_[0]);
+    fs::remove_all("save");
+    for (const char* dir : {"layers", "overlay"}) fs::create_directory(dir);
+  }
+  void TearDown() override {
+    savedata::test::ForbidExchange(false);
+    savedata::test::CrashAtOperation(0);
+    savedata::SetSaveFolder("save");
+    OldGameTest::TearDown();
+  }
+
+  // The party as the save `n` (from 0) of the three writes it.
+  void NextGame(int n) {
+    party().skillPts = 1000 + n;
+    party().chara[7]->level = 34 + n;
+  }
+
+  // The old save as it came with the lower layer, under a fresh writable
+  // layer: false where the overlay cannot be mounted. The layers stand in
+  // memory, where the save's syncs cost nothing.
+  bool MountImage() {
+    ::umount2("overlay", MNT_DETACH);
+    ::umount2("layers/lower", MNT_DETACH);
+    ::umount2("layers", MNT_DETACH);
+    if (!mount_namespace::MountTmpfs("layers")) return false;
+    for (const char* dir : {"layers/lower", "layers/upper", "layers/work"}) fs::create_directory(dir);
+    if (GetParam().lowerOnItsOwn && !mount_namespace::MountTmpfs("layers/lower")) return false;
+    fs::copy("image", "layers/lower/save", fs::copy_options::recursive);
+    if (!mount_namespace::MountOverlay("layers/lower", "layers/upper", "layers/work", "overlay")) return false;
+    savedata::SetSaveFolder("overlay/save");
+    return true;
+  }
+
+  // Runs `run` on the image mounted anew, with mounts of its own, what it
+  // said on stderr kept in said.txt: its exit code, or kNoMounts.
+  int Saying(const std::function<int()>& run) {
+    return mount_tests::SayingWithOwnMounts(savedata::test::MountSign::RootAttribute,
+                                            [&] { return MountImage() ? run() : kNoMounts; });
+  }
+
+  // Skips where the system lets the test mount nothing.
+  void Expect0(int result) {
+    if (result == kNoMounts) GTEST_SKIP() << "no overlay of the test's own can be mounted here";
+    EXPECT_EQ(result, 0);
+  }
+
+  Folder old_;
+  std::vector<Folder> made_;
+};
+
+const std::vector<std::string> kAlone = {"data", "save1", "save2", "save3"};
+
+// Three saves in a row: each is made, says nothing and leaves nothing
+// beside the slot, and the player's files stay in it.
+TEST_P(OverlayAlone, ThreeSavesInARowIntoASlotThatCameWithTheLowerLayer) {
+  const int result = Saying([&] {
+    if (rename("overlay/save/save1", "overlay/save/moved") == 0 || errno != EXDEV) return 90;  // no lower layer
+    for (int save = 0; save < 3; ++save) {
+      NextGame(save);
+      if (party().Save(1) != 1) return 1 + save;
+      if (FilesBelow("overlay/save/save1") != made_[save]) return 11 + save;
+      if (NamesIn("overlay/save") != kAlone) return 21 + save;
+    }
+    if (FilesBelow("layers/upper/save/save1") != made_[2]) return 31;  // in the writable layer
+    return 0;
+  });
+  Expect0(result);
+  if (result == kNoMounts) return;
+  EXPECT_EQ(Text("said.txt"), "");
+}
+
+// Killed at each step of the first save: a start finds the old save or the
+// new one whole, every file of the player's in it, nothing beside it, and
+// says nothing; the next save is then made.
+TEST_P(OverlayAlone, KilledAtEveryStepOfTheFirstSave) {
+  const int result = Saying([&] {
+    NextGame(0);
+    int oldSeen = 0;
+    int newSeen = 0;
+    for (long n = 1; n < 2000; ++n) {
+      if (!MountImage()) return kNoMounts;
+      std::fflush(nullptr);
+      const pid_t child = fork();
+      if (child == 0) {
+        savedata::test::ResetOperations();
+        savedata::test::CrashAtOperation(n);
+        _exit(party().Save(1) == 1 ? 0 : 1);
+      }
+      int status = 0;
+      if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 100;
+      const int exit = WEXITSTATUS(status);
+      if (exit != 86 && exit != 0) return 101;
+      kit::test::ForgetLinesSaidOnce();
+      savedata::RecoverSlots();
+      const Folder now = FilesBelow("overlay/save/save1");
+      if (now != old_ && now != made_[0]) {
+        std::string names = "killed at step " + std::to_string(n) + ":";
+        for (const auto& [name, bytes] : now) names += " " + name;
+        WriteBytes("trace.txt", Bytes(names.begin(), names.end()));
+        return 102;
+      }
+      if (NamesIn("overlay/save") != kAlone) return 103;
+      oldSeen += now == old_;
+      newSeen += now == made_[0];
+      // The slot takes the next save, whichever it holds.
+      NextGame(1);
+      if (party().Save(1) != 1 || FilesBelow("overlay/save/save1") != made_[1]) return 104;
+      if (NamesIn("overlay/save") != kAlone) return 105;
+      NextGame(0);
+      if (exit == 0) return oldSeen > 0 && newSeen > 0 ? 0 : 106;
+    }
+    return 107;
+  });
+  Expect0(result);
+  if (result == kNoMounts) return;
+  EXPECT_EQ(Text("said.txt"), "");
+  if (fs::exists("trace.txt")) ADD_FAILURE() << Text("trace.txt");
+}
+
+// A failure at each step of the first save, alone and with the next step:
+// the slot keeps its old save or
+// holds the new one (then nothing is said), a look at it finishes what the
+// failure left, and the next save is made. Where the whole save cannot be
+// put on the disk under its new name, the save is refused in one line that
+// says why and what the player can do; where the old slot cannot be
+// cleared, one line says which folder holds which save.
+TEST_P(OverlayAlone, FailingAtEachStepOfTheFirstSave) {
+  const int result = mount_namespace::WithOwnMounts([&] {
+    try {
+      if (!MountImage()) return kNoMounts;
+      NextGame(0);
+      savedata::test::ResetOperations();
+      if (party().Save(1) != 1) return 1;
+      const long steps = savedata::test::Operations();
+      std::string said;
+      for (long m = 1; m <= 2 * steps; ++m) {
+        // Each step alone, then each with the next (a failure and the undoing of it).
+        const long n = (m - 1) % steps + 1;
+        if (!MountImage()) return kNoMounts;
+        kit::test::ForgetLinesSaidOnce();
+        NextGame(0);
+        testing::internal::CaptureStderr();
+        savedata::test::ResetOperations();
+        savedata::test::FailAtOperations(m <= steps ? std::vector<long>{n} : std::vector<long>{n, n + 1});
+        const int saved = party().Save(1);
+        savedata::test::FailAtOperation(0);
+        const std::string line = testing::internal::GetCapturedStderr();
+        said += line;
+        if (saved == 1 && (!line.empty() || FilesBelow("overlay/save/save1") != made_[0])) return 2;
+        savedata::RecoverSlots();
+        savedata::RecoverSlots();  // a staging folder whose removal failed goes at the next look
+        const Folder now = FilesBelow("overlay/save/save1");
+        if (now != old_ && now != made_[0]) return 3;
+        if (NamesIn("overlay/save") != kAlone) return 4;
+        NextGame(1);
+        if (party().Save(1) != 1 || FilesBelow("overlay/save/save1") != made_[1]) return 5;
+      }
+      WriteBytes("said.txt", Bytes(said.begin(), said.end()));
+      return 0;
+    } catch (...) {
+      return 98;  // never the rest of the tests in the child
+    }
+  });
+  Expect0(result);
+  if (result == kNoMounts) return;
+  const std::string said = Text("said.txt");
+  const std::string slot = "overlay/save/save1";
+  EXPECT_NE(said.find("vorrendal: " + slot + " was not saved: " + slot +
+                      " cannot be moved (Invalid cross-device link), as no folder an overlay's lower layer holds can "
+                      "be, and overlay/save cannot be synced (Input/output error); to save into it, copy it to a "
+                      "folder of another name, remove it and rename the copy to " + slot +
+                      "; the slot keeps its old save\n"),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find("vorrendal: " + slot + " is not in place: " + slot + " cannot be cleared (Input/output error); " +
+                      slot + ".whole."),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find("vorrendal: " + slot + " keeps its old save for now: " + slot +
+                      " cannot be moved (Invalid cross-device link), as no folder an overlay's lower layer holds can "
+                      "be, and overlay/save cannot be synced (Input/output error), and " + slot + ".whole."),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find(" holds the new save, whole, and the next look at the slot puts it in its place\n"),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find(" holds the last save, whole, and " + slot +
+                      " what is left of the one before it; they stay where they stand, and the next look at the slot "
+                      "tries again\n"),
+            std::string::npos)
+      << said;
+}
+
+// What a save cut while its slot was cleared leaves, on any file system: the
+// whole new save beside what is left of the old slot, or beside no slot.
+class ClearedSlotTest : public OldGameTest {
+ protected:
+  void SetUp() override {
+    OldGameTest::SetUp();
+    party().skillPts = 999;
+    fs::copy("save/save1", whole_, fs::copy_options::recursive);
+    newer_ = FilesBelow(whole_);
+  }
+  void TearDown() override {
+    savedata::test::FailAtOperation(0);
+    OldGameTest::TearDown();
+  }
+
+  const std::string whole_ = "save/save1.whole." + std::to_string(EndedProcess());
+  Folder newer_;
+};
+
+// A start puts the whole save in the slot's place, saying nothing, whether
+// the old slot was cut, emptied or already removed.
+TEST_F(ClearedSlotTest, AStartPutsTheWholeSaveInPlace) {
+  const std::string cases[] = {"cut", "empty", "removed"};
+  for (const std::string& c : cases) {
+    SCOPED_TRACE(c);
+    fs::remove_all("save/save1");
+    if (c != "removed") fs::create_directory("save/save1");
+    if (c == "cut") WriteBytes("save/save1/C05.kzd", Bytes(100, 5));
+    if (!fs::exists(whole_)) fs::create_directory(whole_);
+    for (const auto& [name, bytes] : newer_) {
+      fs::create_directories(fs::path(whole_ + "/" + name).parent_path());
+      WriteBytes(whole_ + "/" + name, bytes);
+    }
+    testing::internal::CaptureStderr();
+    savedata::RecoverSlots();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(FilesBelow("save/save1"), newer_);
+    EXPECT_EQ(NamesIn("save"), kAlone);
+  }
+}
+
+// Where the old slot cannot be cleared, one line says which folder holds
+// which save, and everything stays; the next look at the slot (here, a
+// save's) puts the whole save in place, and the save is made.
+TEST_F(ClearedSlotTest, AnOldSlotThatCannotBeClearedIsSaidAndTheNextLookTriesAgain) {
+  WriteBytes("save/save1/C05.kzd", Bytes(100, 5));
+  testing::internal::CaptureStderr();
+  savedata::test::ResetOperations();
+  savedata::test::FailAtOperation(1);  // the first removal in the old slot
+  savedata::RecoverSlots();
+  savedata::test::FailAtOperation(0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: save/save1 is not in place: save/save1 cannot be cleared (Input/output error); " + whole_ +
+                " holds the last save, whole, and save/save1 what is left of the one before it; they stay where they "
+                "stand, and the next look at the slot tries again\n");
+  EXPECT_EQ(FilesBelow(whole_), newer_);
+  EXPECT_EQ(FilesBelow("save/save1").size(), 1u);  // the file whose removal failed
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(party().Save(1), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(NamesIn("save"), kAlone);
+  const Folder saved = FilesBelow("save/save1");
+  EXPECT_NE(saved, newer_);
+  for (const auto& [name, bytes] : kPlayers) EXPECT_EQ(saved.at(name), bytes) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Layers, OverlayAlone,
+                         ::testing::Values(Layers{true, true}, Layers{false, true}, Layers{true, false}),
+                         [](const auto& info) {
+                           return std::string(info.param.lowerOnItsOwn ? "LowerOnItsOwn" : "LowerBesideTheUpper") +
+                                  (info.param.exchange ? "" : "WithoutExchange");
+                         });
+
+}  // namespace
