@@ -133,6 +133,8 @@ std::string Shown(std::string_view bytes, std::size_t most, bool quoteKept) {
 
 std::string Quoted(std::string_view bytes, std::size_t most) { return Shown(bytes, most, false); }
 
+std::string Named(std::string_view bytes, std::size_t most) { return "'" + Shown(bytes, most, false) + "'"; }
+
 std::string QuotedProse(std::string_view bytes, std::size_t most) { return Shown(bytes, most, true); }
 
 }  // namespace kit

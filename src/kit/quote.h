@@ -31,6 +31,11 @@ inline constexpr std::size_t kQuotedMost = 160;
 // out and counted: "start...(1048412 bytes cut)...end".
 std::string Quoted(std::string_view bytes, std::size_t most = kQuotedMost);
 
+// A value or a path as every line the game and its tools print names one:
+// Quoted, in single quotes, so that an empty one, a space at its end or a
+// quote inside shows where it ends ('o\'brien/save').
+std::string Named(std::string_view bytes, std::size_t most = kQuotedMost);
+
 // As Quoted, but a quote ' stays as it is: for a library's own words, such
 // as SDL's "Couldn't open audio device", which stand in no quotes.
 std::string QuotedProse(std::string_view bytes, std::size_t most = kQuotedMost);

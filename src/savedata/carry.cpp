@@ -54,7 +54,7 @@ bool StageAsSlot(const std::string& from, const std::string& to, io::MountRoots&
     if (const int mounted = mounts.At(source); mounted != 0) {
       const int error = errno;
       *why = mounted < 0 ? CannotBe(source, "read", error)
-                         : kit::Quoted(source) +
+                         : kit::Named(source) +
                                " is a mount point, and a slot is never copied with one inside; unmount it, or mount "
                                "it outside the slot";
       return false;
@@ -78,14 +78,14 @@ bool StageAsSlot(const std::string& from, const std::string& to, io::MountRoots&
       }
       if (!io::SetModeAndTimes(copy, st.st_mode, st.st_atim, st.st_mtim)) {
         const int error = errno;
-        *why = CannotBe(copy, "given the mode and times of " + kit::Quoted(source), error);
+        *why = CannotBe(copy, "given the mode and times of " + kit::Named(source), error);
         return false;
       }
       continue;
     }
     std::string reason;
     if (!io::LinkOrCopy(source, copy, &reason)) {
-      *why = kit::Quoted(source) + " cannot be copied into " + kit::Quoted(to) + " (" + reason + ")";
+      *why = kit::Named(source) + " cannot be copied into " + kit::Named(to) + " (" + reason + ")";
       return false;
     }
   }

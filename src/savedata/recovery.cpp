@@ -100,14 +100,14 @@ bool RestoreSlot(int slot, std::vector<Neighbour>* around, OnceSynced& sync, Res
   if (!io::Rename(restore->path, live)) {
     // Every folder stays: each may be the only copy of a save.
     const int error = errno;
-    const std::string why = CannotBe(restore->path, "moved to " + kit::Quoted(live), error);
+    const std::string why = CannotBe(restore->path, "moved to " + kit::Named(live), error);
     const std::string holds =
         restore->kind == NeighbourKind::PairNew
-            ? kit::Quoted(restore->path) + " holds the last save and " +
-                  kit::Quoted(SwitchFolder(slot, ".old", restore->suffix)) +
+            ? kit::Named(restore->path) + " holds the last save and " +
+                  kit::Named(SwitchFolder(slot, ".old", restore->suffix)) +
                   " the one before it; keep both, as the last alone would be taken for a cut save and removed"
-            : kit::Quoted(restore->path) + " holds the save set aside last";
-    ReportLine(kit::Quoted(live) + " is not in place: " + why + "; " + holds +
+            : kit::Named(restore->path) + " holds the save set aside last";
+    ReportLine(kit::Named(live) + " is not in place: " + why + "; " + holds +
                    "; they stay where they stand, and the next look at the slot tries again",
                Repeat::Once);
     notInPlace[slot] = "its save stands beside it, not in place, and the next look at the slot tries again to put it "
@@ -127,7 +127,7 @@ bool RestoreSlot(int slot, std::vector<Neighbour>* around, OnceSynced& sync, Res
 // enters one, and while it stays mounted no start removes it; `then` says
 // what a start does once it is unmounted.
 std::string MountPointLeft(const std::string& dir, const char* then) {
-  return kit::Quoted(dir) + " is a mount point, and no removal enters one: it stays beside the slot, whole, and " +
+  return kit::Named(dir) + " is a mount point, and no removal enters one: it stays beside the slot, whole, and " +
          "once it is unmounted a later start " + then;
 }
 
@@ -135,9 +135,9 @@ std::string MountPointLeft(const std::string& dir, const char* then) {
 // `mount` inside: what is mounted there stays whole, and so does the
 // leftover around it.
 std::string MountInsideLeft(const std::string& dir, const std::string& mount, const std::string& now) {
-  return kit::Quoted(dir) + " cannot be removed whole: " + kit::Quoted(mount) +
+  return kit::Named(dir) + " cannot be removed whole: " + kit::Named(mount) +
          " is a mount point, and no removal enters one; what is left of it stays beside the slot" +
-         (now == dir ? "" : " as " + kit::Quoted(now)) + ", and once " + kit::Quoted(mount) +
+         (now == dir ? "" : " as " + kit::Named(now)) + ", and once " + kit::Named(mount) +
          " is unmounted a later start removes it";
 }
 
@@ -161,14 +161,14 @@ std::string Discard(const std::string& old, const std::string& stage) {
   // would be offered as a save.
   if (!io::SyncDir(SaveFolder())) {
     const int error = errno;
-    return kit::Quoted(old) + " cannot be removed: " + CannotBe(SaveFolder(), "synced", error) +
-           "; it stays beside the slot, whole, as " + kit::Quoted(stage) + ", and a later start removes it";
+    return kit::Named(old) + " cannot be removed: " + CannotBe(SaveFolder(), "synced", error) +
+           "; it stays beside the slot, whole, as " + kit::Named(stage) + ", and a later start removes it";
   }
   std::string mount;
   if (io::RemoveFolder(stage, &mount)) return "";
   const int error = errno;
   if (!mount.empty()) return MountInsideLeft(old, mount, stage);
-  return CannotBe(old, "removed", error) + ": what is left of it stays beside the slot as " + kit::Quoted(stage) +
+  return CannotBe(old, "removed", error) + ": what is left of it stays beside the slot as " + kit::Named(stage) +
          ", and a later start removes it";
 }
 
@@ -246,7 +246,7 @@ Settled Settle(int slot, const std::vector<Neighbour>& around, const Restored& r
 
 std::string QuotedList(const std::vector<std::string>& paths) {
   std::string list;
-  for (const std::string& path : paths) list += (list.empty() ? "" : ", ") + kit::Quoted(path);
+  for (const std::string& path : paths) list += (list.empty() ? "" : ", ") + kit::Named(path);
   return list;
 }
 
@@ -254,13 +254,13 @@ std::string QuotedList(const std::vector<std::string>& paths) {
 // pair's new half is to be played: its old half alone in the slot's place
 // would leave the new one a lone staging folder, removed as a leftover.
 std::string KeptLine(const std::string& live, const Kept& k) {
-  const std::string slot = kit::Quoted(live);
-  const std::string path = kit::Quoted(k.path);
+  const std::string slot = kit::Named(live);
+  const std::string path = kit::Named(k.path);
   if (k.before.empty()) {
     return path + " holds " + k.holds + "; " + slot + " holds another, and it stays where it stands; to play it, " +
            "move " + slot + " away and rename " + path + " to " + slot + "; to drop it, remove it";
   }
-  return path + " holds " + k.holds + ", and " + kit::Quoted(k.before) + " the one before it; " + slot +
+  return path + " holds " + k.holds + ", and " + kit::Named(k.before) + " the one before it; " + slot +
          " holds another, and they stay where they stand; to play the newer, move " + slot + " away and rename " +
          path + " to " + slot + "; to drop them, remove both";
 }
@@ -277,7 +277,7 @@ void ReportSettled(int slot, const Restored& restored, const Settled& settled, c
                          settled.removed[0] == restored.putBack;
     if (!routine) {
       std::string line =
-          kit::Quoted(live) + " is back from " + kit::Quoted(restored.from) + ", the save written last";
+          kit::Named(live) + " is back from " + kit::Named(restored.from) + ", the save written last";
       if (!unsynced.empty()) line += ", but " + unsynced;
       if (!settled.waiting.empty()) {
         line += "; until a later look at the slot finds it on the disk, the saves before it stay where they stand: " +
@@ -292,8 +292,8 @@ void ReportSettled(int slot, const Restored& restored, const Settled& settled, c
     for (const std::string& why : settled.failed) ReportLine(why, Repeat::Once);
     for (const std::string& path : settled.waiting) {
       if (!NameOnce(path)) continue;
-      ReportLine(kit::Quoted(path) + " holds a save older than " + kit::Quoted(live) + "'s, but " + unsynced +
-                 "; it stays until a later look at the slot finds " + kit::Quoted(live) + " on the disk");
+      ReportLine(kit::Named(path) + " holds a save older than the one in " + kit::Named(live) + ", but " + unsynced +
+                 "; it stays until a later look at the slot finds " + kit::Named(live) + " on the disk");
     }
   }
   for (const Kept& k : settled.kept) {

@@ -38,7 +38,7 @@ OpenSave openSaves[kSlotCount + 1];
 
 // Says on stderr why a save of the slot failed.
 void ReportNotSaved(int slot, const std::string& why) {
-  ReportLine(kit::Quoted(LiveFolder(slot)) + " was not saved: " + why + "; the slot keeps its old save");
+  ReportLine(kit::Named(LiveFolder(slot)) + " was not saved: " + why + "; the slot keeps its old save");
 }
 
 // Why saves are refused now; empty while they are allowed.
@@ -128,19 +128,19 @@ bool BeginSlotSave(int slot) {
   const std::string live = LiveFolder(slot);
   if (SlotNotInPlace(slot)) {
     // A save here would stand in the place of the one that did not come back.
-    ReportLine(kit::Quoted(live) + " was not saved: " + NotInPlaceReason(slot));
+    ReportLine(kit::Named(live) + " was not saved: " + NotInPlaceReason(slot));
     return false;
   }
   // A slot folder marked read-only is not to be replaced.
   if (io::Exists(live) && !io::Writable(live)) {
-    ReportNotSaved(slot, kit::Quoted(live) + " is read-only");
+    ReportNotSaved(slot, kit::Named(live) + " is read-only");
     return false;
   }
   // The switch moves the slot folder aside, which a mount point never is.
   if (io::MountRoot(live) > 0) {
-    ReportNotSaved(slot, kit::Quoted(live) + " is a mount point, which a save cannot move aside; to save into it, " +
+    ReportNotSaved(slot, kit::Named(live) + " is a mount point, which a save cannot move aside; to save into it, " +
                              "unmount it and keep its files in a folder of that name, or mount " +
-                             kit::Quoted(SaveFolder()) + " instead");
+                             kit::Named(SaveFolder()) + " instead");
     return false;
   }
   if (!io::MakeDir(SaveFolder())) {
@@ -210,27 +210,27 @@ bool CommitSlotSave(int slot, bool* unsynced) {
     // File systems without an exchange: move the slot aside, then the new one in.
     if (!io::Rename(live, save.old)) {
       const int error = errno;
-      return fail(CannotBe(live, "moved to " + kit::Quoted(save.old), error));
+      return fail(CannotBe(live, "moved to " + kit::Named(save.old), error));
     }
     if (!io::Rename(stage, live)) {
       const int error = errno;
-      const std::string why = CannotBe(stage, "moved to " + kit::Quoted(live), error);
+      const std::string why = CannotBe(stage, "moved to " + kit::Named(live), error);
       if (io::Rename(save.old, live)) return fail(why);
       // Neither save stands in the slot's place. Both stay, a pair that the
       // next recovery restores (the new save, complete and synced); removing
       // the staging folder now, a crash halfway would leave it cut beside the
       // set-aside slot, taken for the pair.
       const int backError = errno;
-      const std::string back = CannotBe(save.old, "moved back to " + kit::Quoted(live), backError);
-      ReportLine(kit::Quoted(live) + " is not in place: " + why + ", and " + back +
+      const std::string back = CannotBe(save.old, "moved back to " + kit::Named(live), backError);
+      ReportLine(kit::Named(live) + " is not in place: " + why + ", and " + back +
                  "; the new save and the old stay beside it, and the next look at the slot puts the new one in its "
                  "place");
       return false;
     }
   }
   if (!save.linkedTo.empty()) {
-    const std::string linkedTo = kit::Quoted(save.linkedTo);
-    ReportLine(kit::Quoted(live) + " was a link to " + linkedTo + "; the slot is a folder of its own now, and " +
+    const std::string linkedTo = kit::Named(save.linkedTo);
+    ReportLine(kit::Named(live) + " was a link to " + linkedTo + "; the slot is a folder of its own now, and " +
                linkedTo + " keeps the save before this one");
   }
   // The old slot (under the staging name after an exchange, else set aside)
@@ -240,8 +240,8 @@ bool CommitSlotSave(int slot, bool* unsynced) {
   if (!io::SyncDir(SaveFolder())) {
     const std::string why = CannotBe(SaveFolder(), "synced", errno);
     const std::string kept = !exchanged || io::Rename(stage, save.old) ? save.old : stage;
-    ReportLine(kit::Quoted(live) + " was saved, but " + why + "; a crash may undo the save, and " +
-               kit::Quoted(kept) + " keeps the save before it until a start finds the new one on the disk");
+    ReportLine(kit::Named(live) + " was saved, but " + why + "; a crash may undo the save, and " +
+               kit::Named(kept) + " keeps the save before it until a start finds the new one on the disk");
     if (unsynced != nullptr) *unsynced = true;
     return false;
   }
@@ -249,12 +249,12 @@ bool CommitSlotSave(int slot, bool* unsynced) {
   // named only the folder left would read as a failed save.
   if (exchanged && !io::RemoveFolder(stage)) {
     const int error = errno;
-    ReportLine(kit::Quoted(live) + " was saved; the save before it, in " + kit::Quoted(stage) +
+    ReportLine(kit::Named(live) + " was saved; the save before it, in " + kit::Named(stage) +
                    ", cannot be removed (" + std::strerror(error) + "); it is left beside the slot",
                Repeat::Once);
   }
   if (const std::string why = exchanged ? "" : DiscardSetAside(save.old, stage); !why.empty()) {
-    ReportLine(kit::Quoted(live) + " was saved, but " + why, Repeat::Once);
+    ReportLine(kit::Named(live) + " was saved, but " + why, Repeat::Once);
   }
   return true;
 }

@@ -64,7 +64,7 @@ bool MakeFolders(const fs::path& dir, std::string* why) {
     struct stat st;
     if (::stat(at.c_str(), &st) == 0) {
       if (S_ISDIR(st.st_mode)) continue;  // a link to a folder is a folder
-      *why = kit::Quoted(at.string()) + " is no folder";
+      *why = kit::Named(at.string()) + " is no folder";
       return false;
     }
     if (errno != ENOENT) {
@@ -74,7 +74,7 @@ bool MakeFolders(const fs::path& dir, std::string* why) {
     if (::mkdir(at.c_str(), 0755) == 0) continue;
     const int error = errno;
     if (error == EEXIST && ::stat(at.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;  // made meanwhile
-    *why = error == EEXIST ? kit::Quoted(at.string()) + " is no folder" : CannotBe(at.string(), "made", error);
+    *why = error == EEXIST ? kit::Named(at.string()) + " is no folder" : CannotBe(at.string(), "made", error);
     return false;
   }
   return true;
@@ -101,8 +101,8 @@ bool CarryOldSlot(const fs::path& slot, const fs::path& to, const fs::path& user
   struct stat st;
   if (::stat(slot.c_str(), &st) != 0) reason = CannotBe(slot.string(), "read", errno);
   if (!reason.empty() || !savedata::CarrySlot(slot.string(), to.string(), &reason)) {
-    ReportLine(kit::Quoted(slot.string()) + " stays in the game folder, not copied to " +
-               kit::Quoted((user / "save").string()) + ": " + reason);
+    ReportLine(kit::Named(slot.string()) + " stays in the game folder, not copied to " +
+               kit::Named((user / "save").string()) + ": " + reason);
     if (savedata::io::RemoveFolder(to.string())) return true;
     *why = CannotBe(to.string(), "cleared", errno);
     return false;
@@ -113,7 +113,7 @@ bool CarryOldSlot(const fs::path& slot, const fs::path& to, const fs::path& user
   }
   if (!savedata::io::SetModeAndTimes(to.string(), st.st_mode, st.st_atim, st.st_mtim)) {
     const int error = errno;
-    *why = CannotBe(to.string(), "given the mode and times of " + kit::Quoted(slot.string()), error);
+    *why = CannotBe(to.string(), "given the mode and times of " + kit::Named(slot.string()), error);
     return false;
   }
   *carried = true;
@@ -147,9 +147,9 @@ bool CarryOldSlotAndBeside(const fs::path& game, const fs::path& staged, const f
     const bool older = half.size() == name.size() + 4;  // "saveK.new": an older build's, or the player's
     if (!stands(other) && !older) continue;
     if (stands(other) && std::find(oldHalves.begin(), oldHalves.end(), other) == oldHalves.end()) {
-      ReportLine(kit::Quoted((game / "save" / half).string()) + " stays in the game folder, not copied to " +
-                 kit::Quoted((user / "save").string()) + ": it holds a save only with " +
-                 kit::Quoted((game / "save" / other).string()) + ", which stays there too");
+      ReportLine(kit::Named((game / "save" / half).string()) + " stays in the game folder, not copied to " +
+                 kit::Named((user / "save").string()) + ": it holds a save only with " +
+                 kit::Named((game / "save" / other).string()) + ", which stays there too");
       continue;
     }
     if (!CarryOldSlot(game / "save" / half, staged / half, user, &carried, why)) return false;
@@ -178,7 +178,7 @@ bool CopyOldSaves(const fs::path& game, const fs::path& user, std::string* why) 
     if (!savedata::SwitchNamesBeside((game / "save").string(), slot, &beside) && errno != ENOENT) {
       const int error = errno;
       ReportLine(CannotBe((game / "save").string(), "listed", error) + "; what a cut save left beside slot " +
-                 std::to_string(slot) + " stays in the game folder, not copied to " + kit::Quoted(save.string()));
+                 std::to_string(slot) + " stays in the game folder, not copied to " + kit::Named(save.string()));
     }
     if (!CarryOldSlotAndBeside(game, staged, user, slot, beside, why)) return false;
   }
@@ -190,14 +190,14 @@ bool CopyOldSaves(const fs::path& game, const fs::path& user, std::string* why) 
   }
   if (!savedata::io::Rename(staged.string(), save.string())) {
     const int error = errno;
-    *why = CannotBe(staged.string(), "renamed to " + kit::Quoted(save.string()), error);
+    *why = CannotBe(staged.string(), "renamed to " + kit::Named(save.string()), error);
     return false;
   }
   // The saves are in place and are used: only a power cut before the
   // system writes the folder out could bring back the start without them,
   // which copies them again from the game folder.
   if (!savedata::io::SyncDir(user.string())) {
-    ReportLine("the old saves are copied to " + kit::Quoted(save.string()) + ", but not yet synced: " +
+    ReportLine("the old saves are copied to " + kit::Named(save.string()) + ", but not yet synced: " +
                CannotBe(user.string(), "synced", errno));
   }
   return true;
@@ -223,7 +223,7 @@ void RemoveLeftoverCopies(const fs::path& path) {
   std::vector<std::string> names;
   if (!savedata::io::ListEntries(dir.string(), &names)) {
     const int error = errno;
-    ReportLine(CannotBe(dir.string(), "listed", error) + "; copies of " + kit::Quoted(path.filename().string()) +
+    ReportLine(CannotBe(dir.string(), "listed", error) + "; copies of " + kit::Named(path.filename().string()) +
                " that earlier starts left stay, and the next start tries again");
     return;
   }
@@ -252,19 +252,19 @@ void CreateNew(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
   std::string fault;
   bool placed = false;
   if (!savedata::io::WriteNew(staged, bytes.data(), bytes.size(), true)) {
-    fault = kit::Quoted(staged) + " cannot be written (" + std::strerror(errno) + ")";
+    fault = kit::Named(staged) + " cannot be written (" + std::strerror(errno) + ")";
   } else if (!savedata::io::LinkNew(staged, path.string()) && errno != EEXIST) {
     const int linkError = errno;
     placed = savedata::io::RenameNew(staged, path.string());
     const int renameError = errno;
     if (!placed && renameError != EEXIST) {
-      fault = kit::Quoted(staged) + " cannot be linked (" + std::strerror(linkError) + ") nor renamed (" +
+      fault = kit::Named(staged) + " cannot be linked (" + std::strerror(linkError) + ") nor renamed (" +
               std::strerror(renameError) + ") into its place";
     }
   }
   if (!placed) savedata::io::RemoveFile(staged);
   if (!fault.empty()) {
-    ReportLine(kit::Quoted(path.string()) + " is not made: " + fault + "; the game folder's is read");
+    ReportLine(kit::Named(path.string()) + " is not made: " + fault + "; the game folder's is read");
   }
 }
 
@@ -281,7 +281,7 @@ std::string ArchiveFault(const std::string& dir) {
   struct stat st;
   if (::lstat(path.c_str(), &st) != 0) return "";  // none there
   const auto is = [&path](const std::string& what) {
-    return "'" + kit::Quoted(path) + "' is " + what + ", not the picture archive";
+    return kit::Named(path) + " is " + what + ", not the picture archive";
   };
   if (::stat(path.c_str(), &st) != 0) {
     const int error = errno;
@@ -349,7 +349,7 @@ bool FillUserFolder(const std::string& gameDir, const std::string& userDir, std:
     const bool filled = ::stat(save.c_str(), &st) == 0 || CopyOldSaves(game, user, why);
     savedata::io::Unlock(lock);
     if (!filled) {
-      *why = "the old saves cannot be copied to " + kit::Quoted(save.string()) + ": " + *why;
+      *why = "the old saves cannot be copied to " + kit::Named(save.string()) + ": " + *why;
       return false;
     }
     // A folder the game cannot write fails above and is said so by the caller.
@@ -390,7 +390,7 @@ int EnterGameFolder(const std::string& saveDir, Places* found) {
     return 1;
   }
   if (found->game.empty() || chdir(found->game.c_str()) != 0) {
-    ReportLine("no game folder in " + kit::Quoted(working) + " or beside " + kit::Quoted(executable) +
+    ReportLine("no game folder in " + kit::Named(working) + " or beside " + kit::Named(executable) +
                " (the folder with IMG.DXA); start the game with scripts/play or from its game folder");
     return 1;
   }
@@ -401,27 +401,26 @@ int SetUpSaveFolder(const std::string& saveDir, const Places& places) {
   std::error_code e;
   const std::string& game = places.game;
   const std::string& user = places.user;
-  const auto quoted = [](const std::string& path) { return "'" + kit::Quoted(path) + "'"; };
   std::string why;
   if (user.empty() || !FillUserFolder(game, user, &why)) {
     // One line: what is in the way, and where the saves are kept instead.
     // A folder asked for is that folder or none: saves kept in the game
     // folder instead would be lost to the player who looks for them there.
     if (!saveDir.empty()) {
-      ReportLine("VORRENDAL_SAVE_DIR: cannot keep the saves in " + quoted(user + "/save") + ": " + why);
+      ReportLine("VORRENDAL_SAVE_DIR: cannot keep the saves in " + kit::Named(user + "/save") + ": " + why);
       return command_line::kUsageError;
     }
     if (user.empty()) {
       ReportLine(
           "cannot use a folder of your own for the saves (neither XDG_DATA_HOME nor HOME is a path from the "
-          "root); they stay in " + quoted(game + "/save"));
+          "root); they stay in " + kit::Named(game + "/save"));
     } else if (fs::is_directory(fs::path(user) / "save", e)) {
       // The slots shown are not the player's: say where they are.
-      ReportLine("cannot use " + quoted(user) + " for the saves: " + why + "; this start keeps them in " +
-                 quoted(game + "/save") + ", and the slots in " + quoted(user + "/save") + " are not shown");
+      ReportLine("cannot use " + kit::Named(user) + " for the saves: " + why + "; this start keeps them in " +
+                 kit::Named(game + "/save") + ", and the slots in " + kit::Named(user + "/save") + " are not shown");
     } else {
-      ReportLine("cannot use " + quoted(user) + " for the saves: " + why + "; they stay in " +
-                 quoted(game + "/save"));
+      ReportLine("cannot use " + kit::Named(user) + " for the saves: " + why + "; they stay in " +
+                 kit::Named(game + "/save"));
     }
     return command_line::kGoOn;
   }

@@ -81,6 +81,16 @@ TEST(Quoted, ShowsEveryByteAndMovesTheTerminalNowhere) {
   }
 }
 
+// Every value and path a line names stands in single quotes: an empty one,
+// a space at its end and a quote inside all show where it ends.
+TEST(Quoted, ANamedValueStandsInQuotes) {
+  EXPECT_EQ(kit::Named(""), "''");
+  EXPECT_EQ(kit::Named("dummy "), "'dummy '");
+  EXPECT_EQ(kit::Named("o'brien/save"), "'o\\'brien/save'");
+  EXPECT_EQ(kit::Named("Z\xE3\x80\x80X"), "'Z\\u3000X'");
+  EXPECT_EQ(kit::Named(std::string(100, '\x1b'), 12), "'\\x1b\\x1b...(97 bytes cut)...\\x1b'");
+}
+
 // A library's words stand in no quotes: a quote there is an apostrophe,
 // and everything else is shown as Quoted shows it.
 TEST(Quoted, ALibrarysWordsKeepTheirApostrophes) {

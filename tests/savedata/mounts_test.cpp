@@ -148,7 +148,7 @@ TEST_P(BindMountsAlone, ABindMountInsideASlotKeepsEveryFileThroughASaveAndAStart
     });
     Expect0(result);
     if (result == kNoMounts) return;
-    EXPECT_EQ(Text("said.txt"), std::string("vorrendal: save/save1 was not saved: ") + c.at + kNotCarried +
+    EXPECT_EQ(Text("said.txt"), std::string("vorrendal: 'save/save1' was not saved: '") + c.at + "'" + kNotCarried +
                                     "; the slot keeps its old save\n");
     EXPECT_EQ(FilesBelow("pictures"), kPictures);
     EXPECT_EQ(ReadBytes("notes.txt"), Bytes(700, 9));
@@ -168,13 +168,13 @@ TEST_P(BindMountsAlone, ABindMountAtALeftoversNameKeepsEveryFileThroughAStartAnd
     std::string said;
   } cases[] = {
       {leftover,
-       "vorrendal: " + leftover +
-           " is a mount point, and no removal enters one: it stays beside the slot, whole, and once it is unmounted "
+       "vorrendal: '" + leftover +
+           "' is a mount point, and no removal enters one: it stays beside the slot, whole, and once it is unmounted "
            "a later start removes what is left under it\n"},
       {leftover + "/pictures",
-       "vorrendal: " + leftover + " cannot be removed whole: " + leftover +
-           "/pictures is a mount point, and no removal enters one; what is left of it stays beside the slot, and "
-           "once " + leftover + "/pictures is unmounted a later start removes it\n"},
+       "vorrendal: '" + leftover + "' cannot be removed whole: '" + leftover +
+           "/pictures' is a mount point, and no removal enters one; what is left of it stays beside the slot, and "
+           "once '" + leftover + "/pictures' is unmounted a later start removes it\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.at);
@@ -220,8 +220,8 @@ TEST_P(BindMountsAlone, ASlotThatIsAMountPointIsRefusedSayingWhatToDo) {
   Expect0(result);
   if (result == kNoMounts) return;
   EXPECT_EQ(Text("said.txt"),
-            "vorrendal: save/save1 was not saved: save/save1 is a mount point, which a save cannot move aside; to "
-            "save into it, unmount it and keep its files in a folder of that name, or mount save instead; the slot "
+            "vorrendal: 'save/save1' was not saved: 'save/save1' is a mount point, which a save cannot move aside; to "
+            "save into it, unmount it and keep its files in a folder of that name, or mount 'save' instead; the slot "
             "keeps its old save\n");
   EXPECT_EQ(FilesBelow("mounted"), old_);
 }
@@ -242,8 +242,8 @@ TEST_P(BindMountsAlone, ASetAsideSaveThatIsAMountPointStaysWholeAndIsSaidSo) {
   });
   Expect0(result);
   if (result == kNoMounts) return;
-  EXPECT_EQ(Text("said.txt"), "vorrendal: " + setAside +
-                                  " is a mount point, and no removal enters one: it stays beside the slot, whole, "
+  EXPECT_EQ(Text("said.txt"), "vorrendal: '" + setAside +
+                                  "' is a mount point, and no removal enters one: it stays beside the slot, whole, "
                                   "and once it is unmounted a later start looks at what is under it again\n");
   EXPECT_EQ(FilesBelow("older"), old_);
 }
@@ -276,10 +276,10 @@ TEST_P(OtherFileSystemsAlone, AFileSystemMountedInASlotOrALeftoverKeepsEveryFile
   Expect0(result);
   if (result == kNoMounts) return;
   EXPECT_EQ(Text("said.txt"),
-            "vorrendal: " + leftover + " cannot be removed whole: " + leftover +
-                "/stick is a mount point, and no removal enters one; what is left of it stays beside the slot, and "
-                "once " + leftover + "/stick is unmounted a later start removes it\n"
-                "vorrendal: save/save1 was not saved: save/save1/stick" + kNotCarried +
+            "vorrendal: '" + leftover + "' cannot be removed whole: '" + leftover +
+                "/stick' is a mount point, and no removal enters one; what is left of it stays beside the slot, and "
+                "once '" + leftover + "/stick' is unmounted a later start removes it\n"
+                "vorrendal: 'save/save1' was not saved: 'save/save1/stick'" + kNotCarried +
                 "; the slot keeps its old save\n");
 }
 

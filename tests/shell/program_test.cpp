@@ -174,7 +174,7 @@ TEST_F(ProgramTest, ADamagedNewGameSetIsNamedOnceForOneTry) {
   std::ofstream("input.txt") << "181 Z\n";
   std::string said;
   ASSERT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_INPUT=input.txt VORRENDAL_FRAMES=260", &said), 0);
-  EXPECT_EQ(said, "vorrendal: save/data/C02.kzd is damaged: 50 of its 84 bytes; a new game cannot start\n");
+  EXPECT_EQ(said, "vorrendal: 'save/data/C02.kzd' is damaged: 50 of its 84 bytes; a new game cannot start\n");
 }
 
 // A 640 x 480 picture's pixels, three bytes each (RGB); empty when the file
@@ -231,8 +231,8 @@ TEST_F(ProgramTest, ASecondCopyOnTheSameSavesSaysSoAndEnds) {
   ASSERT_EQ(flock(first, LOCK_EX), 0);
   std::string said;
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1", &said), 1);
-  EXPECT_EQ(said, "vorrendal: the game is already running with the saves in " +
-                      fs::current_path().string() + "/save; this copy ends\n");
+  EXPECT_EQ(said, "vorrendal: the game is already running with the saves in '" +
+                      fs::current_path().string() + "/save'; this copy ends\n");
   close(first);
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1", &said), 0);
   EXPECT_EQ(said, "");
@@ -272,7 +272,7 @@ TEST_F(ProgramTest, TwoFirstStartsAtOnceBothUseOneWholeCopyOfTheOldSaves) {
   }
   const std::string user = (dir.path() / "xdg/vorrendal").string();
   const std::string running =
-      "vorrendal: the game is already running with the saves in " + user + "/save; this copy ends\n";
+      "vorrendal: the game is already running with the saves in '" + user + "/save'; this copy ends\n";
   const std::string start =
       "env -i PATH=/usr/bin:/bin XDG_DATA_HOME='" + (dir.path() / "xdg").string() + "' HOME='" +
       dir.path().string() + "' VORRENDAL_HEADLESS=1 VORRENDAL_FRAMES=5 timeout 60 '" VORRENDAL_BINARY_DIR
@@ -337,14 +337,14 @@ TEST_F(ProgramTest, ALockThatCannotBeTakenIsSaidOnceAndTheGamePlaysOn) {
   // The first start's lock in the player's folder, then the save folder's.
   fs::create_directories("player/lock");
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=player", &said), 0);
-  EXPECT_EQ(said, "vorrendal: cannot lock " + fs::current_path().string() +
-                      "/player/lock (Is a directory); the game plays on, but two first starts at "
+  EXPECT_EQ(said, "vorrendal: cannot lock '" + fs::current_path().string() +
+                      "/player/lock' (Is a directory); the game plays on, but two first starts at "
                       "once could each clear the other's copy of the old saves\n");
   EXPECT_TRUE(fs::is_directory("player/save/data"));
   fs::create_directories("save/lock");
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1", &said), 0);
-  EXPECT_EQ(said, "vorrendal: cannot lock " + fs::current_path().string() +
-                      "/save/lock (Is a directory); the game plays on, but a second copy started "
+  EXPECT_EQ(said, "vorrendal: cannot lock '" + fs::current_path().string() +
+                      "/save/lock' (Is a directory); the game plays on, but a second copy started "
                       "on the same saves would not be stopped\n");
 }
 
@@ -358,8 +358,8 @@ TEST_F(ProgramTest, WithoutADisplayOneLineSaysWhatIsMissingAndTheExitCodeIs1) {
         << headless;
   }
   EXPECT_EQ(RunSaying(std::string("DISPLAY=") + kNoDisplay, &said), 1);
-  EXPECT_EQ(said, std::string("vorrendal: cannot open a window: the display DISPLAY=") + kNoDisplay +
-                      " cannot be reached; VORRENDAL_HEADLESS=1 runs the game without one\n");
+  EXPECT_EQ(said, std::string("vorrendal: cannot open a window: the display DISPLAY='") + kNoDisplay +
+                      "' cannot be reached; VORRENDAL_HEADLESS=1 runs the game without one\n");
 }
 
 // SDL's reason repeats the driver it was asked for: quoted as our own words
@@ -367,13 +367,29 @@ TEST_F(ProgramTest, WithoutADisplayOneLineSaysWhatIsMissingAndTheExitCodeIs1) {
 TEST_F(ProgramTest, AVideoDriverOfEscapesReachesStderrQuotedInBothPlaces) {
   std::string said;
   EXPECT_EQ(RunSaying("SDL_VIDEODRIVER=\"$(printf 'zz\\033[2J')\"", &said), 1);
-  const std::string start = "vorrendal: cannot open a window: SDL_VIDEODRIVER=zz\\x1b[2J cannot be used (";
+  const std::string start = "vorrendal: cannot open a window: SDL_VIDEODRIVER='zz\\x1b[2J' cannot be used (";
   const std::string end = "); VORRENDAL_HEADLESS=1 runs the game without one\n";
   ASSERT_GT(said.size(), start.size() + end.size()) << said;
   EXPECT_EQ(said.substr(0, start.size()), start) << said;
   EXPECT_EQ(said.substr(said.size() - end.size()), end) << said;
   for (std::size_t i = 0; i + 1 < said.size(); ++i) {
     EXPECT_GE(static_cast<unsigned char>(said[i]), 0x20) << "byte " << i << " of " << said;
+  }
+}
+
+// A driver SDL does not have is named once, quoted, so that a space at its
+// end or a quote in it shows; SDL's own reason would repeat it raw.
+TEST_F(ProgramTest, AVideoDriverSDLDoesNotHaveIsNamedOnceQuoted) {
+  const struct {
+    const char* env;
+    const char* shown;
+  } cases[] = {{"SDL_VIDEODRIVER='dummy '", "'dummy '"}, {"SDL_VIDEODRIVER=\"x'11\"", "'x\\'11'"}};
+  for (const auto& c : cases) {
+    std::string said;
+    EXPECT_EQ(RunSaying(c.env, &said), 1) << c.env;
+    EXPECT_EQ(said, std::string("vorrendal: cannot open a window: SDL_VIDEODRIVER=") + c.shown +
+                        " cannot be used (SDL has no video driver of that name); VORRENDAL_HEADLESS=1 runs the game "
+                        "without one\n");
   }
 }
 
@@ -477,8 +493,8 @@ TEST_F(ProgramTest, ASaveFolderAskedForIsThatFolderOrNone) {
   std::string said;
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=asked", &said), 2);
   const std::string asked = fs::current_path().string() + "/asked";
-  EXPECT_EQ(said, "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in '" + asked + "/save': " + asked +
-                      "/save is no folder\n");
+  EXPECT_EQ(said, "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in '" + asked + "/save': '" + asked +
+                      "/save' is no folder\n");
   // No lock or working maps in the game folder's save folder instead.
   EXPECT_FALSE(fs::exists("save/lock"));
   EXPECT_EQ(FilesBelow("save"), before);
@@ -494,15 +510,15 @@ TEST_F(ProgramTest, APlayersFolderThatCannotBeUsedIsNamedWithWhatIsInTheWay) {
   std::string said;
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR= XDG_DATA_HOME=$PWD/xdg", &said), 0);
   const std::string here = fs::current_path().string(), user = here + "/xdg/vorrendal";
-  EXPECT_EQ(said, "vorrendal: cannot use '" + user + "' for the saves: " + user +
-                      "/save/data is no folder; this start keeps them in '" + here + "/save', and the slots in '" +
+  EXPECT_EQ(said, "vorrendal: cannot use '" + user + "' for the saves: '" + user +
+                      "/save/data' is no folder; this start keeps them in '" + here + "/save', and the slots in '" +
                       user + "/save' are not shown\n");
   EXPECT_TRUE(fs::is_regular_file("xdg/vorrendal/save/data"));
   // A HOME that is a file.
   std::ofstream("home") << "a file\n";
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR= HOME=$PWD/home", &said), 0);
-  EXPECT_EQ(said, "vorrendal: cannot use '" + here + "/home/.local/share/vorrendal' for the saves: " + here +
-                      "/home is no folder; they stay in '" + here + "/save'\n");
+  EXPECT_EQ(said, "vorrendal: cannot use '" + here + "/home/.local/share/vorrendal' for the saves: '" + here +
+                      "/home' is no folder; they stay in '" + here + "/save'\n");
   // Nor is a folder of the player's one that cannot be named.
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR= XDG_DATA_HOME=xdg", &said), 0);
   EXPECT_EQ(said, "vorrendal: cannot use a folder of your own for the saves (neither XDG_DATA_HOME nor HOME is a "
@@ -644,7 +660,7 @@ TEST_F(ProgramTest, UntrustedBytesReachStderrQuotedAndCut) {
        "vorrendal: VORRENDAL_SEED='\\x1b[2J\\x07': not a seed (a whole number from 0 to 4294967295)\n"},
       {"", "\"$(printf '\\033[2J')\"", "vorrendal: '\\x1b[2J': the game takes no arguments\n"},
       {"VORRENDAL_SAVE_DIR=\"$(printf 'a\\033[2J')\"", "",
-       "/a\\x1b[2J/save': /"},
+       "/a\\x1b[2J/save': '/"},
       // Characters that show nothing, the line separator among them, and a
       // quote that would end the value's quotes.
       {"VORRENDAL_SEED=\"$(printf '1\\342\\200\\250\\315\\217\\357\\270\\217\\343\\205\\244')\"", "",
@@ -673,8 +689,8 @@ TEST_F(ProgramTest, ATraceThatCannotBeWrittenWholeIsSaidOnceAndTheRunEndsWith1) 
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_FRAMES=100000 VORRENDAL_TRACE=trace.txt", &said, "",
                       "trap '' XFSZ; ulimit -f 64; "),
             1);
-  EXPECT_EQ(said, "vorrendal: cannot write the VORRENDAL_TRACE file " + fs::current_path().string() +
-                      "/trace.txt (File too large); the run ends\n");
+  EXPECT_EQ(said, "vorrendal: cannot write the VORRENDAL_TRACE file '" + fs::current_path().string() +
+                      "/trace.txt' (File too large); the run ends\n");
 }
 
 // A frame dumped past the file size limit, as on a full disk: one line with
@@ -684,9 +700,9 @@ TEST_F(ProgramTest, ADumpThatCannotBeWrittenWholeIsSaidOnceRemovedAndTheRunEndsW
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_FRAMES=100000 VORRENDAL_DUMP=dumps", &said, "",
                       "trap '' XFSZ; ulimit -f 64; "),
             1);
-  const std::string start = "vorrendal: cannot write the VORRENDAL_DUMP frame " + fs::current_path().string() +
+  const std::string start = "vorrendal: cannot write the VORRENDAL_DUMP frame '" + fs::current_path().string() +
                             "/dumps/frame-";
-  const std::string end = ".png (File too large); the run ends\n";
+  const std::string end = ".png' (File too large); the run ends\n";
   ASSERT_EQ(said.size(), start.size() + 6 + end.size()) << said;
   ASSERT_EQ(said.substr(0, start.size()), start) << said;
   EXPECT_EQ(said.substr(start.size() + 6), end);
@@ -863,8 +879,8 @@ TEST_F(ProgramTest, ASaveKeepsEveryEntryOfThePlayersInTheSlot) {
       {"", true, false, ""},
       {"SHIM_NO_LINKS=1", true, true, ""},
       {"SHIM_FAIL_LISTING=/save/save1", false, false,
-       "vorrendal: " + fs::current_path().string() + "/save/save1 was not saved: " + fs::current_path().string() +
-           "/save/save1 cannot be listed (Input/output error); the slot keeps its old save\n"},
+       "vorrendal: '" + fs::current_path().string() + "/save/save1' was not saved: '" + fs::current_path().string() +
+           "/save/save1' cannot be listed (Input/output error); the slot keeps its old save\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.faults);
@@ -965,13 +981,13 @@ TEST_F(ProgramMountsAlone, BindMountsInASlotAndAtALeftoversNameKeepEveryFileThro
   });
   if (result == mount_namespace::kNoMounts) GTEST_SKIP() << "no mounts of the test's own can be made here";
   EXPECT_EQ(result, 0);
-  const std::string kept = "vorrendal: " + here + "/" + leftover +
-                           " is a mount point, and no removal enters one: it stays beside the slot, whole, and once "
+  const std::string kept = "vorrendal: '" + here + "/" + leftover +
+                           "' is a mount point, and no removal enters one: it stays beside the slot, whole, and once "
                            "it is unmounted a later start removes what is left under it\n";
   EXPECT_EQ(Text("said-beside.txt"), kept);
   EXPECT_EQ(Text("said-inside.txt"),
-            kept + "vorrendal: " + here + "/save/save1 was not saved: " + here +
-                "/save/save1/pictures is a mount point, and a slot is never copied with one inside; unmount it, or "
+            kept + "vorrendal: '" + here + "/save/save1' was not saved: '" + here +
+                "/save/save1/pictures' is a mount point, and a slot is never copied with one inside; unmount it, or "
                 "mount it outside the slot; the slot keeps its old save\n");
   EXPECT_EQ(FilesBelow("pictures"), pictures);
   EXPECT_EQ(FilesBelow("album"), pictures);
@@ -1021,9 +1037,9 @@ TEST_F(ProgramTest, ASaveWhoseRemovalsAndSyncsFailLeavesTheSlotAsItWas) {
   }
   ASSERT_NE(stage, "");
   const std::string here = fs::current_path().string();
-  EXPECT_EQ(said, "vorrendal: " + here + "/save/save1 was not saved: " + stage +
-                      "/A00.kzd cannot be written (Input/output error); the slot keeps its old save\n"
-                      "vorrendal: " + stage + " cannot be removed (Input/output error); it is left beside the slot\n");
+  EXPECT_EQ(said, "vorrendal: '" + here + "/save/save1' was not saved: '" + stage +
+                      "/A00.kzd' cannot be written (Input/output error); the slot keeps its old save\n"
+                      "vorrendal: '" + stage + "' cannot be removed (Input/output error); it is left beside the slot\n");
 }
 
 // A game folder whose listing fails is named as what it failed to do, once,
@@ -1039,8 +1055,8 @@ TEST_F(ProgramTest, AGameFolderThatCannotBeListedIsNamedAndEndsTheStart) {
   fs::last_write_time(here, fs::file_time_type::clock::now() - std::chrono::hours(1));
   std::string said;
   EXPECT_EQ(RunSaying(kFaults + "SHIM_FAIL_LISTING='" + here + "' VORRENDAL_HEADLESS=1", &said), 1);
-  EXPECT_EQ(said, "vorrendal: cannot list the game folder " + here +
-                      " (Input/output error); the game cannot find its files and ends\n");
+  EXPECT_EQ(said, "vorrendal: cannot list the game folder '" + here +
+                      "' (Input/output error); the game cannot find its files and ends\n");
 }
 
 // One archive the game cannot open, with no loose folder in its place, is
@@ -1085,10 +1101,10 @@ TEST_F(ProgramTest, MakedataBesideACutSwitchLeavesTheNewerSaveToComeBack) {
   } cases[] = {
       {"save1.new." + pid, "save1.old." + pid, ""},
       {"save1.new", "save1.old",
-       "vorrendal: " + here + "/save/save1 is back from " + here + "/save/save1.new, the save written last\n" +
-           "vorrendal: " + here + "/save/save1.old holds a save an older build set aside, or a copy of yours; " +
-           here + "/save/save1 holds another, and it stays where it stands; to play it, move " + here +
-           "/save/save1 away and rename " + here + "/save/save1.old to " + here + "/save/save1; to drop it, remove "
+       "vorrendal: '" + here + "/save/save1' is back from '" + here + "/save/save1.new', the save written last\n" +
+           "vorrendal: '" + here + "/save/save1.old' holds a save an older build set aside, or a copy of yours; '" +
+           here + "/save/save1' holds another, and it stays where it stands; to play it, move '" + here +
+           "/save/save1' away and rename '" + here + "/save/save1.old' to '" + here + "/save/save1'; to drop it, remove "
            "it\n"},
   };
   for (const auto& c : cases) {
@@ -1138,7 +1154,7 @@ TEST_F(ProgramTest, AFirstStartCarriesWhatACutSwitchLeftBesideTheSlots) {
                       &said),
             0);
   const std::string user = fs::current_path().string() + "/xdg/vorrendal/save";
-  EXPECT_EQ(said, "vorrendal: " + user + "/save2 is back from " + user + "/save2.old, the save written last\n");
+  EXPECT_EQ(said, "vorrendal: '" + user + "/save2' is back from '" + user + "/save2.old', the save written last\n");
   EXPECT_EQ(Text("xdg/vorrendal/save/save1/which.txt"), "newer");
   EXPECT_EQ(Text("xdg/vorrendal/save/save2/which.txt"), "old");
   EXPECT_EQ(Text("xdg/vorrendal/save/save3/notes.txt"), "mine");
@@ -1191,12 +1207,12 @@ TEST_F(ProgramTest, ASaveIntoASlotNotInPlaceIsRefusedAndTheNextTryInTheRunSaves)
   ASSERT_GT(looks, 0) << said;
 
   ASSERT_EQ(run(looks, refused + again, 520, &said), 0);
-  EXPECT_EQ(said, "vorrendal: " + here + "/save/save2 is not in place: " + here + "/" + newer +
-                      " cannot be moved to " + here + "/save/save2 (Input/output error); " + here + "/" + newer +
-                      " holds the last save and " + here + "/" + older +
-                      " the one before it; keep both, as the last alone would be taken for a cut save and removed; "
+  EXPECT_EQ(said, "vorrendal: '" + here + "/save/save2' is not in place: '" + here + "/" + newer +
+                      "' cannot be moved to '" + here + "/save/save2' (Input/output error); '" + here + "/" + newer +
+                      "' holds the last save and '" + here + "/" + older +
+                      "' the one before it; keep both, as the last alone would be taken for a cut save and removed; "
                       "they stay where they stand, and the next look at the slot tries again\n"
-                      "vorrendal: " + here + "/save/save2 was not saved: its save stands beside it, not in place, "
+                      "vorrendal: '" + here + "/save/save2' was not saved: its save stands beside it, not in place, "
                       "and the next look at the slot tries again to put it back\n");
   // The notices in the box after a save, by the frame each first shows.
   TraceByFrame();

@@ -83,12 +83,12 @@ int main(int argc, char** argv) {
       std::filesystem::create_directories(file.parent_path(), made);
       errno = 0;
       if (made) {
-        error = command_line::NamedCannotBe(file.parent_path().string(), "made", made.value());
+        error = CannotBe(file.parent_path().string(), "made", made.value());
       } else if (!Make(a, file)) {
         // An encoder may fail with no call that sets errno.
         const int why = errno;
-        error = why ? command_line::NamedCannotBe(file.string(), "written", why)
-                    : command_line::Named(file.string()) + " cannot be written";
+        error = why ? CannotBe(file.string(), "written", why)
+                    : kit::Named(file.string()) + " cannot be written";
       }
       if (!error.empty()) {
         std::lock_guard<std::mutex> lock(failMutex);

@@ -22,6 +22,7 @@
 #include "archive/archive_key.h"
 #include "archive/dxa_writer.h"
 #include "kit/command_line.h"
+#include "kit/quote.h"
 #include "kit/report.h"
 #include "playerfile/player_file.h"
 #include "playerfile/write_all.h"
@@ -63,7 +64,7 @@ bool Look(const fs::path& path, struct stat* st) {
     st->st_mode = S_IFLNK;
     return true;
   }
-  ReportLine(command_line::NamedCannotBe(path.native(), "read", error));
+  ReportLine(CannotBe(path.native(), "read", error));
   return false;
 }
 
@@ -75,7 +76,7 @@ using Above = std::vector<std::pair<dev_t, ino_t>>;
 bool LoadTree(const fs::path& folder, Above* above, dxa::PackNode* node) {
   std::vector<std::string> names;
   if (int error = 0; !ListFolderNames(folder.c_str(), &names, &error)) {
-    ReportLine(command_line::NamedCannotBe(folder.native(), "listed", error));
+    ReportLine(CannotBe(folder.native(), "listed", error));
     return false;
   }
   std::sort(names.begin(), names.end());
@@ -88,7 +89,7 @@ bool LoadTree(const fs::path& folder, Above* above, dxa::PackNode* node) {
     child.fileTime = dxa::UnixToFileTime(st.st_mtim.tv_sec, static_cast<std::uint32_t>(st.st_mtim.tv_nsec));
     if (S_ISDIR(st.st_mode)) {
       if (std::find(above->begin(), above->end(), std::pair(st.st_dev, st.st_ino)) != above->end()) {
-        ReportLine(command_line::NamedCannotBe(path.native(), "read", ELOOP));
+        ReportLine(CannotBe(path.native(), "read", ELOOP));
         return false;
       }
       child.isDirectory = true;
@@ -101,7 +102,7 @@ bool LoadTree(const fs::path& folder, Above* above, dxa::PackNode* node) {
       const PlainFileState state = ReadPlainFileHead(path.c_str(), SIZE_MAX, &child.data, nullptr, &error);
       if (state == PlainFileState::NotAFile) continue;  // no longer a file since it was looked at
       if (state != PlainFileState::File) {
-        ReportLine(command_line::NamedCannotBe(path.native(), "read", error));
+        ReportLine(CannotBe(path.native(), "read", error));
         return false;
       }
     } else {
@@ -124,12 +125,12 @@ bool WriteArchive(const std::string& path, const std::vector<std::uint8_t>& byte
   mode_t mode;
   if (::lstat(path.c_str(), &st) == 0) {
     if (!S_ISREG(st.st_mode)) {
-      ReportLine(command_line::Named(path) + " is not a regular file; nothing is written over it");
+      ReportLine(kit::Named(path) + " is not a regular file; nothing is written over it");
       return false;
     }
     mode = st.st_mode & 07777;
   } else if (const int error = errno; error != ENOENT) {
-    ReportLine(command_line::NamedCannotBe(path, "written", error));
+    ReportLine(CannotBe(path, "written", error));
     return false;
   } else {
     const mode_t mask = ::umask(0);
@@ -139,7 +140,7 @@ bool WriteArchive(const std::string& path, const std::vector<std::uint8_t>& byte
   std::string temporary = path + ".XXXXXX";
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) {
-    ReportLine(command_line::NamedCannotBe(path, "written", errno));
+    ReportLine(CannotBe(path, "written", errno));
     return false;
   }
   int error = ::fchmod(fd, mode) == 0 ? 0 : errno;
@@ -149,7 +150,7 @@ bool WriteArchive(const std::string& path, const std::vector<std::uint8_t>& byte
   if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
   if (error == 0) return true;
   ::unlink(temporary.c_str());
-  ReportLine(command_line::NamedCannotBe(path, "written", error));
+  ReportLine(CannotBe(path, "written", error));
   return false;
 }
 
@@ -196,7 +197,7 @@ int main(int argc, char** argv) {
     // -k takes the next argument for its key, whatever it looks like.
     std::string line =
         operands.empty() ? "the operands FOLDER and ARCHIVE are missing" : "the operand ARCHIVE is missing";
-    if (keyChoice == "-k") line += " (-k took " + command_line::Named(options.keyString) + " for its key)";
+    if (keyChoice == "-k") line += " (-k took " + kit::Named(options.keyString) + " for its key)";
     return command_line::Missing(line, kUsage);
   }
 
@@ -205,7 +206,7 @@ int main(int argc, char** argv) {
   struct stat folder;
   if (!Look(operands[0], &folder)) return 1;
   if (!S_ISDIR(folder.st_mode)) {
-    ReportLine(command_line::Named(operands[0]) + " is not a folder");
+    ReportLine(kit::Named(operands[0]) + " is not a folder");
     return 1;
   }
   Above above{{folder.st_dev, folder.st_ino}};
