@@ -73,7 +73,22 @@ bool Look(const fs::path& path, struct stat* st) {
 // and again until the path grows too long.
 using Above = std::vector<std::pair<dev_t, ino_t>>;
 
-bool LoadTree(const fs::path& folder, Above* above, dxa::PackNode* node) {
+// The archive the folder is packed into, by device and inode where it
+// stands already: a file of the folder that is the archive itself (a hard
+// link, a bind mount) would pack each run's archive into the next.
+struct Target {
+  std::string path;
+  bool stands = false;
+  dev_t dev = 0;
+  ino_t ino = 0;
+};
+
+// The line that refuses an archive the folder would pack into itself.
+void ReportPackedIntoItself(const std::string& archive, const std::string& where) {
+  ReportLine(kit::Named(archive) + " is " + where + ", and would be packed into itself; nothing is written");
+}
+
+bool LoadTree(const fs::path& folder, const Target& target, Above* above, dxa::PackNode* node) {
   std::vector<std::string> names;
   if (int error = 0; !ListFolderNames(folder.c_str(), &names, &error)) {
     ReportLine(CannotBe(folder.native(), "listed", error));
@@ -94,10 +109,14 @@ bool LoadTree(const fs::path& folder, Above* above, dxa::PackNode* node) {
       }
       child.isDirectory = true;
       above->emplace_back(st.st_dev, st.st_ino);
-      const bool loaded = LoadTree(path, above, &child);
+      const bool loaded = LoadTree(path, target, above, &child);
       above->pop_back();
       if (!loaded) return false;
     } else if (S_ISREG(st.st_mode)) {
+      if (target.stands && st.st_dev == target.dev && st.st_ino == target.ino) {
+        ReportPackedIntoItself(target.path, kit::Named(path.native()) + " of the folder packed");
+        return false;
+      }
       int error = 0;
       const PlainFileState state = ReadPlainFileHead(path.c_str(), SIZE_MAX, &child.data, nullptr, &error);
       if (state == PlainFileState::NotAFile) continue;  // no longer a file since it was looked at
@@ -209,8 +228,27 @@ int main(int argc, char** argv) {
     ReportLine(kit::Named(operands[0]) + " is not a folder");
     return 1;
   }
+  // An archive that is, or would be, inside the folder: its folder is the
+  // folder packed or one below it. What is no regular file there is
+  // refused as such when the archive would be written.
+  Target target{.path = operands[1]};
+  struct stat standing;
+  const bool other = ::lstat(operands[1].c_str(), &standing) == 0 && !S_ISREG(standing.st_mode);
+  std::error_code e;
+  const fs::path within = fs::weakly_canonical(fs::absolute(operands[1], e).parent_path(), e);
+  const fs::path packed = fs::canonical(operands[0], e);
+  if (!e && !other) {
+    for (fs::path up = within; !up.empty(); up = up.parent_path()) {
+      if (up == packed) {
+        ReportPackedIntoItself(operands[1], "in " + kit::Named(operands[0]) + ", the folder packed");
+        return 1;
+      }
+      if (up == up.root_path()) break;
+    }
+  }
+  if (struct stat st; ::stat(operands[1].c_str(), &st) == 0) target = {operands[1], true, st.st_dev, st.st_ino};
   Above above{{folder.st_dev, folder.st_ino}};
-  if (!LoadTree(operands[0], &above, &root)) return 1;
+  if (!LoadTree(operands[0], target, &above, &root)) return 1;
   std::vector<std::uint8_t> archive;
   std::string error;
   if (!dxa::PackArchive(root, options, &archive, &error)) {
