@@ -55,7 +55,12 @@ int main(int argc, char** argv) {
       "whose paths begin with one of the prefixes (img/, wav/System_, ...).\n";
   ReportAs("assetgen");
   if (const int code = command_line::CheckOperands(argc, argv, kUsage); code != command_line::kGoOn) return code;
-  if (argc < 2) return command_line::Usage(kUsage, false);
+  if (argc < 2) return command_line::Missing("the operand GAME_DIR is missing", kUsage);
+  // An empty path names no folder: the files would go into the working one.
+  if (*argv[1] == '\0') {
+    ReportLine(CannotBe(argv[1], "written into", ENOENT));
+    return 1;
+  }
   std::filesystem::path root = argv[1];
   std::vector<std::string> prefixes(argv + 2, argv + argc);
   auto start = std::chrono::steady_clock::now();
