@@ -271,43 +271,21 @@ void CreateNew(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
 }  // namespace
 
 bool IsGameFolder(const std::string& dir) {
-  std::error_code e;
-  return fs::is_regular_file(fs::path(dir) / "IMG.DXA", e) ||
-         fs::is_directory(fs::path(dir) / "img", e);
-}
-
-std::string ArchiveFault(const std::string& dir) {
-  const std::string path = (fs::path(dir) / "IMG.DXA").string();
+  // Whatever stands at the archive's name marks the folder, an archive that
+  // cannot be read too: that is damage, not absence, and no other folder is
+  // played from in its place, unseen. The start-up check names it as it
+  // names the other archives, and reads a loose img/ in its place.
   struct stat st;
-  if (::lstat(path.c_str(), &st) != 0) return "";  // none there
-  const auto is = [&path](const std::string& what) {
-    return kit::Named(path) + " is " + what + ", not the picture archive";
-  };
-  if (::stat(path.c_str(), &st) != 0) {
-    const int error = errno;
-    return is(error == ENOENT ? "a link to nothing" : std::string("a link that cannot be followed (") +
-                                                          std::strerror(error) + ")");
-  }
-  if (S_ISREG(st.st_mode)) return "";
-  if (S_ISDIR(st.st_mode)) return is("a folder");
-  if (S_ISFIFO(st.st_mode)) return is("a FIFO");
-  if (S_ISSOCK(st.st_mode)) return is("a socket");
-  return is("a device");
+  std::error_code e;
+  return ::lstat((fs::path(dir) / "IMG.DXA").c_str(), &st) == 0 || fs::is_directory(fs::path(dir) / "img", e);
 }
 
-std::string FindGameFolder(const std::string& workingDir, const std::string& executable, std::string* fault) {
+std::string FindGameFolder(const std::string& workingDir, const std::string& executable) {
   const fs::path beside = fs::path(executable).parent_path();
   const fs::path candidates[] = {workingDir, beside / "game",
                                  beside.parent_path() / "share" / "vorrendal"};
   for (const fs::path& dir : candidates) {
-    if (dir.empty()) continue;
-    // An archive there that cannot be read is damage, not absence: no other
-    // folder is played from in its place, unseen.
-    if (std::string why = ArchiveFault(dir.string()); !why.empty()) {
-      if (fault) *fault = std::move(why);
-      return "";
-    }
-    if (!IsGameFolder(dir.string())) continue;
+    if (dir.empty() || !IsGameFolder(dir.string())) continue;
     std::error_code e;
     const fs::path found = fs::canonical(dir, e);
     return e ? dir.string() : found.string();
@@ -381,14 +359,9 @@ int EnterGameFolder(const std::string& saveDir, Places* found) {
   std::error_code e;
   const std::string working = fs::current_path(e).string();
   const std::string executable = fs::read_symlink("/proc/self/exe", e).string();
-  std::string fault;
-  found->game = FindGameFolder(working, executable, &fault);
+  found->game = FindGameFolder(working, executable);
   // Named before the change of folder: a relative one is taken from here.
   found->user = UserFolder(saveDir.c_str(), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-  if (!fault.empty()) {
-    ReportLine(fault + "; the game does not start");
-    return 1;
-  }
   if (found->game.empty() || chdir(found->game.c_str()) != 0) {
     ReportLine("no game folder in " + kit::Named(working) + " or beside " + kit::Named(executable) +
                " (the folder with IMG.DXA); start the game with scripts/play or from its game folder");

@@ -97,6 +97,7 @@ TEST(GameFolderSearch, WorkingFolderThenBesideTheExecutable) {
   Touch(root / "prefix/share/vorrendal/IMG.DXA");
   fs::create_directories(root / "dev/img");
   fs::create_directories(root / "nowhere");
+  fs::create_directories(root / "broken/IMG.DXA");  // no archive, but damage, not absence
   const std::string buildExe = (root / "build/vorrendal").string();
   const std::string installedExe = (root / "prefix/bin/vorrendal").string();
   const struct {
@@ -105,6 +106,7 @@ TEST(GameFolderSearch, WorkingFolderThenBesideTheExecutable) {
     std::string found;
   } cases[] = {
       {root / "dev", buildExe, (root / "dev").string()},  // loose pictures count
+      {root / "broken", buildExe, (root / "broken").string()},
       {root / "nowhere", buildExe, (root / "build/game").string()},
       {root / "nowhere", installedExe, (root / "prefix/share/vorrendal").string()},
       {root / "nowhere", (root / "nowhere/vorrendal").string(), ""},

@@ -393,36 +393,58 @@ TEST_F(ProgramTest, AVideoDriverSDLDoesNotHaveIsNamedOnceQuoted) {
   }
 }
 
-// The folder the game starts from holds an IMG.DXA that cannot be the
-// picture archive: named in one line, and no other folder is played from
-// in its place.
-TEST_F(ProgramTest, AnArchiveThatIsNoRegularFileWhereTheGameStartsIsNamed) {
-  const fs::path start = fs::current_path() / "start";
+// An IMG.DXA that is no regular file is an archive that cannot be opened,
+// as any of the six: named in one line, the loose img/ read in its place
+// where there is one, and the game plays on (exit 0). Whatever stands at its
+// name marks the game folder: no other folder is played from in its place.
+TEST_F(ProgramTest, AnArchiveThatIsNoRegularFileIsNamedAndTheGamePlaysOn) {
+  if (!fs::exists(fs::path(VORRENDAL_BINARY_DIR) / "game" / "IMG.DXA")) GTEST_SKIP() << "no game folder";
   const struct {
     const char* kind;
     void (*make)(const fs::path& archive);
-    std::string said;
+    const char* fault;  // what the line says of it
   } cases[] = {
-      {"FIFO", [](const fs::path& a) { ASSERT_EQ(mkfifo(a.c_str(), 0600), 0); }, "a FIFO"},
-      {"folder", [](const fs::path& a) { fs::create_directory(a); }, "a folder"},
-      {"link to nothing", [](const fs::path& a) { fs::create_symlink("nothing.dxa", a); }, "a link to nothing"},
+      {"FIFO", [](const fs::path& a) { ASSERT_EQ(mkfifo(a.c_str(), 0600), 0); }, "cannot be opened (not a regular file)"},
+      {"folder", [](const fs::path& a) { fs::create_directory(a); }, "cannot be opened (not a regular file)"},
       {"link loop", [](const fs::path& a) { fs::create_symlink(a.filename(), a); },
-       "a link that cannot be followed (Too many levels of symbolic links)"},
+       "cannot be opened (cannot be read: Too many levels of symbolic links)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
-    fs::remove_all(start);
-    fs::create_directory(start);
-    c.make(start / "IMG.DXA");
-    std::string ignored;
-    EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1", &ignored, "", "cd start && "), 1);
-    // What it said goes where it was started.
-    std::ifstream in(start / "said.txt");
-    const std::string said(std::istreambuf_iterator<char>(in), {});
-    EXPECT_EQ(said, "vorrendal: '" + (start / "IMG.DXA").string() + "' is " + c.said +
-                        ", not the picture archive; the game does not start\n");
-    EXPECT_FALSE(fs::exists(start / "save"));
+    fs::remove("IMG.DXA");
+    c.make("IMG.DXA");
+    std::string said;
+    EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1", &said), 0);
+    EXPECT_EQ(said, std::string("vorrendal: IMG.DXA: ") + c.fault + "; none of its files can be read\n");
+    // With the loose folder beside it, that folder is read instead, and the
+    // pictures it lacks are named one by one.
+    fs::create_directory("img");
+    EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1", &said), 0);
+    const std::string first = std::string("vorrendal: IMG.DXA: ") + c.fault + "; the loose files of img/ are read instead\n";
+    EXPECT_EQ(said.substr(0, first.size()), first);
+    EXPECT_NE(said.find("vorrendal: cannot read picture 'img/Title_TitleBack.png'\n"), std::string::npos) << said;
+    fs::remove("img");
+    fs::remove_all("IMG.DXA");
   }
+  // A link to nothing is a missing archive.
+  fs::create_symlink("nothing.dxa", "IMG.DXA");
+  std::string said;
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1", &said), 0);
+  EXPECT_EQ(said, "vorrendal: IMG.DXA: missing, and no img/ folder in its place\n");
+  // Started from a folder that holds only a FIFO of its name, that folder is
+  // the game folder, not the one beside the executable.
+  const fs::path start = fs::current_path() / "start";
+  fs::create_directory(start);
+  ASSERT_EQ(mkfifo((start / "IMG.DXA").c_str(), 0600), 0);
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1", &said, "", "cd start && "), 0);
+  std::ifstream in(start / "said.txt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+            "vorrendal: IMG.DXA: cannot be opened (not a regular file); none of its files can be read\n"
+            "vorrendal: IMG2.DXA: missing, and no img2/ folder in its place\n"
+            "vorrendal: WAV.DXA: missing, and no wav/ folder in its place\n"
+            "vorrendal: BGM.DXA: missing, and no bgm/ folder in its place\n"
+            "vorrendal: BGM2.DXA: missing, and no bgm2/ folder in its place\n"
+            "vorrendal: BGM3.DXA: missing, and no bgm3/ folder in its place\n");
 }
 
 // A video driver that shows nothing: no dialog waits where nobody can
