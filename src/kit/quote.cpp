@@ -29,11 +29,11 @@ struct CodeRange {
 };
 constexpr CodeRange kUnseenCharacters[] = {
     {.first = 0x00A0, .last = 0x00A0},   {.first = 0x00AD, .last = 0x00AD},
-    {.first = 0x034F, .last = 0x034F},   {.first = 0x1680, .last = 0x1680},
-    {.first = 0x0600, .last = 0x0605},   {.first = 0x061C, .last = 0x061C},
-    {.first = 0x06DD, .last = 0x06DD},   {.first = 0x070F, .last = 0x070F},
-    {.first = 0x0890, .last = 0x0891},   {.first = 0x08E2, .last = 0x08E2},
-    {.first = 0x115F, .last = 0x1160},   {.first = 0x17B4, .last = 0x17B5},
+    {.first = 0x034F, .last = 0x034F},   {.first = 0x0600, .last = 0x0605},
+    {.first = 0x061C, .last = 0x061C},   {.first = 0x06DD, .last = 0x06DD},
+    {.first = 0x070F, .last = 0x070F},   {.first = 0x0890, .last = 0x0891},
+    {.first = 0x08E2, .last = 0x08E2},   {.first = 0x115F, .last = 0x1160},
+    {.first = 0x1680, .last = 0x1680},   {.first = 0x17B4, .last = 0x17B5},
     {.first = 0x180B, .last = 0x180F},   {.first = 0x2000, .last = 0x200F},
     {.first = 0x2028, .last = 0x202F},   {.first = 0x205F, .last = 0x206F},
     {.first = 0x3000, .last = 0x3000},   {.first = 0x3164, .last = 0x3164},

@@ -24,11 +24,11 @@ inline constexpr std::size_t kQuotedMost = 160;
 // filler \u3164), the line and paragraph separators \u2028 and \u2029,
 // the spaces other than U+0020 (a no-break space \u00a0, the wide space
 // \u3000, \u2000 to \u200a, \u202f, \u205f) and the noncharacters
-// (\ufffe, \ufdd0); those past U+FFFF as \U000e0001. A byte that is no part of well-formed
-// UTF-8 is \xHH, a backslash is doubled, and a quote ' is \', so that a
-// value in single quotes ends where the line shows it end. What would come
-// out longer than `most` bytes keeps its start and its end, the middle cut
-// out and counted: "start...(1048412 bytes cut)...end".
+// (\ufffe, \ufdd0); those past U+FFFF as \U000e0001. A byte that is no
+// part of well-formed UTF-8 is \xHH, a backslash is doubled, and a quote '
+// is \', so that a value in single quotes ends where the line shows it end.
+// What would come out longer than `most` bytes keeps its start and its end,
+// the middle cut out and counted: "start...(1048412 bytes cut)...end".
 std::string Quoted(std::string_view bytes, std::size_t most = kQuotedMost);
 
 // A value or a path as every line the game and its tools print names one:
