@@ -200,7 +200,7 @@ bool IsGameFolder(const std::string& directory) {
 }
 
 std::string FolderWords(const std::string& directory) {
-  return (IsGameFolder(directory) ? "the game folder " : "the folder ") + kit::Quoted(DisplayPath(directory));
+  return (IsGameFolder(directory) ? "the game folder " : "the folder ") + kit::Named(DisplayPath(directory));
 }
 
 // A folder whose listing failed before one was read whole (at start-up, the

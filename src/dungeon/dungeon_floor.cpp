@@ -122,13 +122,13 @@ void CDungeon::LoadFloor(int floorNo) {
   bool valid = IsFloor(floorNo) && ReadMapFile(file, &trueBytes);
   for (int i = 0; valid && i < kMapCells; ++i) valid = trueBytes[i] <= 15;
   if (!valid) {
-    ReportLine("floor map " + kit::Quoted(file) + " is missing or damaged; the floor is all walls");
+    ReportLine("floor map " + kit::Named(file) + " is missing or damaged; the floor is all walls");
     trueBytes.assign(kMapCells, 0);
   }
   std::vector<std::uint8_t> observBytes;
   file = AutomapPath(floorNo);
   if (!IsFloor(floorNo) || !ReadMapFile(file, &observBytes)) {
-    ReportLine("automap " + kit::Quoted(file) + " is missing or short; the floor is unexplored");
+    ReportLine("automap " + kit::Named(file) + " is missing or short; the floor is unexplored");
     observBytes.assign(kMapCells, kUnexplored);
   }
   for (int row = 0; row < kMapSize; ++row) {
@@ -176,7 +176,7 @@ void CDungeon::WriteObservMap() const {
   // Every load rebuilds the working set, so a crash here loses nothing saved.
   const std::string file = AutomapPath(floor);
   if (!savedata::WriteFilePlain(file, bytes, kMapCells)) {
-    ReportLine("cannot write " + kit::Quoted(file));
+    ReportLine("cannot write " + kit::Named(file));
   }
 }
 
@@ -190,7 +190,7 @@ int CDungeon::SaveObservMap(int floorNo, int slot) const {
   const std::string path = AutomapPath(floorNo);
   const PlainFileState found = ReadPlainFileHead(path.c_str(), kMapCells, &bytes, nullptr, &error);
   if (found == PlainFileState::Unreadable || found == PlainFileState::NotAFile) {
-    savedata::FailSlotSave(slot, kit::Quoted(path) + " " + PlainFileFault(found, error));
+    savedata::FailSlotSave(slot, kit::Named(path) + " " + PlainFileFault(found, error));
     return 0;
   }
   bytes.resize(kMapCells, kUnexplored);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dungeon/event_tables.h"
+#include "kit/quote.h"
 #include "kit/report.h"
 #include "party/party.h"
 #include "playerfile/player_file.h"
@@ -35,7 +36,7 @@ bool ReadNewGameEventStates(std::vector<std::uint8_t>* bytes) {
     const std::string outcome = inert < kEventCount ? "a new game starts with events " + std::to_string(inert) +
                                                           "-" + std::to_string(kEventCount - 1) + " inert"
                                                     : "only filler bytes are missing";
-    ReportLine(path + " holds " + std::to_string(bytes->size()) + " of its " + std::to_string(kEventFileBytes) +
+    ReportLine(kit::Named(path) + " holds " + std::to_string(bytes->size()) + " of its " + std::to_string(kEventFileBytes) +
                " bytes; " + outcome);
   }
   return true;

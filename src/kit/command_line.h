@@ -28,20 +28,10 @@ inline int Usage(const char* usage, bool asked) {
   return asked ? 0 : kUsageError;
 }
 
-// A value the program was handed, or a path made from one, as the game names
-// a value in a line: quoted, so that an empty one or one with spaces shows.
-inline std::string Named(std::string_view value) { return "'" + kit::Quoted(value) + "'"; }
-
-// "'PATH' cannot be WHAT (REASON)" for a path a tool was handed or made from
-// one, the reason that of `error`.
-inline std::string NamedCannotBe(std::string_view path, const std::string& what, int error) {
-  return Named(path) + " cannot be " + what + " (" + std::strerror(error) + ")";
-}
-
 // An argument the program does not take, named as the game names one with
 // why, and the usage after it: the code to exit with.
 inline int Refuse(const char* arg, const char* usage, const std::string& why = "no such option") {
-  ReportLine(Named(arg) + ": " + why);
+  ReportLine(kit::Named(arg) + ": " + why);
   return Usage(usage, false);
 }
 

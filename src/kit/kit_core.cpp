@@ -121,7 +121,7 @@ Core& C() {
 
 // Said once; tracing stops, and the run ends at the next pump.
 void LoseTrace(Core& c, const std::string& why) {
-  ReportLine("cannot write the VORRENDAL_TRACE file " + kit::Quoted(c.tracePath) + " (" + why + "); the run ends");
+  ReportLine("cannot write the VORRENDAL_TRACE file " + kit::Named(c.tracePath) + " (" + why + "); the run ends");
   if (c.traceFile) std::fclose(c.traceFile);
   c.traceFile = nullptr;
   c.recordLost = true;
@@ -481,7 +481,7 @@ void Dump(Core& c) {
   std::string why;
   if (WritePngFile(path.c_str(), kit::detail::Screen(), kScreenWidth, kScreenHeight, false, &why)) return;
   // Said once, as the trace's loss is; no frame is dumped after it.
-  ReportLine("cannot write the VORRENDAL_DUMP frame " + kit::Quoted(path) + " (" + why + "); the run ends");
+  ReportLine("cannot write the VORRENDAL_DUMP frame " + kit::Named(path) + " (" + why + "); the run ends");
   c.dumpDir.clear();
   c.recordLost = true;
 }
@@ -537,7 +537,7 @@ void ReportOnce(const char* start, const char* what, const char* path, const cha
   key += '\0';
   key += path;
   if (!NameOnce(key)) return;
-  std::string line = std::string(start) + what + " " + kit::Quoted(path);
+  std::string line = std::string(start) + what + " " + kit::Named(path);
   if (how) line += std::string(": ") + how;
   ReportLine(line);
 }

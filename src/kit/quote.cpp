@@ -20,19 +20,24 @@ void AppendHex(unsigned value, int digits, std::string* out) {
 // left, a byte order mark inside a line), its default-ignorable code points
 // (a variation selector, the combining grapheme joiner, the Hangul fillers,
 // the code points kept for more of them), and the line and paragraph
-// separators, which some terminals and viewers take for a new line.
+// separators, which some terminals and viewers take for a new line. Then
+// the spaces other than U+0020, which read as one where a line names a value
+// (a key typed with an input method's wide space looks like two keys), and
+// the noncharacters, which no text holds.
 struct CodeRange {
   char32_t first, last;
 };
 constexpr CodeRange kUnseenCharacters[] = {
-    {.first = 0x00AD, .last = 0x00AD},   {.first = 0x034F, .last = 0x034F},
-    {.first = 0x0600, .last = 0x0605},   {.first = 0x061C, .last = 0x061C},
-    {.first = 0x06DD, .last = 0x06DD},   {.first = 0x070F, .last = 0x070F},
-    {.first = 0x0890, .last = 0x0891},   {.first = 0x08E2, .last = 0x08E2},
-    {.first = 0x115F, .last = 0x1160},   {.first = 0x17B4, .last = 0x17B5},
-    {.first = 0x180B, .last = 0x180F},   {.first = 0x200B, .last = 0x200F},
-    {.first = 0x2028, .last = 0x202E},   {.first = 0x2060, .last = 0x206F},
-    {.first = 0x3164, .last = 0x3164},   {.first = 0xFE00, .last = 0xFE0F},
+    {.first = 0x00A0, .last = 0x00A0},   {.first = 0x00AD, .last = 0x00AD},
+    {.first = 0x034F, .last = 0x034F},   {.first = 0x0600, .last = 0x0605},
+    {.first = 0x061C, .last = 0x061C},   {.first = 0x06DD, .last = 0x06DD},
+    {.first = 0x070F, .last = 0x070F},   {.first = 0x0890, .last = 0x0891},
+    {.first = 0x08E2, .last = 0x08E2},   {.first = 0x115F, .last = 0x1160},
+    {.first = 0x1680, .last = 0x1680},   {.first = 0x17B4, .last = 0x17B5},
+    {.first = 0x180B, .last = 0x180F},   {.first = 0x2000, .last = 0x200F},
+    {.first = 0x2028, .last = 0x202F},   {.first = 0x205F, .last = 0x206F},
+    {.first = 0x3000, .last = 0x3000},   {.first = 0x3164, .last = 0x3164},
+    {.first = 0xFDD0, .last = 0xFDEF},   {.first = 0xFE00, .last = 0xFE0F},
     {.first = 0xFEFF, .last = 0xFEFF},   {.first = 0xFFA0, .last = 0xFFA0},
     {.first = 0xFFF0, .last = 0xFFFB},   {.first = 0x110BD, .last = 0x110BD},
     {.first = 0x110CD, .last = 0x110CD}, {.first = 0x13430, .last = 0x1343F},
@@ -42,6 +47,7 @@ constexpr CodeRange kUnseenCharacters[] = {
 
 bool Unseen(char32_t point) {
   if (point < 0xA0) return true;  // the C1 controls
+  if ((point & 0xFFFE) == 0xFFFE) return true;  // the last two of each plane, noncharacters
   for (const CodeRange& r : kUnseenCharacters) {
     if (point >= r.first && point <= r.last) return true;
   }
@@ -126,6 +132,8 @@ std::string Shown(std::string_view bytes, std::size_t most, bool quoteKept) {
 }  // namespace
 
 std::string Quoted(std::string_view bytes, std::size_t most) { return Shown(bytes, most, false); }
+
+std::string Named(std::string_view bytes, std::size_t most) { return "'" + Shown(bytes, most, false) + "'"; }
 
 std::string QuotedProse(std::string_view bytes, std::size_t most) { return Shown(bytes, most, true); }
 

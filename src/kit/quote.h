@@ -21,13 +21,20 @@ inline constexpr std::size_t kQuotedMost = 160;
 // direction \u202a to \u202e and \u2066 to \u2069, a byte order mark
 // \ufeff, a soft hyphen \u00ad), the default-ignorable code points (the
 // combining grapheme joiner \u034f, a variation selector \ufe0f, the Hangul
-// filler \u3164) and the line and paragraph separators \u2028 and \u2029;
-// those past U+FFFF as \U000e0001. A byte that is no part of well-formed
-// UTF-8 is \xHH, a backslash is doubled, and a quote ' is \', so that a
-// value in single quotes ends where the line shows it end. What would come
-// out longer than `most` bytes keeps its start and its end, the middle cut
-// out and counted: "start...(1048412 bytes cut)...end".
+// filler \u3164), the line and paragraph separators \u2028 and \u2029,
+// the spaces other than U+0020 (a no-break space \u00a0, the wide space
+// \u3000, \u2000 to \u200a, \u202f, \u205f) and the noncharacters
+// (\ufffe, \ufdd0); those past U+FFFF as \U000e0001. A byte that is no
+// part of well-formed UTF-8 is \xHH, a backslash is doubled, and a quote '
+// is \', so that a value in single quotes ends where the line shows it end.
+// What would come out longer than `most` bytes keeps its start and its end,
+// the middle cut out and counted: "start...(1048412 bytes cut)...end".
 std::string Quoted(std::string_view bytes, std::size_t most = kQuotedMost);
+
+// A value or a path as every line the game and its tools print names one:
+// Quoted, in single quotes, so that an empty one, a space at its end or a
+// quote inside shows where it ends ('o\'brien/save').
+std::string Named(std::string_view bytes, std::size_t most = kQuotedMost);
 
 // As Quoted, but a quote ' stays as it is: for a library's own words, such
 // as SDL's "Couldn't open audio device", which stand in no quotes.

@@ -33,11 +33,11 @@ void ReportAs(const char* name) {
 
 void ReportDamagedFile(const std::string& path, const std::string& fault, const std::string& consequence,
                        Repeat repeat) {
-  ReportLine(kit::Quoted(path) + " is damaged: " + fault + "; " + consequence, repeat);
+  ReportLine(kit::Named(path) + " is damaged: " + fault + "; " + consequence, repeat);
 }
 
 std::string CannotBe(const std::string& path, const std::string& what, int error) {
-  return kit::Quoted(path) + " cannot be " + what + " (" + std::strerror(error) + ")";
+  return kit::Named(path) + " cannot be " + what + " (" + std::strerror(error) + ")";
 }
 
 bool NameOnce(const std::string& what) {

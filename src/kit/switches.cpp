@@ -136,7 +136,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // A variable as a line names it: the value in quotes, so that a space or
 // nothing at its end shows.
 std::string Setting(std::string_view name, std::string_view value) {
-  return Quoted(name) + "='" + Quoted(value) + "'";
+  return Quoted(name) + "=" + Named(value);
 }
 
 void LoadInputScript(const std::string& given, const std::string& path, Switches* out) {
@@ -176,7 +176,7 @@ void LoadInputScript(const std::string& given, const std::string& path, Switches
           if (tokens[t] == k.name) key = &k;
         if (!key) {
           if (++unknownKeys > kUnknownKeysNamed) continue;
-          std::string fault = "unknown key '" + Quoted(tokens[t]) + "'";
+          std::string fault = "unknown key " + Named(tokens[t]);
           for (const KeyAlias& alias : kKeyAliases) {
             if (tokens[t] == alias.name) fault += "; did you mean " + std::string(alias.key) + "?";
           }
@@ -190,7 +190,7 @@ void LoadInputScript(const std::string& given, const std::string& path, Switches
         faults.push_back(std::to_string(unknownKeys - kUnknownKeysNamed) + " more unknown keys");
       }
     } else {
-      faults.push_back("bad frame range '" + Quoted(tokens[0]) + "' (FIRST or FIRST-LAST, frames from 1)");
+      faults.push_back("bad frame range " + Named(tokens[0]) + " (FIRST or FIRST-LAST, frames from 1)");
     }
     if (faults.empty()) {
       out->script.push_back(std::move(held));

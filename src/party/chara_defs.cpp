@@ -111,7 +111,7 @@ bool LooseFolderUsable() {
   if (::stat(inside.c_str(), &st) == 0 || errno == ENOENT) return true;
   const std::string fault = errno == ENOTDIR ? std::string("is no folder")
                                              : PlainFileFault(PlainFileState::Unreadable, errno);
-  ReportLine(kit::Quoted(kLooseFolder) + "/ " + fault + "; the game's own pictures of the characters are shown",
+  ReportLine(kit::Named(std::string(kLooseFolder) + "/") + " " + fault + "; the game's own pictures of the characters are shown",
              Repeat::Once);
   return false;
 }
@@ -141,7 +141,7 @@ int LoadCharaPicture(int k, const char* suffix) {
   if (!LooseFolderUsable()) return LoadImageFile(fallback, 0);
   int error = 0;
   const PlainFileState found = ProbePlainFile(loose, nullptr, &error);
-  const std::string instead = std::string(fallback) + " is shown instead";
+  const std::string instead = kit::Named(fallback) + " is shown instead";
   std::string fault;
   if (found == PlainFileState::File) {
     PictureSize large;
@@ -149,7 +149,7 @@ int LoadCharaPicture(int k, const char* suffix) {
     if (picture != -1) return picture;
     if (large.w > 0) {
       // Whole, but past what the game loads: damage it is not.
-      ReportLine(kit::Quoted(loose) + " is too large: " + std::to_string(large.w) + " × " + std::to_string(large.h) +
+      ReportLine(kit::Named(loose) + " is too large: " + std::to_string(large.w) + " × " + std::to_string(large.h) +
                      " pixels, where a picture may have " + kMostPictureLimit + "; " + instead,
                  Repeat::Once);
       return LoadImageFile(fallback, 0);

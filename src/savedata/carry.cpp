@@ -57,7 +57,7 @@ bool StageAsSlot(const std::string& from, const std::string& to, io::MountRoots&
              : mounted == io::kMountUntold ? io::MountUntold(source) +
                                                  ", and a slot is never copied with one inside; move it out of the "
                                                  "slot, unmounted if it is one"
-                                           : kit::Quoted(source) +
+                                           : kit::Named(source) +
                                                  " is a mount point, and a slot is never copied with one inside; "
                                                  "unmount it, or mount it outside the slot";
       return false;
@@ -81,14 +81,14 @@ bool StageAsSlot(const std::string& from, const std::string& to, io::MountRoots&
       }
       if (!io::SetModeAndTimes(copy, st.st_mode, st.st_atim, st.st_mtim)) {
         const int error = errno;
-        *why = CannotBe(copy, "given the mode and times of " + kit::Quoted(source), error);
+        *why = CannotBe(copy, "given the mode and times of " + kit::Named(source), error);
         return false;
       }
       continue;
     }
     std::string reason;
     if (!io::LinkOrCopy(source, copy, &reason)) {
-      *why = kit::Quoted(source) + " cannot be copied into " + kit::Quoted(to) + " (" + reason + ")";
+      *why = kit::Named(source) + " cannot be copied into " + kit::Named(to) + " (" + reason + ")";
       return false;
     }
   }

@@ -222,7 +222,7 @@ void MadeOrMovedHere(const std::string& path) {
 }
 
 std::string MountUntold(const std::string& path) {
-  return kit::Quoted(path) +
+  return kit::Named(path) +
          " may be a mount point, which nothing on this system tells (statx and name_to_handle_at give no answer, "
          "and /proc/self/mountinfo cannot be read)";
 }

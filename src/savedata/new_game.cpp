@@ -155,7 +155,7 @@ bool InstallDataFolder() {
     const std::string dir = folder.substr(0, folder.size() - 1);
     struct stat st;
     if (::lstat(dir.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-      ReportLine(kit::Quoted(dir) + " is a link, not a folder; no empty slot is written through it");
+      ReportLine(kit::Named(dir) + " is a link, not a folder; no empty slot is written through it");
       continue;
     }
     if (!io::Exists(folder) && SwitchBeside(slot)) continue;

@@ -15,7 +15,7 @@ std::array<std::uint8_t, kHeaderBytes> StartingHeader();
 // The header of a slot that holds no game: FF FF at bytes 68-69.
 std::array<std::uint8_t, kHeaderBytes> MakeEmptySlotHeader();
 
-// Writes "save/data/" (relative to the working directory) with the new-game
+// Writes "save/data/" (below SetGameFolder's folder) with the new-game
 // set, and an empty header into every save slot that has none; no slot
 // where a cut switch left its saves beside it (SwitchBeside). A failure is
 // named on stderr with its file and reason.

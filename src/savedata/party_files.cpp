@@ -132,7 +132,7 @@ bool SetUpAutomaps(int slot, const SlotFiles& f, Report report) {
     std::string lost;  // the maps that could not be put back, and why
     for (int j = 0; j < i; ++j) {
       if (const std::string why = PutBack(path[j], stood[j], before[j], readError[j]); !why.empty()) {
-        lost += (lost.empty() ? "" : ", ") + kit::Quoted(path[j]) + " " + why;
+        lost += (lost.empty() ? "" : ", ") + kit::Named(path[j]) + " " + why;
       }
     }
     removeStaged();
@@ -149,7 +149,7 @@ bool SetUpAutomaps(int slot, const SlotFiles& f, Report report) {
   // A save made before the floor existed has no copy of its map.
   for (int floor = 1; slot != kDataSlot && floor <= savedata::kFloorCount; ++floor) {
     if (!f.maps[floor - 1].empty()) continue;
-    ReportLine(kit::Quoted(savedata::SlotPath(slot, AutomapCopyName(floor).c_str())) + " is missing; floor " +
+    ReportLine(kit::Named(savedata::SlotPath(slot, AutomapCopyName(floor).c_str())) + " is missing; floor " +
                    std::to_string(floor) + " starts unexplored",
                Repeat::Once);
   }
@@ -300,11 +300,11 @@ constexpr const char* kNoNewGame = "a new game cannot start";
 namespace savedata {
 
 void ReportRefused(const std::string& path, const std::string& fault) {
-  ReportLine(kit::Quoted(path) + " " + fault + "; the save cannot be loaded", Repeat::Once);
+  ReportLine(kit::Named(path) + " " + fault + "; the save cannot be loaded", Repeat::Once);
 }
 
 void ReportNewGameRefused(const std::string& path, const std::string& fault) {
-  ReportLine(kit::Quoted(path) + " " + fault + "; " + kNoNewGame);
+  ReportLine(kit::Named(path) + " " + fault + "; " + kNoNewGame);
 }
 
 bool NeededFileStands(PlainFileState found, int error, const std::string& path,

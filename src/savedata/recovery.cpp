@@ -92,8 +92,8 @@ struct Restored {
 // stays, and a save into the slot is refused.
 bool MountedInTheWay(int slot, const std::string& path, const std::string& holds) {
   if (io::MountRoot(path) <= 0) return false;
-  const std::string live = kit::Quoted(LiveFolder(slot));
-  const std::string mounted = kit::Quoted(path) + " is a mount point, which cannot be moved to " + live +
+  const std::string live = kit::Named(LiveFolder(slot));
+  const std::string mounted = kit::Named(path) + " is a mount point, which cannot be moved to " + live +
                               "; to put it in the slot's place, unmount it and keep its files in a folder of that " +
                               "name, or mount it at " + live + " instead";
   ReportLine(live + " is not in place: " + holds + "; " + mounted +
@@ -118,16 +118,16 @@ bool RestoreSlot(int slot, std::vector<Neighbour>* around, OnceSynced& sync, Res
   if (restore == nullptr) return true;
   const std::string holds =
       restore->kind == NeighbourKind::PairNew
-          ? kit::Quoted(restore->path) + " holds the last save and " +
-                kit::Quoted(SwitchFolder(slot, SwitchHalf::Old, restore->suffix)) +
+          ? kit::Named(restore->path) + " holds the last save and " +
+                kit::Named(SwitchFolder(slot, SwitchHalf::Old, restore->suffix)) +
                 " the one before it; keep both, as the last alone would be taken for a cut save and removed"
-          : kit::Quoted(restore->path) + " holds the save set aside last";
+          : kit::Named(restore->path) + " holds the save set aside last";
   if (MountedInTheWay(slot, restore->path, holds)) return false;
   if (!io::Rename(restore->path, live)) {
     // Every folder stays: each may be the only copy of a save.
     const int error = errno;
-    const std::string why = CannotBe(restore->path, "moved to " + kit::Quoted(live), error);
-    ReportLine(kit::Quoted(live) + " is not in place: " + why + "; " + holds +
+    const std::string why = CannotBe(restore->path, "moved to " + kit::Named(live), error);
+    ReportLine(kit::Named(live) + " is not in place: " + why + "; " + holds +
                    "; they stay where they stand, and the next look at the slot tries again",
                Repeat::Once);
     notInPlace[slot] = "its save stands beside it, not in place, and the next look at the slot tries again to put it "
@@ -153,7 +153,7 @@ bool FinishClearing(int slot, std::vector<Neighbour>* around) {
                                   [](const Neighbour& n) { return n.kind == NeighbourKind::Whole && n.folder; });
   if (whole == around->end()) return true;
   // Never the slot cleared for a save that cannot then be moved in.
-  if (MountedInTheWay(slot, whole->path, kit::Quoted(whole->path) + " holds the last save, whole")) return false;
+  if (MountedInTheWay(slot, whole->path, kit::Named(whole->path) + " holds the last save, whole")) return false;
   if (const std::string left = PutWholeInPlace(slot, whole->path); !left.empty()) {
     ReportLine(left, Repeat::Once);
     notInPlace[slot] = "its save stands beside it, not in place, and the next look at the slot tries again to put it "
@@ -174,7 +174,7 @@ std::string MountPointLeft(const std::string& dir, const char* then) {
            ", and no removal enters one: it stays beside the slot, whole; if nothing is mounted there, remove it "
            "yourself";
   }
-  return kit::Quoted(dir) + " is a mount point, and no removal enters one: it stays beside the slot, whole, and " +
+  return kit::Named(dir) + " is a mount point, and no removal enters one: it stays beside the slot, whole, and " +
          "once it is unmounted a later start " + then;
 }
 
@@ -182,14 +182,14 @@ std::string MountPointLeft(const std::string& dir, const char* then) {
 // `mount` inside: what is mounted there stays whole, and so does the
 // leftover around it.
 std::string MountInsideLeft(const std::string& dir, const std::string& mount, const std::string& now) {
-  const std::string left = kit::Quoted(dir) + " cannot be removed whole: ";
-  const std::string as = now == dir ? "" : " as " + kit::Quoted(now);
+  const std::string left = kit::Named(dir) + " cannot be removed whole: ";
+  const std::string as = now == dir ? "" : " as " + kit::Named(now);
   if (io::MountRoot(mount) == io::kMountUntold) {
     return left + io::MountUntold(mount) + ", and no removal enters one; what is left of it stays beside the slot" +
-           as + "; if nothing is mounted at " + kit::Quoted(mount) + ", remove " + kit::Quoted(now) + " yourself";
+           as + "; if nothing is mounted at " + kit::Named(mount) + ", remove " + kit::Named(now) + " yourself";
   }
-  return left + kit::Quoted(mount) + " is a mount point, and no removal enters one; what is left of it stays beside " +
-         "the slot" + as + ", and once " + kit::Quoted(mount) + " is unmounted a later start removes it";
+  return left + kit::Named(mount) + " is a mount point, and no removal enters one; what is left of it stays beside " +
+         "the slot" + as + ", and once " + kit::Named(mount) + " is unmounted a later start removes it";
 }
 
 // Removes the set-aside save `old`: empty once it is gone, else what is said
@@ -210,9 +210,9 @@ std::string Discard(const std::string& old, const std::string& stage) {
     return CannotBe(old, "removed", error) + "; it stays beside the slot, whole, and a later start removes it";
   }
   if (!mount.empty()) {
-    return kit::Quoted(old) + " cannot be removed: " + kit::Quoted(mount) +
+    return kit::Named(old) + " cannot be removed: " + kit::Named(mount) +
            " is a mount point, and no removal enters one; it stays beside the slot, whole, and once " +
-           kit::Quoted(mount) + " is unmounted a later start removes it";
+           kit::Named(mount) + " is unmounted a later start removes it";
   }
   if (!io::Rename(old, stage)) {
     const int error = errno;
@@ -224,13 +224,13 @@ std::string Discard(const std::string& old, const std::string& stage) {
   // would be offered as a save.
   if (!io::SyncDir(SaveFolder())) {
     const int error = errno;
-    return kit::Quoted(old) + " cannot be removed: " + CannotBe(SaveFolder(), "synced", error) +
-           "; it stays beside the slot, whole, as " + kit::Quoted(stage) + ", and a later start removes it";
+    return kit::Named(old) + " cannot be removed: " + CannotBe(SaveFolder(), "synced", error) +
+           "; it stays beside the slot, whole, as " + kit::Named(stage) + ", and a later start removes it";
   }
   if (io::RemoveFolder(stage, &mount)) return "";
   const int error = errno;
   if (!mount.empty()) return MountInsideLeft(old, mount, stage);
-  return CannotBe(old, "removed", error) + ": what is left of it stays beside the slot as " + kit::Quoted(stage) +
+  return CannotBe(old, "removed", error) + ": what is left of it stays beside the slot as " + kit::Named(stage) +
          ", and a later start removes it";
 }
 
@@ -313,7 +313,7 @@ Settled Settle(int slot, const std::vector<Neighbour>& around, const Restored& r
 
 std::string QuotedList(const std::vector<std::string>& paths) {
   std::string list;
-  for (const std::string& path : paths) list += (list.empty() ? "" : ", ") + kit::Quoted(path);
+  for (const std::string& path : paths) list += (list.empty() ? "" : ", ") + kit::Named(path);
   return list;
 }
 
@@ -321,13 +321,13 @@ std::string QuotedList(const std::vector<std::string>& paths) {
 // pair's new half is to be played: its old half alone in the slot's place
 // would leave the new one a lone staging folder, removed as a leftover.
 std::string KeptLine(const std::string& live, const Kept& k) {
-  const std::string slot = kit::Quoted(live);
-  const std::string path = kit::Quoted(k.path);
+  const std::string slot = kit::Named(live);
+  const std::string path = kit::Named(k.path);
   if (k.before.empty()) {
     return path + " holds " + k.holds + "; " + slot + " holds another, and it stays where it stands; to play it, " +
            "move " + slot + " away and rename " + path + " to " + slot + "; to drop it, remove it";
   }
-  return path + " holds " + k.holds + ", and " + kit::Quoted(k.before) + " the one before it; " + slot +
+  return path + " holds " + k.holds + ", and " + kit::Named(k.before) + " the one before it; " + slot +
          " holds another, and they stay where they stand; to play the newer, move " + slot + " away and rename " +
          path + " to " + slot + "; to drop them, remove both";
 }
@@ -344,7 +344,7 @@ void ReportSettled(int slot, const Restored& restored, const Settled& settled, c
                          settled.removed[0] == restored.putBack;
     if (!routine) {
       std::string line =
-          kit::Quoted(live) + " is back from " + kit::Quoted(restored.from) + ", the save written last";
+          kit::Named(live) + " is back from " + kit::Named(restored.from) + ", the save written last";
       if (!unsynced.empty()) line += ", but " + unsynced;
       if (!settled.waiting.empty()) {
         line += "; until a later look at the slot finds it on the disk, the saves before it stay where they stand: " +
@@ -359,8 +359,8 @@ void ReportSettled(int slot, const Restored& restored, const Settled& settled, c
     for (const std::string& why : settled.failed) ReportLine(why, Repeat::Once);
     for (const std::string& path : settled.waiting) {
       if (!NameOnce(path)) continue;
-      ReportLine(kit::Quoted(path) + " holds a save older than " + kit::Quoted(live) + "'s, but " + unsynced +
-                 "; it stays until a later look at the slot finds " + kit::Quoted(live) + " on the disk");
+      ReportLine(kit::Named(path) + " holds a save older than the one in " + kit::Named(live) + ", but " + unsynced +
+                 "; it stays until a later look at the slot finds " + kit::Named(live) + " on the disk");
     }
   }
   for (const Kept& k : settled.kept) {
@@ -391,16 +391,16 @@ std::string PutWholeInPlace(int slot, const std::string& whole) {
   if (io::Stands(live) && !io::RemoveFolder(live, &mount)) {
     const int error = errno;
     why = mount.empty() ? CannotBe(live, "cleared", error)
-                        : kit::Quoted(mount) + " is a mount point, and no removal enters one; unmount it";
+                        : kit::Named(mount) + " is a mount point, and no removal enters one; unmount it";
   } else if (!io::Rename(whole, live)) {
     const int error = errno;
-    why = CannotBe(whole, "moved to " + kit::Quoted(live), error);
+    why = CannotBe(whole, "moved to " + kit::Named(live), error);
   } else {
     return "";
   }
   const bool left = io::Stands(live);
-  return kit::Quoted(live) + " is not in place: " + why + "; " + kit::Quoted(whole) + " holds the last save, whole" +
-         (left ? ", and " + kit::Quoted(live) + " what is left of the one before it; they stay where they stand"
+  return kit::Named(live) + " is not in place: " + why + "; " + kit::Named(whole) + " holds the last save, whole" +
+         (left ? ", and " + kit::Named(live) + " what is left of the one before it; they stay where they stand"
                : "; it stays where it stands") +
          ", and the next look at the slot tries again";
 }

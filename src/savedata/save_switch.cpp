@@ -39,7 +39,7 @@ OpenSave openSaves[kSlotCount + 1];
 
 // Says on stderr why a save of the slot failed.
 void ReportNotSaved(int slot, const std::string& why) {
-  ReportLine(kit::Quoted(LiveFolder(slot)) + " was not saved: " + why + "; the slot keeps its old save");
+  ReportLine(kit::Named(LiveFolder(slot)) + " was not saved: " + why + "; the slot keeps its old save");
 }
 
 // Why saves are refused now; empty while they are allowed.
@@ -84,8 +84,8 @@ bool MakeStage(int slot, unsigned mode, OpenSave* save) {
 // Why the slot folder cannot be set aside: a rename in one folder that
 // crosses devices is an overlay's, whose lower layer moves no folder.
 std::string CannotMove(const std::string& live, const std::string& old, int error) {
-  if (error != EXDEV) return CannotBe(live, "moved to " + kit::Quoted(old), error);
-  return kit::Quoted(live) + " cannot be moved (" + std::strerror(error) +
+  if (error != EXDEV) return CannotBe(live, "moved to " + kit::Named(old), error);
+  return kit::Named(live) + " cannot be moved (" + std::strerror(error) +
          "), as no folder an overlay's lower layer holds can be";
 }
 
@@ -102,10 +102,10 @@ Switched ClearAndReplace(int slot, const OpenSave& save, std::string* why) {
   const std::string live = LiveFolder(slot);
   const std::string move = CannotMove(live, save.old, EXDEV);
   const std::string whatToDo = "; to save into it, copy it to a folder of another name, remove it and rename the copy "
-                               "to " + kit::Quoted(live);
+                               "to " + kit::Named(live);
   if (!io::Rename(save.stage, save.whole)) {
     const int error = errno;
-    *why = move + ", and " + CannotBe(save.stage, "renamed to " + kit::Quoted(save.whole), error) + whatToDo;
+    *why = move + ", and " + CannotBe(save.stage, "renamed to " + kit::Named(save.whole), error) + whatToDo;
     return Switched::Kept;
   }
   if (!io::SyncDir(SaveFolder())) {
@@ -115,9 +115,9 @@ Switched ClearAndReplace(int slot, const OpenSave& save, std::string* why) {
     // not: back under the staging name, the save is removed as one never
     // made.
     if (io::Rename(save.whole, save.stage)) return Switched::Kept;
-    ReportLine(kit::Quoted(live) + " keeps its old save for now: " + unsynced + ", and " +
-               CannotBe(save.whole, "renamed back to " + kit::Quoted(save.stage), errno) + "; " +
-               kit::Quoted(save.whole) +
+    ReportLine(kit::Named(live) + " keeps its old save for now: " + unsynced + ", and " +
+               CannotBe(save.whole, "renamed back to " + kit::Named(save.stage), errno) + "; " +
+               kit::Named(save.whole) +
                " holds the new save, whole, and the next look at the slot puts it in its place");
     return Switched::NotInPlace;
   }
@@ -177,21 +177,21 @@ bool BeginSlotSave(int slot) {
   const std::string live = LiveFolder(slot);
   if (SlotNotInPlace(slot)) {
     // A save here would stand in the place of the one that did not come back.
-    ReportLine(kit::Quoted(live) + " was not saved: " + NotInPlaceReason(slot));
+    ReportLine(kit::Named(live) + " was not saved: " + NotInPlaceReason(slot));
     return false;
   }
   // A slot folder marked read-only is not to be replaced.
   if (io::Exists(live) && !io::Writable(live)) {
-    ReportNotSaved(slot, kit::Quoted(live) + " is read-only");
+    ReportNotSaved(slot, kit::Named(live) + " is read-only");
     return false;
   }
   // The switch moves the slot folder aside, which a mount point never is
   // (where nothing tells one, the move itself fails on one, and the old
   // save stays).
   if (io::MountRoot(live) == 1) {
-    ReportNotSaved(slot, kit::Quoted(live) + " is a mount point, which a save cannot move aside; to save into it, " +
+    ReportNotSaved(slot, kit::Named(live) + " is a mount point, which a save cannot move aside; to save into it, " +
                              "unmount it and keep its files in a folder of that name, or mount " +
-                             kit::Quoted(SaveFolder()) + " instead");
+                             kit::Named(SaveFolder()) + " instead");
     return false;
   }
   if (!io::MakeDir(SaveFolder())) {
@@ -271,23 +271,23 @@ bool CommitSlotSave(int slot, bool* unsynced) {
     }
     if (!io::Rename(stage, live)) {
       const int error = errno;
-      const std::string why = CannotBe(stage, "moved to " + kit::Quoted(live), error);
+      const std::string why = CannotBe(stage, "moved to " + kit::Named(live), error);
       if (io::Rename(save.old, live)) return fail(why);
       // Neither save stands in the slot's place. Both stay, a pair that the
       // next recovery restores (the new save, complete and synced); removing
       // the staging folder now, a crash halfway would leave it cut beside the
       // set-aside slot, taken for the pair.
       const int backError = errno;
-      const std::string back = CannotBe(save.old, "moved back to " + kit::Quoted(live), backError);
-      ReportLine(kit::Quoted(live) + " is not in place: " + why + ", and " + back +
+      const std::string back = CannotBe(save.old, "moved back to " + kit::Named(live), backError);
+      ReportLine(kit::Named(live) + " is not in place: " + why + ", and " + back +
                  "; the new save and the old stay beside it, and the next look at the slot puts the new one in its "
                  "place");
       return false;
     }
   }
   if (!save.linkedTo.empty()) {
-    const std::string linkedTo = kit::Quoted(save.linkedTo);
-    ReportLine(kit::Quoted(live) + " was a link to " + linkedTo + "; the slot is a folder of its own now, and " +
+    const std::string linkedTo = kit::Named(save.linkedTo);
+    ReportLine(kit::Named(live) + " was a link to " + linkedTo + "; the slot is a folder of its own now, and " +
                linkedTo + " keeps the save before this one");
   }
   // The old slot (under the staging name after an exchange, else set aside)
@@ -297,8 +297,8 @@ bool CommitSlotSave(int slot, bool* unsynced) {
   if (!io::SyncDir(SaveFolder())) {
     const std::string why = CannotBe(SaveFolder(), "synced", errno);
     const std::string kept = !exchanged || io::Rename(stage, save.old) ? save.old : stage;
-    ReportLine(kit::Quoted(live) + " was saved, but " + why + "; a crash may undo the save, and " +
-               kit::Quoted(kept) + " keeps the save before it until a start finds the new one on the disk");
+    ReportLine(kit::Named(live) + " was saved, but " + why + "; a crash may undo the save, and " +
+               kit::Named(kept) + " keeps the save before it until a start finds the new one on the disk");
     if (unsynced != nullptr) *unsynced = true;
     return false;
   }
@@ -306,11 +306,11 @@ bool CommitSlotSave(int slot, bool* unsynced) {
   // named only the folder left would read as a failed save.
   if (std::string mount; exchanged && !io::RemoveFolder(stage, &mount)) {
     const int error = errno;
-    ReportLine(kit::Quoted(live) + " was saved, but the save before it stays: " + LeftoverLeft(stage, error, mount),
+    ReportLine(kit::Named(live) + " was saved, but the save before it stays: " + LeftoverLeft(stage, error, mount),
                Repeat::Once);
   }
   if (const std::string why = exchanged ? "" : DiscardSetAside(save.old, stage); !why.empty()) {
-    ReportLine(kit::Quoted(live) + " was saved, but " + why, Repeat::Once);
+    ReportLine(kit::Named(live) + " was saved, but " + why, Repeat::Once);
   }
   return true;
 }

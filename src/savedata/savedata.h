@@ -42,6 +42,10 @@ inline constexpr int kFloorCount = 30;
 // game folder ("save/data/"), so a rebuilt game never plays stale ones.
 void SetSaveFolder(const std::string& folder);
 const std::string& SaveFolder();
+// For the tool that writes a game folder's data files from outside it: the
+// save folder and the data folder below `folder`, so that every path it
+// names in a line is one under the folder it was handed.
+void SetGameFolder(const std::string& folder);
 // A working file: SaveFolder() + "/data/" + name.
 std::string WorkPath(const char* name);
 
@@ -55,7 +59,8 @@ int LockSaveFolder();
 // reason `error` (an errno value) and what then goes unguarded.
 void ReportUnguarded(const std::string& lockFile, int error, const char* unguarded);
 
-// "save/data/" for slot 0, "save/save1/" to "save/save3/" for 1-3.
+// "save/data/" for slot 0 (below SetGameFolder's folder), "save/save1/" to
+// "save/save3/" for 1-3.
 std::string SlotFolder(int slot);
 // The slot's file to read: SlotFolder(slot) + name.
 std::string SlotPath(int slot, const char* name);

@@ -30,6 +30,10 @@ std::string& WorkFolder() {
   static std::string work = "save/data/";
   return work;
 }
+std::string& DataFolder() {
+  static std::string data = "save/data/";
+  return data;
+}
 
 // The save folder this process has locked, and the process (a forked copy
 // holds no lock of its own).
@@ -53,6 +57,12 @@ void SetSaveFolder(const std::string& folder) {
 
 const std::string& SaveFolder() { return Root(); }
 
+void SetGameFolder(const std::string& folder) {
+  const std::string save = folder + (folder.empty() || folder.back() == '/' ? "" : "/") + "save";
+  SetSaveFolder(save);
+  DataFolder() = save + "/data/";
+}
+
 int LockSaveFolder() {
   const int locked = io::MakeDir(Root()) ? io::LockFolder(Root()) : -1;
   const int error = errno;
@@ -64,7 +74,7 @@ int LockSaveFolder() {
 }
 
 void ReportUnguarded(const std::string& lockFile, int error, const char* unguarded) {
-  ReportLine("cannot lock " + kit::Quoted(lockFile) + " (" + io::LockFault(lockFile, error) +
+  ReportLine("cannot lock " + kit::Named(lockFile) + " (" + io::LockFault(lockFile, error) +
                  "); the game plays on, but " + unguarded,
              Repeat::Once);
 }
@@ -73,7 +83,7 @@ std::string WorkPath(const char* name) { return WorkFolder() + name; }
 
 std::string SlotFolder(int slot) {
   // The new-game files: the game folder's, wherever the saves go.
-  if (slot == 0) return "save/data/";
+  if (slot == 0) return DataFolder();
   return LiveFolder(slot) + "/";
 }
 

@@ -67,7 +67,7 @@ bool MakeFolders(const fs::path& dir, std::string* why) {
     struct stat st;
     if (::stat(at.c_str(), &st) == 0) {
       if (S_ISDIR(st.st_mode)) continue;  // a link to a folder is a folder
-      *why = kit::Quoted(at.string()) + " is no folder";
+      *why = kit::Named(at.string()) + " is no folder";
       return false;
     }
     if (errno != ENOENT) {
@@ -77,7 +77,7 @@ bool MakeFolders(const fs::path& dir, std::string* why) {
     if (::mkdir(at.c_str(), 0755) == 0) continue;
     const int error = errno;
     if (error == EEXIST && ::stat(at.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;  // made meanwhile
-    *why = error == EEXIST ? kit::Quoted(at.string()) + " is no folder" : CannotBe(at.string(), "made", error);
+    *why = error == EEXIST ? kit::Named(at.string()) + " is no folder" : CannotBe(at.string(), "made", error);
     return false;
   }
   return true;
@@ -120,7 +120,7 @@ Carried CarryOldFolder(const fs::path& from, const fs::path& to, std::string* re
   }
   if (!savedata::io::SetModeAndTimes(to.string(), st.st_mode, st.st_atim, st.st_mtim)) {
     const int error = errno;
-    *why = CannotBe(to.string(), "given the mode and times of " + kit::Quoted(from.string()), error);
+    *why = CannotBe(to.string(), "given the mode and times of " + kit::Named(from.string()), error);
     return Carried::Failed;
   }
   return Carried::Whole;
@@ -184,7 +184,7 @@ std::string Staying(const fs::path& dir, const std::vector<std::string>& names) 
   std::string said;
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (i > 0) said += i + 1 == names.size() ? " and " : ", ";
-    said += kit::Quoted((dir / names[i]).string());
+    said += kit::Named((dir / names[i]).string());
   }
   return said + (names.size() == 1 ? " stays" : " stay");
 }
@@ -205,8 +205,8 @@ Carried CarrySlotSet(const fs::path& gameSave, const fs::path& to, const fs::pat
   }
   if (made == set.size()) return Carried::Whole;
   const fs::path save = user / "save";
-  ReportLine(Staying(gameSave, set) + " in the game folder, not copied to " + kit::Quoted(save.string()) + ": " +
-             reason + "; each start tries again while " + kit::Quoted((save / SlotName(slot)).string()) +
+  ReportLine(Staying(gameSave, set) + " in the game folder, not copied to " + kit::Named(save.string()) + ": " +
+             reason + "; each start tries again while " + kit::Named((save / SlotName(slot)).string()) +
              " is empty");
   for (std::size_t i = 0; i <= made; ++i) {
     if (!savedata::io::RemoveFolder((to / set[i]).string())) {
@@ -231,8 +231,8 @@ bool CarryOldSlotAndBeside(const fs::path& game, const fs::path& staged, const f
   const std::vector<std::string> set = SlotSet(gameSave, slot, beside);
   if (unlisted != 0) {
     ReportLine(CannotBe(gameSave.string(), "listed", unlisted) + "; what a cut save left beside slot " +
-               std::to_string(slot) + " stays in the game folder, not copied to " + kit::Quoted(save.string()) +
-               (set.empty() ? "; each start tries again while " + kit::Quoted((save / SlotName(slot)).string()) +
+               std::to_string(slot) + " stays in the game folder, not copied to " + kit::Named(save.string()) +
+               (set.empty() ? "; each start tries again while " + kit::Named((save / SlotName(slot)).string()) +
                                   " is empty"
                             : ""));
   }
@@ -251,9 +251,9 @@ bool CarryOldSlotAndBeside(const fs::path& game, const fs::path& staged, const f
 std::string NotEntered(const std::string& mount, const std::string& dir) {
   if (savedata::io::MountRoot(mount) == savedata::io::kMountUntold) {
     return savedata::io::MountUntold(mount) + ", and no removal enters one; if nothing is mounted there, remove " +
-           kit::Quoted(dir) + " yourself";
+           kit::Named(dir) + " yourself";
   }
-  return kit::Quoted(mount) + " is a mount point, and no removal enters one; unmount it";
+  return kit::Named(mount) + " is a mount point, and no removal enters one; unmount it";
 }
 
 // The first start: a folder made aside and renamed whole, so a start that
@@ -264,7 +264,7 @@ bool CopyOldSaves(const fs::path& game, const fs::path& user, std::string* why) 
   const fs::path staged = user / "save.first", save = user / "save";
   if (std::string mount; !savedata::io::RemoveFolder(staged.string(), &mount)) {
     *why = mount.empty() ? CannotBe(staged.string(), "cleared", errno)
-                         : kit::Quoted(staged.string()) + " cannot be cleared: " + NotEntered(mount, staged.string());
+                         : kit::Named(staged.string()) + " cannot be cleared: " + NotEntered(mount, staged.string());
     return false;
   }
   for (const fs::path& dir : {staged, staged / "data"}) {
@@ -287,14 +287,14 @@ bool CopyOldSaves(const fs::path& game, const fs::path& user, std::string* why) 
   }
   if (!savedata::io::Rename(staged.string(), save.string())) {
     const int error = errno;
-    *why = CannotBe(staged.string(), "renamed to " + kit::Quoted(save.string()), error);
+    *why = CannotBe(staged.string(), "renamed to " + kit::Named(save.string()), error);
     return false;
   }
   // The saves are in place and are used: only a power cut before the
   // system writes the folder out could bring back the start without them,
   // which copies them again from the game folder.
   if (!savedata::io::SyncDir(user.string())) {
-    ReportLine("the old saves are copied to " + kit::Quoted(save.string()) + ", but not yet synced: " +
+    ReportLine("the old saves are copied to " + kit::Named(save.string()) + ", but not yet synced: " +
                CannotBe(user.string(), "synced", errno));
   }
   return true;
@@ -318,7 +318,7 @@ bool MoveInto(const fs::path& staged, const fs::path& save, const std::vector<st
     }
     if (moved) continue;
     const int error = errno;
-    *why = CannotBe(from, "moved to " + kit::Quoted(to), error);
+    *why = CannotBe(from, "moved to " + kit::Named(to), error);
     while (i-- > 0) savedata::io::RenameNew((save / set[i]).string(), (staged / set[i]).string());
     return false;
   }
@@ -335,8 +335,8 @@ bool MoveInto(const fs::path& staged, const fs::path& save, const std::vector<st
 // removed, the next start says so of that save).
 void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
   const fs::path save = user / "save", gameSave = game / "save", note = save / LeftNote(slot);
-  const std::string place = kit::Quoted((save / SlotName(slot)).string());
-  const std::string stays = kit::Quoted((gameSave / SlotName(slot)).string()) +
+  const std::string place = kit::Named((save / SlotName(slot)).string());
+  const std::string stays = kit::Named((gameSave / SlotName(slot)).string()) +
                             " stays in the game folder, and the next start tries again";
   std::vector<std::string> mine, beside;
   for (const auto& [dir, names] : {std::pair{save, &mine}, std::pair{gameSave, &beside}}) {
@@ -365,8 +365,8 @@ void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
     }
     if (carried != Carried::Whole || !MoveInto(staged, save, set, &why)) {
       if (carried != Carried::Left) {
-        ReportLine(kit::Quoted((gameSave / SlotName(slot)).string()) + " cannot be copied to " +
-                   kit::Quoted(save.string()) + " now: " + why + "; it stays in the game folder, and each start "
+        ReportLine(kit::Named((gameSave / SlotName(slot)).string()) + " cannot be copied to " +
+                   kit::Named(save.string()) + " now: " + why + "; it stays in the game folder, and each start "
                    "tries again while " + place + " is empty");
       }
       return;
@@ -374,7 +374,7 @@ void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
     // The slot is in place and is used, as the first start's copy is.
     if (!savedata::io::SyncDir(save.string())) {
       const int error = errno;
-      ReportLine(kit::Quoted((gameSave / SlotName(slot)).string()) + " is copied to " + kit::Quoted(save.string()) +
+      ReportLine(kit::Named((gameSave / SlotName(slot)).string()) + " is copied to " + kit::Named(save.string()) +
                  ", but not yet synced: " + CannotBe(save.string(), "synced", error));
     }
   } else if (!set.empty()) {
@@ -427,7 +427,7 @@ void RemoveLeftoverCopies(const fs::path& path) {
   std::vector<std::string> names;
   if (!savedata::io::ListEntries(dir.string(), &names)) {
     const int error = errno;
-    ReportLine(CannotBe(dir.string(), "listed", error) + "; copies of " + kit::Quoted(path.filename().string()) +
+    ReportLine(CannotBe(dir.string(), "listed", error) + "; copies of " + kit::Named(path.filename().string()) +
                " that earlier starts left stay, and the next start tries again");
     return;
   }
@@ -456,62 +456,40 @@ void CreateNew(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
   std::string fault;
   bool placed = false;
   if (!savedata::io::WriteNew(staged, bytes.data(), bytes.size(), true)) {
-    fault = kit::Quoted(staged) + " cannot be written (" + std::strerror(errno) + ")";
+    fault = kit::Named(staged) + " cannot be written (" + std::strerror(errno) + ")";
   } else if (!savedata::io::LinkNew(staged, path.string()) && errno != EEXIST) {
     const int linkError = errno;
     placed = savedata::io::RenameNew(staged, path.string());
     const int renameError = errno;
     if (!placed && renameError != EEXIST) {
-      fault = kit::Quoted(staged) + " cannot be linked (" + std::strerror(linkError) + ") nor renamed (" +
+      fault = kit::Named(staged) + " cannot be linked (" + std::strerror(linkError) + ") nor renamed (" +
               std::strerror(renameError) + ") into its place";
     }
   }
   if (!placed) savedata::io::RemoveFile(staged);
   if (!fault.empty()) {
-    ReportLine(kit::Quoted(path.string()) + " is not made: " + fault + "; the game folder's is read");
+    ReportLine(kit::Named(path.string()) + " is not made: " + fault + "; the game folder's is read");
   }
 }
 
 }  // namespace
 
 bool IsGameFolder(const std::string& dir) {
-  std::error_code e;
-  return fs::is_regular_file(fs::path(dir) / "IMG.DXA", e) ||
-         fs::is_directory(fs::path(dir) / "img", e);
-}
-
-std::string ArchiveFault(const std::string& dir) {
-  const std::string path = (fs::path(dir) / "IMG.DXA").string();
+  // Whatever stands at the archive's name marks the folder, an archive that
+  // cannot be read too: that is damage, not absence, and no other folder is
+  // played from in its place, unseen. The start-up check names it as it
+  // names the other archives, and reads a loose img/ in its place.
   struct stat st;
-  if (::lstat(path.c_str(), &st) != 0) return "";  // none there
-  const auto is = [&path](const std::string& what) {
-    return "'" + kit::Quoted(path) + "' is " + what + ", not the picture archive";
-  };
-  if (::stat(path.c_str(), &st) != 0) {
-    const int error = errno;
-    return is(error == ENOENT ? "a link to nothing" : std::string("a link that cannot be followed (") +
-                                                          std::strerror(error) + ")");
-  }
-  if (S_ISREG(st.st_mode)) return "";
-  if (S_ISDIR(st.st_mode)) return is("a folder");
-  if (S_ISFIFO(st.st_mode)) return is("a FIFO");
-  if (S_ISSOCK(st.st_mode)) return is("a socket");
-  return is("a device");
+  std::error_code e;
+  return ::lstat((fs::path(dir) / "IMG.DXA").c_str(), &st) == 0 || fs::is_directory(fs::path(dir) / "img", e);
 }
 
-std::string FindGameFolder(const std::string& workingDir, const std::string& executable, std::string* fault) {
+std::string FindGameFolder(const std::string& workingDir, const std::string& executable) {
   const fs::path beside = fs::path(executable).parent_path();
   const fs::path candidates[] = {workingDir, beside / "game",
                                  beside.parent_path() / "share" / "vorrendal"};
   for (const fs::path& dir : candidates) {
-    if (dir.empty()) continue;
-    // An archive there that cannot be read is damage, not absence: no other
-    // folder is played from in its place, unseen.
-    if (std::string why = ArchiveFault(dir.string()); !why.empty()) {
-      if (fault) *fault = std::move(why);
-      return "";
-    }
-    if (!IsGameFolder(dir.string())) continue;
+    if (dir.empty() || !IsGameFolder(dir.string())) continue;
     std::error_code e;
     const fs::path found = fs::canonical(dir, e);
     return e ? dir.string() : found.string();
@@ -555,7 +533,7 @@ bool FillUserFolder(const std::string& gameDir, const std::string& userDir, std:
     const bool filled = ::stat(save.c_str(), &st) == 0 || CopyOldSaves(game, user, why);
     savedata::io::Unlock(lock);
     if (!filled) {
-      *why = "the old saves cannot be copied to " + kit::Quoted(save.string()) + ": " + *why;
+      *why = "the old saves cannot be copied to " + kit::Named(save.string()) + ": " + *why;
       return false;
     }
     // A folder the game cannot write fails above and is said so by the caller.
@@ -591,11 +569,11 @@ std::string SaveFolderFault(const std::string& userDir) {
       }
       if (!stands || !S_ISDIR(st.st_mode)) return "";
       const std::string why = kit::switches::NewEntryFault(up.string());
-      return why.empty() ? "" : kit::Quoted(up.string()) + " cannot be written (" + why + ")";
+      return why.empty() ? "" : kit::Named(up.string()) + " cannot be written (" + why + ")";
     }
-    if (!S_ISDIR(st.st_mode)) return kit::Quoted(dir.string()) + " is no folder";
+    if (!S_ISDIR(st.st_mode)) return kit::Named(dir.string()) + " is no folder";
     if (const std::string why = kit::switches::NewEntryFault(dir.string()); !why.empty()) {
-      return kit::Quoted(dir.string()) + " cannot be written (" + why + ")";
+      return kit::Named(dir.string()) + " cannot be written (" + why + ")";
     }
   }
   return "";
@@ -614,16 +592,11 @@ int EnterGameFolder(const std::string& saveDir, Places* found) {
   std::error_code e;
   const std::string working = fs::current_path(e).string();
   const std::string executable = fs::read_symlink("/proc/self/exe", e).string();
-  std::string fault;
-  found->game = FindGameFolder(working, executable, &fault);
+  found->game = FindGameFolder(working, executable);
   // Named before the change of folder: a relative one is taken from here.
   found->user = UserFolder(saveDir.c_str(), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-  if (!fault.empty()) {
-    ReportLine(fault + "; the game does not start");
-    return 1;
-  }
   if (found->game.empty() || chdir(found->game.c_str()) != 0) {
-    ReportLine("no game folder in " + kit::Quoted(working) + " or beside " + kit::Quoted(executable) +
+    ReportLine("no game folder in " + kit::Named(working) + " or beside " + kit::Named(executable) +
                " (the folder with IMG.DXA); start the game with scripts/play or from its game folder");
     return 1;
   }
@@ -632,12 +605,10 @@ int EnterGameFolder(const std::string& saveDir, Places* found) {
 
 namespace {
 
-std::string QuotedPath(const std::string& path) { return "'" + kit::Quoted(path) + "'"; }
-
 // A folder asked for is that folder or none: saves kept in the game folder
 // instead would be lost to the player who looks for them there.
 int RefuseAskedFolder(const std::string& user, const std::string& why) {
-  ReportLine("VORRENDAL_SAVE_DIR: cannot keep the saves in " + QuotedPath(user + "/save") + ": " + why);
+  ReportLine("VORRENDAL_SAVE_DIR: cannot keep the saves in " + kit::Named(user + "/save") + ": " + why);
   return command_line::kUsageError;
 }
 
@@ -654,7 +625,6 @@ int SetUpSaveFolder(const std::string& saveDir, const Places& places) {
   std::error_code e;
   const std::string& game = places.game;
   const std::string& user = places.user;
-  const auto quoted = QuotedPath;
   std::string why = places.fault;
   if (user.empty() || !why.empty() || !FillUserFolder(game, user, &why)) {
     // One line: what is in the way, and where the saves are kept instead.
@@ -662,14 +632,14 @@ int SetUpSaveFolder(const std::string& saveDir, const Places& places) {
     if (user.empty()) {
       ReportLine(
           "cannot use a folder of your own for the saves (neither XDG_DATA_HOME nor HOME is a path from the "
-          "root); they stay in " + quoted(game + "/save"));
+          "root); they stay in " + kit::Named(game + "/save"));
     } else if (fs::is_directory(fs::path(user) / "save", e)) {
       // The slots shown are not the player's: say where they are.
-      ReportLine("cannot use " + quoted(user) + " for the saves: " + why + "; this start keeps them in " +
-                 quoted(game + "/save") + ", and the slots in " + quoted(user + "/save") + " are not shown");
+      ReportLine("cannot use " + kit::Named(user) + " for the saves: " + why + "; this start keeps them in " +
+                 kit::Named(game + "/save") + ", and the slots in " + kit::Named(user + "/save") + " are not shown");
     } else {
-      ReportLine("cannot use " + quoted(user) + " for the saves: " + why + "; they stay in " +
-                 quoted(game + "/save"));
+      ReportLine("cannot use " + kit::Named(user) + " for the saves: " + why + "; they stay in " +
+                 kit::Named(game + "/save"));
     }
     return command_line::kGoOn;
   }

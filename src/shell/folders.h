@@ -10,22 +10,15 @@
 
 namespace folders {
 
-// A folder the game can run from: it holds the picture archive, or the loose
-// picture folder of a development tree.
+// A folder the game can run from: something stands at the picture archive's
+// name (an archive that cannot be read too), or it holds the loose picture
+// folder of a development tree.
 bool IsGameFolder(const std::string& dir);
-
-// Why the IMG.DXA in `dir` cannot be the picture archive, in words that
-// name it (a FIFO, a folder, a link to nothing...); empty when it is a
-// regular file or nothing stands at its name.
-std::string ArchiveFault(const std::string& dir);
 
 // The game folder: the working directory when it is one, else the one that
 // goes with the executable ("game" beside it, as in the build tree, or
-// "../share/vorrendal" of an installed game). Empty when there is none, or
-// when the first of them that holds an IMG.DXA holds one that is no regular
-// file: *fault then says so (ArchiveFault).
-std::string FindGameFolder(const std::string& workingDir, const std::string& executable,
-                           std::string* fault = nullptr);
+// "../share/vorrendal" of an installed game). Empty when there is none.
+std::string FindGameFolder(const std::string& workingDir, const std::string& executable);
 
 // The player's folder: VORRENDAL_SAVE_DIR when set, else
 // $XDG_DATA_HOME/vorrendal, else ~/.local/share/vorrendal. Empty when none

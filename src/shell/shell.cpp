@@ -199,7 +199,7 @@ void RunMainLoop(const Scenes& scenes) {
 }
 
 int ReportAlreadyRunning(const char* saveFolder) {
-  ReportLine("the game is already running with the saves in " + kit::Quoted(saveFolder) + "; this copy ends");
+  ReportLine("the game is already running with the saves in " + kit::Named(saveFolder) + "; this copy ends");
   if (!HeadlessRun() && kit::MissingDisplay().empty() && !kit::DisplayShowsNothing()) {
     ShowChoiceDialog(kWindowTitle, "終了", "ゲームはすでに起動しています", {}, 0);
   }
@@ -231,8 +231,8 @@ int RunGame() {
   // taken, and the line says why nothing asks.
   const bool unseen = !HeadlessRun() && kit::DisplayShowsNothing();
   if (unseen) {
-    ReportLine("SDL's video driver '" + kit::Quoted(kit::VideoDriverInUse()) +
-               "' shows nothing: the game plays in a window nobody sees, without the window-mode dialog, until "
+    ReportLine("SDL's video driver " + kit::Named(kit::VideoDriverInUse()) +
+               " shows nothing: the game plays in a window nobody sees, without the window-mode dialog, until "
                "VORRENDAL_FRAMES, the input script or Ctrl+C ends it");
   }
   const int windowed = SelectWindowMode(kWindowTitle, kWindowModePreselected, HeadlessRun() || unseen);

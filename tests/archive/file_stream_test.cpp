@@ -366,8 +366,8 @@ TEST(FileStream, AFailedListingIsNamedOnceAndNeverKept) {
   EXPECT_EQ(ReadThroughTable("img/b.png"), "archived b") << "the folder listed again";
   const std::string said = testing::internal::GetCapturedStderr();
   player_file::test::FailListing("", 0);
-  EXPECT_EQ(said, "vorrendal: cannot list the game folder " + folder.path().string() +
-                      " (Input/output error); the game cannot find its files and ends\n");
+  EXPECT_EQ(said, "vorrendal: cannot list the game folder \'" + folder.path().string() +
+                      "\' (Input/output error); the game cannot find its files and ends\n");
   EXPECT_TRUE(FileLayerLost());
   StartFileLayer();
   EXPECT_FALSE(FileLayerLost());
@@ -392,8 +392,8 @@ TEST(FileStream, TheGameFoldersListingOutlastsAFullTableOfListings) {
   EXPECT_EQ(ReadThroughTable("img/a.png"), "archived a");
   const std::string said = testing::internal::GetCapturedStderr();
   player_file::test::FailListing("", 0);
-  EXPECT_EQ(said, "vorrendal: cannot list the game folder " + folder.path().string() +
-                      " again (Input/output error); the game plays on with the names it read there before\n");
+  EXPECT_EQ(said, "vorrendal: cannot list the game folder \'" + folder.path().string() +
+                      "\' again (Input/output error); the game plays on with the names it read there before\n");
   EXPECT_FALSE(FileLayerLost());
   ReleaseUnreferencedArchives();
   StartFileLayer();
@@ -422,8 +422,8 @@ TEST(FileStream, AFolderListedWholeThatCannotBeListedAgainKeepsItsNames) {
     EXPECT_EQ(ReadThroughTable("wav/s.wav"), "loose s");
     const std::string said = testing::internal::GetCapturedStderr();
     player_file::test::FailListing("", 0);
-    EXPECT_EQ(said, "vorrendal: cannot list the game folder " + folder.path().string() +
-                        " again (Input/output error); the game plays on with the names it read there before\n");
+    EXPECT_EQ(said, "vorrendal: cannot list the game folder \'" + folder.path().string() +
+                        "\' again (Input/output error); the game plays on with the names it read there before\n");
     EXPECT_FALSE(FileLayerLost());
     ReleaseUnreferencedArchives();
   }

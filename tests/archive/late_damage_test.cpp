@@ -43,7 +43,7 @@ TEST(LateArchiveDamage, DamagedTokensAreNamedAtTheFirstRead) {
   EXPECT_EQ(ReadThroughTable("img/a.png"), "<none>");
   EXPECT_EQ(ReadThroughTable("img/a.png"), "<none>");
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            "vorrendal: IMG.DXA: 1 damaged file cannot be read: a.png\n");
+            "vorrendal: IMG.DXA: 1 damaged file cannot be read: 'a.png'\n");
   EXPECT_EQ(ReadThroughTable("img/b.png"), std::string(4000, 'b'));
 }
 

@@ -48,8 +48,8 @@ TEST(StartupCheck, AFailedListingOfTheGameFolderIsNamedAsWhatItIs) {
   const std::string said = testing::internal::GetCapturedStderr();
   player_file::test::FailListing("", 0);
   EXPECT_EQ(lines, Lines{});
-  EXPECT_EQ(said, "vorrendal: cannot list the game folder " + folder.path().string() +
-                      " (Input/output error); the game cannot find its files and ends\n");
+  EXPECT_EQ(said, "vorrendal: cannot list the game folder \'" + folder.path().string() +
+                      "\' (Input/output error); the game cannot find its files and ends\n");
   EXPECT_TRUE(FileLayerLost());
   StartFileLayer();
   EXPECT_EQ(CheckAssetArchives({"img", "wav"}, kBuiltInArchiveKey), Lines{});
@@ -155,7 +155,7 @@ TEST(StartupCheck, DamagedFilesAreNamedAndTheRestStillRead) {
   Patch32(&damaged, sizeFields[0], 3999);
   folder.Write("IMG.DXA", damaged);
   EXPECT_EQ(CheckAssetArchives({"img"}, kBuiltInArchiveKey),
-            Lines{"IMG.DXA: 1 damaged file cannot be read: a.png"});
+            Lines{"IMG.DXA: 1 damaged file cannot be read: 'a.png'"});
   EXPECT_EQ(ReadThroughTable("img/b.png"), std::string(4000, 'b'));
   ReleaseUnreferencedArchives();
 
@@ -163,7 +163,7 @@ TEST(StartupCheck, DamagedFilesAreNamedAndTheRestStillRead) {
   for (std::size_t field : sizeFields) Patch32(&damaged, field, 1);
   folder.Write("IMG.DXA", damaged);
   EXPECT_EQ(CheckAssetArchives({"img"}, kBuiltInArchiveKey),
-            Lines{"IMG.DXA: 5 damaged files cannot be read: a.png c.png d.png ..."});
+            Lines{"IMG.DXA: 5 damaged files cannot be read: 'a.png' 'c.png' 'd.png' ..."});
 }
 
 // A damaged file's name comes from the archive's tables: its bytes are shown,
@@ -183,7 +183,7 @@ TEST(StartupCheck, ADamagedFilesNameIsQuoted) {
   Patch32(&damaged, sizeField, 3999);
   folder.Write("IMG.DXA", damaged);
   EXPECT_EQ(CheckAssetArchives({"img"}, kBuiltInArchiveKey),
-            Lines{"IMG.DXA: 1 damaged file cannot be read: \\x1b[2J.png"});
+            Lines{"IMG.DXA: 1 damaged file cannot be read: '\\x1b[2J.png'"});
 }
 
 // The tables lie at the end of the file: damage there loses every file, or
@@ -230,7 +230,7 @@ TEST(StartupCheck, DamagedTablesSayWhatIsLost) {
   folder.Write("IMG.DXA", damaged);
   StartFileLayer();
   EXPECT_EQ(CheckAssetArchives({"img"}, kBuiltInArchiveKey),
-            Lines{"IMG.DXA: damaged file tables: none of the files in SUB/ can be read"});
+            Lines{"IMG.DXA: damaged file tables: none of the files in 'SUB/' can be read"});
   EXPECT_EQ(NamedAlready({"img/a.png", "img/sub/s.png", "img/SUBx/s.png"}),
             (std::vector<bool>{false, true, false}));
   StartFileLayer();

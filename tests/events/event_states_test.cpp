@@ -55,7 +55,7 @@ TEST_F(EventTest, StatesThatCannotBeWrittenAreNamed) {
   testing::internal::CaptureStderr();
   events().SaveStates(1);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vorrendal: " + std::string(kSlot1) + " cannot be written (Is a directory)\n");
+            "vorrendal: '" + std::string(kSlot1) + "' cannot be written (Is a directory)\n");
   EXPECT_TRUE(std::filesystem::is_directory(kSlot1));
 }
 

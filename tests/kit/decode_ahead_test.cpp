@@ -136,7 +136,7 @@ TEST_F(DecodeAheadTest, DamagedDataFailsAtTheFirstDrawAsOnDemand) {
     FillScreen(0x102030);
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(DrawImage(0, 0, pic, 0), -1);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "vorrendal: cannot read picture " + path + "\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "vorrendal: cannot read picture '" + path + "'\n");
     EXPECT_EQ(At(0, 0), 0x102030u);
     int w = 0, h = 0;
     EXPECT_EQ(GetImageSize(pic, &w, &h), -1);
@@ -213,7 +213,7 @@ TEST_F(SpareTimeTest, PicturesDecodedInSpareTimeDrawTheFilesPixels) {
   ExpectDrawsFile(LoadImageFile(prepared.c_str()), 31, 12, 520);
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(DrawImage(0, 0, broken, 0), -1);
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "vorrendal: cannot read picture " + damaged + "\n");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "vorrendal: cannot read picture '" + damaged + "'\n");
 }
 
 // A file prepared for a coming scene is read in spare time too: not at the

@@ -83,7 +83,7 @@ TEST_F(LateDecodeTest, DamagedDataFailsAtTheFirstDrawAndActsAsReleasedAfter) {
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(DrawImage(0, 0, pic, 0), -1);
   const std::string said = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(said, "vorrendal: cannot read picture " + path + "\n");
+  EXPECT_EQ(said, "vorrendal: cannot read picture '" + path + "'\n");
   EXPECT_EQ(At(0, 0), 0x102030u);
 
   // From then on the picture, and what shares its pixels, act as released.
@@ -244,7 +244,7 @@ TEST_F(LateDecodeTest, AWrongChecksumOfTheImageDataIsNamedOnce) {
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(DrawImage(0, 0, pic, 0), 0);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              load == 0 ? "vorrendal: damaged picture " + path +
+              load == 0 ? "vorrendal: damaged picture '" + path + "'" +
                               ": the checksum of its image data is wrong; shown as decoded\n"
                         : "");
     EXPECT_EQ(At(5, 3), 23u * 0x010203u) << "load " << load;  // pixel 23 as written
@@ -258,7 +258,7 @@ TEST_F(LateDecodeTest, AWrongChecksumOfTheImageDataIsNamedOnce) {
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(DrawImage(0, 0, pic, 0), -1);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            "vorrendal: cannot read picture " + withTheRows + "\n");
+            "vorrendal: cannot read picture '" + withTheRows + "'\n");
 }
 
 }  // namespace late_decode_test

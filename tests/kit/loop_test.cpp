@@ -139,7 +139,7 @@ TEST_F(KitTest, AFailedListingOfTheGameFolderEndsTheRunInOneLine) {
   fs::remove_all(folder);
   StartFileLayer();
   EXPECT_EQ(pumped, -1);
-  EXPECT_EQ(said, "vorrendal: cannot list the game folder " + folder.string() +
+  EXPECT_EQ(said, "vorrendal: cannot list the game folder '" + folder.string() + "'" +
                       " (Input/output error); the game cannot find its files and ends\n");
   kit::test::InitHeadless();
   EXPECT_EQ(PumpMessages(), 0) << "a new start plays";

@@ -27,8 +27,8 @@ TEST(Quoted, ShowsEveryByteAndMovesTheTerminalNowhere) {
       // A quote inside a value that stands in quotes.
       {"it's", "it\\'s"},
       {"' x='", "\\' x=\\'"},
-      // C1 controls (CSI is U+009B) and the first character past them.
-      {"\xC2\x9B" "31m\xC2\x85\xC2\xA0", "\\u009b31m\\u0085\xC2\xA0"},
+      // C1 controls (CSI is U+009B) and the first character shown past them.
+      {"\xC2\x9B" "31m\xC2\x85\xC2\xA1", "\\u009b31m\\u0085\xC2\xA1"},
       // No part of well-formed UTF-8: a stray continuation, a cut sequence,
       // overlong forms, a surrogate, past U+10FFFF, bytes no sequence starts with.
       {"\x80", "\\x80"},
@@ -59,13 +59,36 @@ TEST(Quoted, ShowsEveryByteAndMovesTheTerminalNowhere) {
       {"\xE3\x85\xA4\xEF\xBE\xA0\xE1\x85\x9F", "\\u3164\\uffa0\\u115f"},
       {"\xE2\x81\xA5\xF3\xA0\x84\x80", "\\u2065\\U000e0100"},
       {"one\xE2\x80\xA8two\xE2\x80\xA9", "one\\u2028two\\u2029"},
-      {"\xC2\xAC\xE2\x80\x8A\xE2\x80\x90\xE2\x80\xA7\xEF\xBB\xBE\xE3\x85\xA3",
-       "\xC2\xAC\xE2\x80\x8A\xE2\x80\x90\xE2\x80\xA7\xEF\xBB\xBE\xE3\x85\xA3"},
+      // Spaces other than U+0020, which read as one: a no-break space, the
+      // wide space a Japanese input method types, the Ogham space mark, the
+      // typographic spaces, the narrow no-break and the mathematical space.
+      {"Z\xE3\x80\x80X", "Z\\u3000X"},
+      {"a\xC2\xA0" "b\xE1\x9A\x80", "a\\u00a0b\\u1680"},
+      {"\xE2\x80\x80\xE2\x80\x8A\xE2\x80\xAF\xE2\x81\x9F", "\\u2000\\u200a\\u202f\\u205f"},
+      // Noncharacters, which no text holds: the last two of each plane and
+      // the run kept inside Arabic's presentation forms.
+      {"\xEF\xBF\xBE\xEF\xBF\xBF\xF4\x8F\xBF\xBF\xF0\x9F\xBF\xBE\xEF\xB7\x90\xEF\xB7\xAF",
+       "\\ufffe\\uffff\\U0010ffff\\U0001fffe\\ufdd0\\ufdef"},
+      // The characters beside those ranges show and pass.
+      {"\xC2\xAC\xE2\x80\x90\xE2\x80\xA7\xE2\x80\xB0\xE2\x81\x9E\xE3\x80\x81\xEF\xB7\x8F\xEF\xB7\xB0"
+       "\xEF\xBB\xBE\xEF\xBF\xBD\xE3\x85\xA3\xF0\x9F\xBF\xBD",
+       "\xC2\xAC\xE2\x80\x90\xE2\x80\xA7\xE2\x80\xB0\xE2\x81\x9E\xE3\x80\x81\xEF\xB7\x8F\xEF\xB7\xB0"
+       "\xEF\xBB\xBE\xEF\xBF\xBD\xE3\x85\xA3\xF0\x9F\xBF\xBD"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
     EXPECT_EQ(Quoted(c.bytes), c.shown);
   }
+}
+
+// Every value and path a line names stands in single quotes: an empty one,
+// a space at its end and a quote inside all show where it ends.
+TEST(Quoted, ANamedValueStandsInQuotes) {
+  EXPECT_EQ(kit::Named(""), "''");
+  EXPECT_EQ(kit::Named("dummy "), "'dummy '");
+  EXPECT_EQ(kit::Named("o'brien/save"), "'o\\'brien/save'");
+  EXPECT_EQ(kit::Named("Z\xE3\x80\x80X"), "'Z\\u3000X'");
+  EXPECT_EQ(kit::Named(std::string(100, '\x1b'), 12), "'\\x1b\\x1b...(97 bytes cut)...\\x1b'");
 }
 
 // A library's words stand in no quotes: a quote there is an apostrophe,

@@ -18,15 +18,15 @@ TEST(Report, ALineToSayOnceIsSaidTheFirstTimeOnly) {
     const char* said;  // what stderr shows
   } steps[] = {
       {"a/b.png", "not a regular file", Repeat::Once,
-       "vorrendal: a/b.png is damaged: not a regular file; c.png is shown instead\n"},
+       "vorrendal: 'a/b.png' is damaged: not a regular file; c.png is shown instead\n"},
       {"a/b.png", "not a regular file", Repeat::Once, ""},
       // Another fault of the same file is news.
       {"a/b.png", "cannot be read: Permission denied", Repeat::Once,
-       "vorrendal: a/b.png is damaged: cannot be read: Permission denied; c.png is shown instead\n"},
+       "vorrendal: 'a/b.png' is damaged: cannot be read: Permission denied; c.png is shown instead\n"},
       {"a/b.png", "not a regular file", Repeat::Always,
-       "vorrendal: a/b.png is damaged: not a regular file; c.png is shown instead\n"},
+       "vorrendal: 'a/b.png' is damaged: not a regular file; c.png is shown instead\n"},
       {"a/b.png", "not a regular file", Repeat::Always,
-       "vorrendal: a/b.png is damaged: not a regular file; c.png is shown instead\n"},
+       "vorrendal: 'a/b.png' is damaged: not a regular file; c.png is shown instead\n"},
       {"a/b.png", "not a regular file", Repeat::Once, ""},
   };
   for (const auto& s : steps) {
@@ -45,7 +45,7 @@ TEST(Report, ADamagedFilesPathIsQuoted) {
   testing::internal::CaptureStderr();
   ReportDamagedFile("\x1b[2J/save/DS03.kzd", "cut short", "floor 3 starts unexplored", Repeat::Always);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vorrendal: \\x1b[2J/save/DS03.kzd is damaged: cut short; floor 3 starts unexplored\n");
+            "vorrendal: '\\x1b[2J/save/DS03.kzd' is damaged: cut short; floor 3 starts unexplored\n");
 }
 
 // The kit's lines about pictures and sounds share the one memory of lines
@@ -59,7 +59,7 @@ TEST_F(KitTest, APicturesLineIsForgottenWithTheOtherLinesSaidOnce) {
     EXPECT_EQ(LoadImageFile(path.c_str()), -1);
     EXPECT_EQ(LoadImageFile(path.c_str()), -1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "vorrendal: cannot read picture " + TempPath("") + "\\x1b[2J.png\n");
+              "vorrendal: cannot read picture '" + TempPath("") + "\\x1b[2J.png'\n");
   }
 }
 

@@ -337,7 +337,7 @@ TEST_F(DecodeAheadSoundTest, DamagedSoundsThatStillPlayAreNamedOnce) {
       const int sound = LoadSoundFile(path.c_str(), 1);
       const std::string said = ::testing::internal::GetCapturedStderr();
       EXPECT_GT(sound, 0) << c.name;
-      EXPECT_EQ(said, c.said && load == 0 ? "vorrendal: damaged sound " + path + ": " + c.said + "\n"
+      EXPECT_EQ(said, c.said && load == 0 ? "vorrendal: damaged sound '" + path + "': " + c.said + "\n"
                                           : std::string())
           << c.name << ", load " << load;
       ReleaseSound(sound);

@@ -118,7 +118,7 @@ TEST_F(WindowDeathTest, AWindowTheDisplayRefusesIsSaidInOneLine) {
         std::_Exit(kit::OpenDialogWindow("Vorrendal ver3.01", 180, 110) == -1 ? 1 : 0);
       },
       ::testing::ExitedWithCode(1),
-      "^vorrendal: cannot open the dialog window on the display DISPLAY=" + std::string(kNoDisplay) +
+      "^vorrendal: cannot open the dialog window on the display DISPLAY='" + std::string(kNoDisplay) + "'" +
           ": [^\n]+\n$");
   EXPECT_EXIT(
       {
@@ -128,7 +128,7 @@ TEST_F(WindowDeathTest, AWindowTheDisplayRefusesIsSaidInOneLine) {
         std::_Exit(InitPlatform() == -1 ? 1 : 0);
       },
       ::testing::ExitedWithCode(1),
-      "^vorrendal: cannot open the game window on the display DISPLAY=" + std::string(kNoDisplay) +
+      "^vorrendal: cannot open the game window on the display DISPLAY='" + std::string(kNoDisplay) + "'" +
           ": [^\n]+\n$");
 }
 

@@ -171,8 +171,8 @@ TEST_F(PartyTest, ALooseFileThatGivesNoPictureIsNamedAndTheShippedOneLoaded) {
     EXPECT_EQ(lines, (std::vector<std::string>{"LoadWholeImageFile\t\"" + loose + "\"\t-1",
                                                "LoadImageFile\t\"" + shipped + "\",0\t-1"}));
     // The shipped picture is missing too, and said so, as in a new process.
-    EXPECT_EQ(said, "vorrendal: " + loose + " is damaged: no picture can be read from it; " + shipped +
-                        " is shown instead\nvorrendal: cannot read picture " + shipped + "\n");
+    EXPECT_EQ(said, "vorrendal: '" + loose + "' is damaged: no picture can be read from it; '" + shipped + "'" +
+                        " is shown instead\nvorrendal: cannot read picture '" + shipped + "'\n");
     std::filesystem::remove(loose);
   }
 }
@@ -194,12 +194,12 @@ TEST_F(PartyTest, ALoosePictureThatCannotBeReadIsNamedAndTheShippedOneShown) {
   DefineChara(c, 0);  // named once, however often loaded
   const std::vector<std::string> lines = kit::test::StopRecording();
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vorrendal: CharaGraph/Calvessa_LFace.png is damaged: cannot be read: Too many levels of "
-            "symbolic links; img/Chara_Calvessa_LFace.png is shown instead\n"
-            "vorrendal: CharaGraph/Calvessa_SFace.png is damaged: not a regular file; "
-            "img/Chara_Calvessa_SFace.png is shown instead\n"
-            "vorrendal: CharaGraph/Calvessa_Stand.png is damaged: not a regular file; "
-            "img/Chara_Calvessa_Stand.png is shown instead\n");
+            "vorrendal: \'CharaGraph/Calvessa_LFace.png\' is damaged: cannot be read: Too many levels of "
+            "symbolic links; 'img/Chara_Calvessa_LFace.png' is shown instead\n"
+            "vorrendal: \'CharaGraph/Calvessa_SFace.png\' is damaged: not a regular file; "
+            "'img/Chara_Calvessa_SFace.png' is shown instead\n"
+            "vorrendal: \'CharaGraph/Calvessa_Stand.png\' is damaged: not a regular file; "
+            "'img/Chara_Calvessa_Stand.png' is shown instead\n");
   EXPECT_EQ(watch.Waits(), 0) << "the definition waited on the FIFO";
   ASSERT_EQ(lines.size(), 6u);
   for (int i = 0; i < 2; ++i) {
@@ -231,11 +231,11 @@ TEST_F(PartyTest, ALoosePictureTooLargeIsNamedWithTheLimitAndTheShippedOneLoaded
       continue;
     }
     EXPECT_EQ(picture, -1);  // the shipped picture, missing here
-    EXPECT_EQ(said, "vorrendal: CharaGraph/Calvessa_Stand.png is too large: " + std::to_string(t.w) + " × " +
+    EXPECT_EQ(said, "vorrendal: \'CharaGraph/Calvessa_Stand.png\' is too large: " + std::to_string(t.w) + " × " +
                         std::to_string(t.h) +
                         " pixels, where a picture may have at most 4096 × 4096 in all and 16384 on a side; "
-                        "img/Chara_Calvessa_Stand.png is shown instead\n"
-                        "vorrendal: cannot read picture img/Chara_Calvessa_Stand.png\n");
+                        "'img/Chara_Calvessa_Stand.png' is shown instead\n"
+                        "vorrendal: cannot read picture 'img/Chara_Calvessa_Stand.png'\n");
   }
 }
 
@@ -250,10 +250,10 @@ TEST_F(PartyTest, ALooseFolderThatCannotBeReadIsNamedOnceForAllItsPictures) {
     const char* said;
   } cases[] = {
       {"a link loop", [] { fs::create_directory_symlink("CharaGraph", "CharaGraph"); },
-       "vorrendal: CharaGraph/ cannot be read: Too many levels of symbolic links; the game's own pictures of the "
+       "vorrendal: \'CharaGraph/\' cannot be read: Too many levels of symbolic links; the game's own pictures of the "
        "characters are shown\n"},
       {"a file", [] { std::ofstream("CharaGraph") << "not a folder\n"; },
-       "vorrendal: CharaGraph/ is no folder; the game's own pictures of the characters are shown\n"},
+       "vorrendal: \'CharaGraph/\' is no folder; the game's own pictures of the characters are shown\n"},
   };
   for (const auto& t : cases) {
     SCOPED_TRACE(t.what);

@@ -13,7 +13,7 @@
 namespace {
 
 std::string Refused(const std::string& path, const std::string& fault) {
-  return "vorrendal: " + path + " " + fault + "; the save cannot be loaded\n";
+  return "vorrendal: '" + path + "' " + fault + "; the save cannot be loaded\n";
 }
 
 }  // namespace
@@ -103,7 +103,7 @@ TEST_F(SaveTest, AMissingAutomapCopyStartsUnexploredAndIsNamedOnce) {
   EXPECT_EQ(fresh.Load(3), LoadResult::Loaded);
   EXPECT_EQ(fresh.Load(3), LoadResult::Loaded);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vorrendal: own/save3/DS30.kzd is missing; floor 30 starts unexplored\n");
+            "vorrendal: 'own/save3/DS30.kzd' is missing; floor 30 starts unexplored\n");
   EXPECT_EQ(ReadBytes("own/data/DT30.kzd"), Bytes(savedata::kMapBytes, 0xFF));
   EXPECT_EQ(ReadBytes("own/data/DT29.kzd"), Bytes(savedata::kMapBytes, 1));
 }

@@ -284,8 +284,8 @@ TEST_F(SaveTest, AnEventStateFileOfWholeBlocksLoadsAndAnyOtherLengthIsDamage) {
     // The file is named once, however often the menus look at the slot.
     // Every save writes the file: a slot without it is damaged too.
     EXPECT_EQ(said, c.loads       ? ""
-                    : c.size < 0 ? "vorrendal: save/save2/E00.kzd is missing; the save cannot be loaded\n"
-                                 : "vorrendal: save/save2/E00.kzd is damaged: " + std::to_string(c.size) +
+                    : c.size < 0 ? "vorrendal: 'save/save2/E00.kzd' is missing; the save cannot be loaded\n"
+                                 : "vorrendal: 'save/save2/E00.kzd' is damaged: " + std::to_string(c.size) +
                                        " bytes, not whole blocks of 104 up to 3224; the save cannot be loaded\n");
   }
   // The new-game states are the game's own, read as they are.
@@ -309,8 +309,8 @@ TEST_F(SaveTest, TheFileThatKeepsASlotFromLoadingIsNamed) {
   std::filesystem::remove("save/save1/A00.kzd");
   EXPECT_FALSE(savedata::SlotLoads(1));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vorrendal: save/save1/B01.kzd is damaged: 60 of its 100 bytes; the save cannot be loaded\n"
-            "vorrendal: save/save1/C07.kzd is missing; the save cannot be loaded\n");
+            "vorrendal: 'save/save1/B01.kzd' is damaged: 60 of its 100 bytes; the save cannot be loaded\n"
+            "vorrendal: 'save/save1/C07.kzd' is missing; the save cannot be loaded\n");
 }
 
 TEST_F(SaveTest, AMissingOrShortHeaderLoadsNothing) {
@@ -560,7 +560,7 @@ TEST_F(SaveTest, ALayoutThatFailsNamesTheFileAndTheReason) {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(savedata::InstallDataFolder());
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vorrendal: save/data/B00.kzd cannot be written (Input/output error)\n");
+            "vorrendal: 'save/data/B00.kzd' cannot be written (Input/output error)\n");
   savedata::test::FailAtOperation(0);
   EXPECT_FALSE(std::filesystem::exists("save/data/B00.kzd.tmp"));
   EXPECT_TRUE(savedata::InstallDataFolder());

@@ -42,13 +42,13 @@ TEST_P(MountLinesAlone, AMountInTheOldSlotOnceTheSaveBeganIsNamedAsAMount) {
   // The names of the switch, of the saving child's number.
   auto said = [](bool exchange, const std::string& pid) {
     const std::string old = (exchange ? "save/save1.new." : "save/save1.old.") + pid;
-    return exchange ? "vorrendal: save/save1 was saved, but the save before it stays: " + old +
-                          " cannot be removed whole: " + old +
-                          "/pictures is a mount point, and no removal enters one; what is left of it stays beside the "
-                          "slot, and once " + old + "/pictures is unmounted a later start removes it\n"
-                    : "vorrendal: save/save1 was saved, but " + old + " cannot be removed: " + old +
-                          "/pictures is a mount point, and no removal enters one; it stays beside the slot, whole, and "
-                          "once " + old + "/pictures is unmounted a later start removes it\n";
+    return exchange ? "vorrendal: 'save/save1' was saved, but the save before it stays: '" + old +
+                          "' cannot be removed whole: '" + old +
+                          "/pictures' is a mount point, and no removal enters one; what is left of it stays beside "
+                          "the slot, and once '" + old + "/pictures' is unmounted a later start removes it\n"
+                    : "vorrendal: 'save/save1' was saved, but '" + old + "' cannot be removed: '" + old +
+                          "/pictures' is a mount point, and no removal enters one; it stays beside the slot, whole, "
+                          "and once '" + old + "/pictures' is unmounted a later start removes it\n";
   };
   for (const bool exchange : {true, false}) {
     SCOPED_TRACE(exchange ? "exchange" : "two renames");
@@ -106,9 +106,9 @@ TEST_P(MountLinesAlone, ASetAsideSaveWithAMountInsideStaysWholeUnderItsOwnName) 
   });
   ExpectPassed(result);
   if (result == kNoMounts) return;
-  EXPECT_EQ(Text("said.txt"), "vorrendal: " + setAside + " cannot be removed: " + setAside +
-                                  "/pictures is a mount point, and no removal enters one; it stays beside the slot, "
-                                  "whole, and once " + setAside + "/pictures is unmounted a later start removes it\n");
+  EXPECT_EQ(Text("said.txt"), "vorrendal: '" + setAside + "' cannot be removed: '" + setAside +
+                                  "/pictures' is a mount point, and no removal enters one; it stays beside the slot, "
+                                  "whole, and once '" + setAside + "/pictures' is unmounted a later start removes it\n");
   EXPECT_EQ(FilesBelow("pictures"), kPictures);
   savedata::RecoverSlots();
   EXPECT_FALSE(fs::exists(setAside));
@@ -121,10 +121,10 @@ TEST_P(MountLinesAlone, AMountedSaveToComeBackIsNamedAsAMountPoint) {
   const std::string setAside = "save/save1.old." + std::to_string(EndedProcess());
   fs::rename("save/save1", "older");
   fs::create_directory(setAside);
-  const std::string mounted = setAside +
-                              " is a mount point, which cannot be moved to save/save1; to put it in the slot's "
+  const std::string mounted = "'" + setAside +
+                              "' is a mount point, which cannot be moved to 'save/save1'; to put it in the slot's "
                               "place, unmount it and keep its files in a folder of that name, or mount it at "
-                              "save/save1 instead";
+                              "'save/save1' instead";
   const int result = Saying([&] {
     if (!BindMount("older", setAside)) return kNoMounts;
     savedata::RecoverSlots();
@@ -136,10 +136,10 @@ TEST_P(MountLinesAlone, AMountedSaveToComeBackIsNamedAsAMountPoint) {
   });
   ExpectPassed(result);
   if (result == kNoMounts) return;
-  EXPECT_EQ(Text("said.txt"), "vorrendal: save/save1 is not in place: " + setAside +
-                                  " holds the save set aside last; " + mounted +
+  EXPECT_EQ(Text("said.txt"), "vorrendal: 'save/save1' is not in place: '" + setAside +
+                                  "' holds the save set aside last; " + mounted +
                                   "; until then everything stays where it stands, and saves into the slot are "
-                                  "refused\nvorrendal: save/save1 was not saved: " + mounted + "\n");
+                                  "refused\nvorrendal: 'save/save1' was not saved: " + mounted + "\n");
   EXPECT_EQ(FilesBelow("older"), old_);
 }
 
@@ -149,10 +149,10 @@ TEST_P(MountLinesAlone, AMountedSaveToComeBackIsNamedAsAMountPoint) {
 TEST_P(MountLinesAlone, AMountedWholeSaveNeverClearsTheSlot) {
   const std::string whole = "save/save1.whole." + std::to_string(EndedProcess());
   fs::create_directory(whole);
-  const std::string mounted = whole +
-                              " is a mount point, which cannot be moved to save/save1; to put it in the slot's "
+  const std::string mounted = "'" + whole +
+                              "' is a mount point, which cannot be moved to 'save/save1'; to put it in the slot's "
                               "place, unmount it and keep its files in a folder of that name, or mount it at "
-                              "save/save1 instead";
+                              "'save/save1' instead";
   const int result = Saying([&] {
     if (!BindMount("pictures", whole)) return kNoMounts;
     savedata::RecoverSlots();
@@ -163,10 +163,10 @@ TEST_P(MountLinesAlone, AMountedWholeSaveNeverClearsTheSlot) {
   });
   ExpectPassed(result);
   if (result == kNoMounts) return;
-  EXPECT_EQ(Text("said.txt"), "vorrendal: save/save1 is not in place: " + whole + " holds the last save, whole; " +
-                                  mounted +
+  EXPECT_EQ(Text("said.txt"), "vorrendal: 'save/save1' is not in place: '" + whole +
+                                  "' holds the last save, whole; " + mounted +
                                   "; until then everything stays where it stands, and saves into the slot are "
-                                  "refused\nvorrendal: save/save1 was not saved: " + mounted + "\n");
+                                  "refused\nvorrendal: 'save/save1' was not saved: " + mounted + "\n");
   EXPECT_EQ(FilesBelow("save/save1"), old_);
   EXPECT_EQ(FilesBelow("pictures"), kPictures);
 }

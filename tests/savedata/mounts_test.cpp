@@ -78,7 +78,7 @@ TEST_P(BindMountsAlone, ABindMountInsideASlotKeepsEveryFileThroughASaveAndAStart
     });
     ExpectPassed(result);
     if (result == kNoMounts) return;
-    EXPECT_EQ(Text("said.txt"), std::string("vorrendal: save/save1 was not saved: ") + c.at + kNotCarried +
+    EXPECT_EQ(Text("said.txt"), std::string("vorrendal: 'save/save1' was not saved: '") + c.at + "'" + kNotCarried +
                                     "; the slot keeps its old save\n");
     EXPECT_EQ(FilesBelow("pictures"), kPictures);
     EXPECT_EQ(ReadBytes("notes.txt"), Bytes(700, 9));
@@ -98,13 +98,13 @@ TEST_P(BindMountsAlone, ABindMountAtALeftoversNameKeepsEveryFileThroughAStartAnd
     std::string said;
   } cases[] = {
       {leftover,
-       "vorrendal: " + leftover +
-           " is a mount point, and no removal enters one: it stays beside the slot, whole, and once it is unmounted "
+       "vorrendal: '" + leftover +
+           "' is a mount point, and no removal enters one: it stays beside the slot, whole, and once it is unmounted "
            "a later start removes what is left under it\n"},
       {leftover + "/pictures",
-       "vorrendal: " + leftover + " cannot be removed whole: " + leftover +
-           "/pictures is a mount point, and no removal enters one; what is left of it stays beside the slot, and "
-           "once " + leftover + "/pictures is unmounted a later start removes it\n"},
+       "vorrendal: '" + leftover + "' cannot be removed whole: '" + leftover +
+           "/pictures' is a mount point, and no removal enters one; what is left of it stays beside the slot, and "
+           "once '" + leftover + "/pictures' is unmounted a later start removes it\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.at);
@@ -150,8 +150,8 @@ TEST_P(BindMountsAlone, ASlotThatIsAMountPointIsRefusedSayingWhatToDo) {
   ExpectPassed(result);
   if (result == kNoMounts) return;
   EXPECT_EQ(Text("said.txt"),
-            "vorrendal: save/save1 was not saved: save/save1 is a mount point, which a save cannot move aside; to "
-            "save into it, unmount it and keep its files in a folder of that name, or mount save instead; the slot "
+            "vorrendal: 'save/save1' was not saved: 'save/save1' is a mount point, which a save cannot move aside; to "
+            "save into it, unmount it and keep its files in a folder of that name, or mount 'save' instead; the slot "
             "keeps its old save\n");
   EXPECT_EQ(FilesBelow("mounted"), old_);
 }
@@ -172,8 +172,8 @@ TEST_P(BindMountsAlone, ASetAsideSaveThatIsAMountPointStaysWholeAndIsSaidSo) {
   });
   ExpectPassed(result);
   if (result == kNoMounts) return;
-  EXPECT_EQ(Text("said.txt"), "vorrendal: " + setAside +
-                                  " is a mount point, and no removal enters one: it stays beside the slot, whole, "
+  EXPECT_EQ(Text("said.txt"), "vorrendal: '" + setAside +
+                                  "' is a mount point, and no removal enters one: it stays beside the slot, whole, "
                                   "and once it is unmounted a later start looks at what is under it again\n");
   EXPECT_EQ(FilesBelow("older"), old_);
 }
@@ -208,10 +208,10 @@ TEST_P(OtherFileSystemsAlone, AFileSystemMountedInASlotOrALeftoverKeepsEveryFile
   ExpectPassed(result);
   if (result == kNoMounts) return;
   EXPECT_EQ(Text("said.txt"),
-            "vorrendal: " + leftover + " cannot be removed whole: " + leftover +
-                "/stick is a mount point, and no removal enters one; what is left of it stays beside the slot, and "
-                "once " + leftover + "/stick is unmounted a later start removes it\n"
-                "vorrendal: save/save1 was not saved: save/save1/stick" + kNotCarried +
+            "vorrendal: '" + leftover + "' cannot be removed whole: '" + leftover +
+                "/stick' is a mount point, and no removal enters one; what is left of it stays beside the slot, and "
+                "once '" + leftover + "/stick' is unmounted a later start removes it\n"
+                "vorrendal: 'save/save1' was not saved: 'save/save1/stick'" + kNotCarried +
                 "; the slot keeps its old save\n");
 }
 
@@ -288,8 +288,8 @@ TEST_F(NoMountSignAlone, AFolderInASlotThatNoSignTellsIsNeverCarried) {
     const char* from;  // what is mounted there; none for the player's own folder
     const char* said;
   } cases[] = {
-      {"save/save1/pictures", "pictures", "vorrendal: save/save1 was not saved: save/save1/pictures"},
-      {"save/save1/notes", nullptr, "vorrendal: save/save1 was not saved: save/save1/notes"},
+      {"save/save1/pictures", "pictures", "vorrendal: 'save/save1' was not saved: 'save/save1/pictures'"},
+      {"save/save1/notes", nullptr, "vorrendal: 'save/save1' was not saved: 'save/save1/notes'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.at);
@@ -323,7 +323,7 @@ TEST_F(NoMountSignAlone, AFolderInASlotThatNoSignTellsIsNeverCarried) {
   });
   ExpectPassed(result);
   if (result == kNoMounts) return;
-  EXPECT_EQ(Text("said.txt"), "vorrendal: save/save1 was not saved: save/save1/stick" + kNotCarried +
+  EXPECT_EQ(Text("said.txt"), "vorrendal: 'save/save1' was not saved: 'save/save1/stick'" + kNotCarried +
                                   "; the slot keeps its old save\n");
 }
 
@@ -342,8 +342,9 @@ TEST_F(NoMountSignAlone, ASlotThatIsABindMountKeepsItsSave) {
   });
   ExpectPassed(result);
   if (result == kNoMounts) return;
-  EXPECT_EQ(Text("said.txt"), "vorrendal: save/save1 was not saved: save/save1 cannot be moved to save/save1.old." +
-                                  Text("child.txt") + " (Device or resource busy); the slot keeps its old save\n");
+  EXPECT_EQ(Text("said.txt"), "vorrendal: 'save/save1' was not saved: 'save/save1' cannot be moved to "
+                                  "'save/save1.old." + Text("child.txt") +
+                                  "' (Device or resource busy); the slot keeps its old save\n");
   EXPECT_EQ(FilesBelow("mounted"), old_);
 }
 
@@ -364,8 +365,8 @@ TEST_F(NoMountSignAlone, AFileBindMountedInASlotIsCopiedAndKeptWhole) {
   ExpectPassed(result);
   if (result == kNoMounts) return;
   const std::string stage = "save/save1.new." + Text("child.txt");
-  EXPECT_EQ(Text("said.txt"), "vorrendal: save/save1 was saved, but the save before it stays: " + stage +
-                                  " cannot be removed (Device or resource busy); it is left beside the slot\n");
+  EXPECT_EQ(Text("said.txt"), "vorrendal: 'save/save1' was saved, but the save before it stays: '" + stage +
+                                  "' cannot be removed (Device or resource busy); it is left beside the slot\n");
   EXPECT_EQ(ReadBytes("notes.txt"), Bytes(700, 9));
 }
 
@@ -375,7 +376,7 @@ TEST_F(NoMountSignAlone, AFileBindMountedInASlotIsCopiedAndKeptWhole) {
 // removes it; the save beside it is made.
 TEST_F(NoMountSignAlone, ALeftoverThatNoSignTellsIsNeverEntered) {
   const std::string leftover = "save/save1.new." + std::to_string(EndedProcess());
-  const std::string kept = "vorrendal: " + leftover + kUntold +
+  const std::string kept = "vorrendal: '" + leftover + "'" + kUntold +
                            ", and no removal enters one: it stays beside the slot, whole; if nothing is mounted "
                            "there, remove it yourself\n";
   for (const std::string& at : {leftover, leftover + "/pictures"}) {

@@ -238,21 +238,21 @@ TEST_P(OverlayAlone, FailingAtEachStepOfTheFirstSave) {
   Expect0(result);
   if (result == kNoMounts) return;
   const std::string said = Text("said.txt");
-  const std::string slot = "overlay/save/save1";
+  const std::string path = "overlay/save/save1", slot = "'" + path + "'";
   EXPECT_NE(said.find("vorrendal: " + slot + " was not saved: " + slot +
                       " cannot be moved (Invalid cross-device link), as no folder an overlay's lower layer holds can "
-                      "be, and overlay/save cannot be synced (Input/output error); to save into it, copy it to a "
+                      "be, and 'overlay/save' cannot be synced (Input/output error); to save into it, copy it to a "
                       "folder of another name, remove it and rename the copy to " + slot +
                       "; the slot keeps its old save\n"),
             std::string::npos)
       << said;
-  EXPECT_NE(said.find("vorrendal: " + slot + " is not in place: " + slot + " cannot be cleared (Input/output error); " +
-                      slot + ".whole."),
+  EXPECT_NE(said.find("vorrendal: " + slot + " is not in place: " + slot + " cannot be cleared (Input/output error); '" +
+                      path + ".whole."),
             std::string::npos)
       << said;
   EXPECT_NE(said.find("vorrendal: " + slot + " keeps its old save for now: " + slot +
                       " cannot be moved (Invalid cross-device link), as no folder an overlay's lower layer holds can "
-                      "be, and overlay/save cannot be synced (Input/output error), and " + slot + ".whole."),
+                      "be, and 'overlay/save' cannot be synced (Input/output error), and '" + path + ".whole."),
             std::string::npos)
       << said;
   EXPECT_NE(said.find(" holds the new save, whole, and the next look at the slot puts it in its place\n"),
@@ -317,9 +317,10 @@ TEST_F(ClearedSlotTest, AnOldSlotThatCannotBeClearedIsSaidAndTheNextLookTriesAga
   savedata::RecoverSlots();
   savedata::test::FailAtOperation(0);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vorrendal: save/save1 is not in place: save/save1 cannot be cleared (Input/output error); " + whole_ +
-                " holds the last save, whole, and save/save1 what is left of the one before it; they stay where they "
-                "stand, and the next look at the slot tries again\n");
+            "vorrendal: 'save/save1' is not in place: 'save/save1' cannot be cleared (Input/output error); '" +
+                whole_ +
+                "' holds the last save, whole, and 'save/save1' what is left of the one before it; they stay where "
+                "they stand, and the next look at the slot tries again\n");
   EXPECT_EQ(FilesBelow(whole_), newer_);
   EXPECT_EQ(FilesBelow("save/save1").size(), 1u);  // the file whose removal failed
   testing::internal::CaptureStderr();

@@ -335,7 +335,7 @@ TEST_F(SwitchTest, ASwitchThatCanBeNeitherFinishedNorUndoneSaysTheNextLookFinish
     if (said.find(" is not in place: ") != std::string::npos) {
       ++seen;
       EXPECT_EQ(result, 0);
-      EXPECT_EQ(said.find("vorrendal: save/save1 is not in place: "), 0u) << said;
+      EXPECT_EQ(said.find("vorrendal: 'save/save1' is not in place: "), 0u) << said;
       EXPECT_NE(said.find("; the new save and the old stay beside it, and the next look at the slot puts the new "
                           "one in its place\n"),
                 std::string::npos)
@@ -383,8 +383,8 @@ TEST_P(EveryStepTest, FailingAtEveryOperation) {
       EXPECT_TRUE(now == new_) << "failed at operation " << n;
     } else {
       // One that does not says why, with the failed operation's reason.
-      EXPECT_TRUE(said.find("vorrendal: save/save1 was not saved: ") == 0 ||
-                  said.find("vorrendal: save/save1 was saved, but ") == 0)
+      EXPECT_TRUE(said.find("vorrendal: 'save/save1' was not saved: ") == 0 ||
+                  said.find("vorrendal: 'save/save1' was saved, but ") == 0)
           << "failed at operation " << n << ": " << said;
       EXPECT_NE(said.find("(Input/output error)"), std::string::npos) << "failed at operation " << n << ": " << said;
     }
@@ -778,9 +778,9 @@ TEST_F(SwitchTest, ARestoreWhoseRenameFailsKeepsBothSavesForTheNextLook) {
   testing::internal::CaptureStderr();
   savedata::RecoverSlots();
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vorrendal: save/save1 is not in place: save/save1.new." + pid + " cannot be moved to save/save1 "
-            "(Input/output error); save/save1.new." + pid + " holds the last save and save/save1.old." + pid +
-            " the one before it; keep both, as the last alone would be taken for a cut save and removed; they stay "
+            "vorrendal: 'save/save1' is not in place: 'save/save1.new." + pid + "' cannot be moved to 'save/save1' "
+            "(Input/output error); 'save/save1.new." + pid + "' holds the last save and 'save/save1.old." + pid +
+            "' the one before it; keep both, as the last alone would be taken for a cut save and removed; they stay "
             "where they stand, and the next look at the slot tries again\n");
   failTheRestore();
   const savedata::SlotSummary s = savedata::ReadSlotSummary(1);
@@ -791,7 +791,7 @@ TEST_F(SwitchTest, ARestoreWhoseRenameFailsKeepsBothSavesForTheNextLook) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(party().Save(1), 0);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vorrendal: save/save1 was not saved: its save stands beside it, not in place, and the next look at the "
+            "vorrendal: 'save/save1' was not saved: its save stands beside it, not in place, and the next look at the "
             "slot tries again to put it back\n");
   savedata::test::FailAtOperation(0);
   EXPECT_EQ(SaveFolder(), cut);
@@ -840,8 +840,8 @@ void WrittenAgo(const std::string& dir, int ago) {
 
 // What a start says of save/save1.old, kept beside save/save1.
 const std::string kKeptOlder =
-    "vorrendal: save/save1.old holds a save an older build set aside, or a copy of yours; save/save1 holds another, "
-    "and it stays where it stands; to play it, move save/save1 away and rename save/save1.old to save/save1; to "
+    "vorrendal: 'save/save1.old' holds a save an older build set aside, or a copy of yours; 'save/save1' holds another, "
+    "and it stays where it stands; to play it, move 'save/save1' away and rename 'save/save1.old' to 'save/save1'; to "
     "drop it, remove it\n";
 
 // Several saves set aside and no slot: the one written last comes back
@@ -864,8 +864,8 @@ TEST_F(SwitchTest, OfSeveralSavesSetAsideTheOneWrittenLastComesBack) {
   testing::internal::CaptureStderr();
   savedata::RecoverSlots();
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vorrendal: save/save1 is back from save/save1.old." + b +
-                ", the save written last; older saves removed: save/save1.old." + a + "\n" + kKeptOlder);
+            "vorrendal: 'save/save1' is back from 'save/save1.old." + b +
+                "', the save written last; older saves removed: 'save/save1.old." + a + "'\n" + kKeptOlder);
   EXPECT_EQ(ReadFolder("save/save1"), (Folder{{"A00.kzd", Bytes(100, 1)}}));
   for (int start = 0; start < 2; ++start) {  // and at the next start
     EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save1.old", "save2", "save3"}));
@@ -916,10 +916,10 @@ TEST_F(SwitchTest, UnguardedASaveBesideACutSwitchKeepsItsFolders) {
   CutSwitch(pid);
   EXPECT_EQ(party().Save(1), 1);
   copy.End();
-  const std::string line = "vorrendal: save/save1.new." + pid + " holds a save never put in place, and " +
-                           "save/save1.old." + pid +
-                           " the one before it; save/save1 holds another, and they stay where they stand; to play the "
-                           "newer, move save/save1 away and rename save/save1.new." + pid + " to save/save1; to drop "
+  const std::string line = "vorrendal: 'save/save1.new." + pid + "' holds a save never put in place, and " +
+                           "'save/save1.old." + pid +
+                           "' the one before it; 'save/save1' holds another, and they stay where they stand; to play the "
+                           "newer, move 'save/save1' away and rename 'save/save1.new." + pid + "' to 'save/save1'; to drop "
                            "them, remove both\n";
   testing::internal::CaptureStderr();
   savedata::RecoverSlots();
@@ -944,8 +944,8 @@ TEST_F(SwitchTest, ASlotThatIsALinkBecomesAFolderAndSaysSo) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(party().Save(1), 1);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vorrendal: save/save1 was a link to save/elsewhere; the slot is a folder of its own now, and "
-            "save/elsewhere keeps the save before this one\n");
+            "vorrendal: 'save/save1' was a link to 'save/elsewhere'; the slot is a folder of its own now, and "
+            "'save/elsewhere' keeps the save before this one\n");
   EXPECT_FALSE(std::filesystem::is_symlink("save/save1"));
   EXPECT_EQ(ReadFolder("save/save1"), new_);
   EXPECT_EQ(ReadFolder("save/elsewhere"), old_);
@@ -1029,8 +1029,8 @@ TEST_P(PlayersEntriesTest, AListingThatFailsFailsTheSaveAndTheOldSlotStays) {
     EXPECT_EQ(party().Save(1), 0);
     const std::string said = testing::internal::GetCapturedStderr();
     player_file::test::FailListing("", 0);
-    EXPECT_EQ(said, std::string("vorrendal: save/save1 was not saved: ") + failing +
-                        " cannot be listed (Input/output error); the slot keeps its old save\n");
+    EXPECT_EQ(said, std::string("vorrendal: 'save/save1' was not saved: '") + failing +
+                        "' cannot be listed (Input/output error); the slot keeps its old save\n");
     Folder files = ReadFolder("save/save1");
     for (const char* name : {"film.bin", "journey.tmp", "kept.txt", "latest"}) files.erase(name);
     EXPECT_EQ(files, old_);
@@ -1047,9 +1047,9 @@ TEST_P(PlayersEntriesTest, AListingThatFailsFailsTheSaveAndTheOldSlotStays) {
   const std::string said = testing::internal::GetCapturedStderr();
   savedata::test::FailAtOperation(0);
   player_file::test::FailListing("", 0);
-  EXPECT_EQ(said, "vorrendal: save/save1 was not saved: save/save1 cannot be listed (Input/output error); the slot "
+  EXPECT_EQ(said, "vorrendal: 'save/save1' was not saved: 'save/save1' cannot be listed (Input/output error); the slot "
                   "keeps its old save\n"
-                  "vorrendal: " + stage + " cannot be removed (Input/output error); it is left beside the slot\n");
+                  "vorrendal: '" + stage + "' cannot be removed (Input/output error); it is left beside the slot\n");
   EXPECT_TRUE(std::filesystem::is_directory(stage));
   std::filesystem::remove_all(stage);
   ExpectPlayersEntries();
@@ -1071,11 +1071,11 @@ TEST_P(EveryStepTest, AnOldSlotThatCannotBeRemovedIsSaidWithTheSaveMade) {
   savedata::test::FailAtOperation(0);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             GetParam().exchange
-                ? "vorrendal: save/save1 was saved, but the save before it stays: save/save1.new." + pid +
-                      " cannot be removed (Input/output error); it is left beside the slot\n"
-                : "vorrendal: save/save1 was saved, but save/save1.old." + pid +
-                      " cannot be removed (Input/output error): what is left of it stays beside the slot as "
-                      "save/save1.new." + pid + ", and a later start removes it\n");
+                ? "vorrendal: 'save/save1' was saved, but the save before it stays: 'save/save1.new." + pid +
+                      "' cannot be removed (Input/output error); it is left beside the slot\n"
+                : "vorrendal: 'save/save1' was saved, but 'save/save1.old." + pid +
+                      "' cannot be removed (Input/output error): what is left of it stays beside the slot as "
+                      "'save/save1.new." + pid + "', and a later start removes it\n");
   EXPECT_EQ(ReadFolder("save/save1"), new_);
   savedata::RecoverSlots();
   EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save2", "save3"}));
@@ -1108,8 +1108,8 @@ TEST_P(EveryStepTest, ASwitchThatCannotBeSyncedKeepsTheOldSlotUntilAStartSyncsIt
     savedata::RecoverSlots();
   }
   EXPECT_TRUE(unsynced);
-  EXPECT_EQ(said, "vorrendal: save/save1 was saved, but save cannot be synced (Input/output error); a crash may "
-                  "undo the save, and " + kept + " keeps the save before it until a start finds the new one on "
+  EXPECT_EQ(said, "vorrendal: 'save/save1' was saved, but 'save' cannot be synced (Input/output error); a crash may "
+                  "undo the save, and '" + kept + "' keeps the save before it until a start finds the new one on "
                   "the disk\n");
   EXPECT_EQ(ReadFolder("save/save1"), new_);
   EXPECT_EQ(ReadFolder(kept), old_);
@@ -1119,8 +1119,8 @@ TEST_P(EveryStepTest, ASwitchThatCannotBeSyncedKeepsTheOldSlotUntilAStartSyncsIt
   testing::internal::CaptureStderr();
   savedata::RecoverSlots();
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vorrendal: " + kept + " holds a save older than save/save1's, but save cannot be synced (Input/output "
-            "error); it stays until a later look at the slot finds save/save1 on the disk\n");
+            "vorrendal: '" + kept + "' holds a save older than the one in 'save/save1', but 'save' cannot be synced (Input/output "
+            "error); it stays until a later look at the slot finds 'save/save1' on the disk\n");
   savedata::test::FailAtOperation(0);
   EXPECT_EQ(ReadFolder(kept), old_);
   // The next one syncs, and the old slot goes without a word.
@@ -1145,13 +1145,13 @@ namespace {
 TEST_F(SwitchTest, ASlotSetAsideBesideTheNewerSaveGoesAndElseOneLineSaysWhy) {
   Prepare();
   const std::string aside = "save/save1.old." + std::to_string(EndedProcess());
-  const std::string kept = "vorrendal: " + aside +
-                           " holds a save set aside by a switch; save/save1 holds another, and it stays where it "
-                           "stands; to play it, move save/save1 away and rename " + aside + " to save/save1; to drop "
+  const std::string kept = "vorrendal: '" + aside +
+                           "' holds a save set aside by a switch; 'save/save1' holds another, and it stays where it "
+                           "stands; to play it, move 'save/save1' away and rename '" + aside + "' to 'save/save1'; to drop "
                            "it, remove it\n";
-  const std::string unsynced = "vorrendal: " + aside +
-                               " holds a save older than save/save1's, but save cannot be synced (Input/output "
-                               "error); it stays until a later look at the slot finds save/save1 on the disk\n";
+  const std::string unsynced = "vorrendal: '" + aside +
+                               "' holds a save older than the one in 'save/save1', but 'save' cannot be synced (Input/output "
+                               "error); it stays until a later look at the slot finds 'save/save1' on the disk\n";
   const struct {
     const char* context;
     int slotAgo;       // seconds since the slot in place was written
@@ -1165,7 +1165,7 @@ TEST_F(SwitchTest, ASlotSetAsideBesideTheNewerSaveGoesAndElseOneLineSaysWhy) {
       {"an empty slot", 0, true, 0, kept, true},
       {"the save folder not synced", 0, false, 1, unsynced, false},
       {"its removal failing", 0, false, 2,
-       "vorrendal: " + aside + " cannot be removed (Input/output error); it stays beside the slot, whole, and a "
+       "vorrendal: '" + aside + "' cannot be removed (Input/output error); it stays beside the slot, whole, and a "
                                "later start removes it\n",
        false},
   };
@@ -1204,7 +1204,7 @@ TEST_F(SwitchTest, AnOlderBuildsCutSwitchBringsBackTheNewerSave) {
   testing::internal::CaptureStderr();
   savedata::RecoverSlots();
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vorrendal: save/save1 is back from save/save1.new, the save written last\n" + kKeptOlder);
+            "vorrendal: 'save/save1' is back from 'save/save1.new', the save written last\n" + kKeptOlder);
   EXPECT_EQ(ReadFolder("save/save1"), new_);
   EXPECT_EQ(ReadFolder("save/save1.old"), old_);
   EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save1.old", "save2", "save3"}));
@@ -1262,9 +1262,9 @@ TEST_F(SwitchTest, ASaveFolderThatCannotBeListedKeepsEverythingBesideTheSlot) {
   player_file::test::FailListing("", 0);
   EXPECT_TRUE(s.notNow && !s.empty && !s.damaged);
   EXPECT_EQ(said,
-            "vorrendal: save cannot be listed (Input/output error); whatever a cut save left beside the slots stays "
+            "vorrendal: 'save' cannot be listed (Input/output error); whatever a cut save left beside the slots stays "
             "as it is\n"
-            "vorrendal: save/save1 was not saved: save cannot be listed (Input/output error), and a save of it may "
+            "vorrendal: 'save/save1' was not saved: 'save' cannot be listed (Input/output error), and a save of it may "
             "stand beside it; the next look at the slot lists it again\n");
   EXPECT_EQ(SaveFolder(), cut);
   savedata::RecoverSlots();
@@ -1286,7 +1286,7 @@ TEST_F(SwitchTest, ASaveFolderThatCannotBeListedKeepsEverythingBesideTheSlot) {
   player_file::test::FailListing("", 0);
   EXPECT_EQ(quoted.find('\x1b'), std::string::npos) << quoted;
   EXPECT_EQ(quoted,
-            "vorrendal: a\\x1b[2J/save cannot be listed (Input/output error); whatever a cut save left beside the "
+            "vorrendal: 'a\\x1b[2J/save' cannot be listed (Input/output error); whatever a cut save left beside the "
             "slots stays as it is\n");
 }
 
@@ -1309,9 +1309,9 @@ TEST_F(SwitchTest, ARestoreKeepsTheSaveBeforeItUntilTheSaveFolderIsSynced) {
   savedata::RecoverSlots();
   savedata::test::FailAtOperation(0);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vorrendal: save/save1 is back from save/save1.new." + pid +
-                ", the save written last, but save cannot be synced (Input/output error); until a later look at the "
-                "slot finds it on the disk, the saves before it stay where they stand: save/save1.old." + pid + "\n");
+            "vorrendal: 'save/save1' is back from 'save/save1.new." + pid +
+                "', the save written last, but 'save' cannot be synced (Input/output error); until a later look at the "
+                "slot finds it on the disk, the saves before it stay where they stand: 'save/save1.old." + pid + "'\n");
   EXPECT_EQ(ReadFolder("save/save1"), new_);
   EXPECT_EQ(ReadFolder("save/save1.old." + pid), old_);
   // The next start syncs first, then the save before it goes, synced again
@@ -1334,7 +1334,7 @@ TEST_F(SwitchTest, ARestoreSaysInOneLineWhatCameBackWhatWentAndWhatStays) {
   Prepare();
   const std::string n = std::to_string(EndedProcess());
   const std::string m = std::to_string(EndedProcess());
-  const std::string kBack = "vorrendal: save/save1 is back from save/save1.";
+  const std::string kBack = "vorrendal: 'save/save1' is back from 'save/save1.";
   const Folder cut{{"A00.kzd", Bytes(50, 7)}};
   const struct {
     const char* context;
@@ -1347,68 +1347,68 @@ TEST_F(SwitchTest, ARestoreSaysInOneLineWhatCameBackWhatWentAndWhatStays) {
       {"another pair beside it, written before it",
        {{"new." + n, new_, 100}, {"old." + n, old_, 200}, {"new." + m, cut, 300}, {"old." + m, old_, 400}},
        {},
-       kBack + "new." + n + ", the save written last; older saves removed: save/save1.old." + n +
-           "\n"
-           "vorrendal: save/save1.new." + m + " holds a save never put in place, and save/save1.old." + m +
-           " the one before it; save/save1 holds another, and they stay where they stand; to play the newer, move "
-           "save/save1 away and rename save/save1.new." + m + " to save/save1; to drop them, remove both\n",
+       kBack + "new." + n + "', the save written last; older saves removed: 'save/save1.old." + n +
+           "'\n"
+           "vorrendal: 'save/save1.new." + m + "' holds a save never put in place, and 'save/save1.old." + m +
+           "' the one before it; 'save/save1' holds another, and they stay where they stand; to play the newer, move "
+           "'save/save1' away and rename 'save/save1.new." + m + "' to 'save/save1'; to drop them, remove both\n",
        {"new." + m, "old." + m},
        {"new." + m, "old." + m}},
       {"its sync failing",
        {{"new." + n, new_, 100}, {"old." + n, old_, 200}},
        {2},
        kBack + "new." + n +
-           ", the save written last, but save cannot be synced (Input/output error); until a later look at the slot "
-           "finds it on the disk, the saves before it stay where they stand: save/save1.old." + n + "\n",
+           "', the save written last, but 'save' cannot be synced (Input/output error); until a later look at the slot "
+           "finds it on the disk, the saves before it stay where they stand: 'save/save1.old." + n + "'\n",
        {"old." + n},
        {}},
       {"the save before it not moved to be removed",
        {{"new." + n, new_, 100}, {"old." + n, old_, 200}},
        {3},
-       kBack + "new." + n + ", the save written last; save/save1.old." + n +
-           " cannot be removed (Input/output error); it stays beside the slot, whole, and a later start removes it\n",
+       kBack + "new." + n + "', the save written last; 'save/save1.old." + n +
+           "' cannot be removed (Input/output error); it stays beside the slot, whole, and a later start removes it\n",
        {"old." + n},
        {}},
       {"the save before it moved but not synced",
        {{"new." + n, new_, 100}, {"old." + n, old_, 200}},
        {4},
-       kBack + "new." + n + ", the save written last; save/save1.old." + n +
-           " cannot be removed: save cannot be synced (Input/output error); it stays beside the slot, whole, as "
-           "save/save1.new." + n + ", and a later start removes it\n",
+       kBack + "new." + n + "', the save written last; 'save/save1.old." + n +
+           "' cannot be removed: 'save' cannot be synced (Input/output error); it stays beside the slot, whole, as "
+           "'save/save1.new." + n + "', and a later start removes it\n",
        {"new." + n},
        {}},
       {"the save before it removed in part",
        {{"new." + n, new_, 100}, {"old." + n, old_, 200}},
        {5},
-       kBack + "new." + n + ", the save written last; save/save1.old." + n +
-           " cannot be removed (Input/output error): what is left of it stays beside the slot as save/save1.new." +
-           n + ", and a later start removes it\n",
+       kBack + "new." + n + "', the save written last; 'save/save1.old." + n +
+           "' cannot be removed (Input/output error): what is left of it stays beside the slot as 'save/save1.new." +
+           n + "', and a later start removes it\n",
        {"new." + n},
        {}},
-      {"a save set aside alone", {{"old." + n, new_, 100}}, {}, kBack + "old." + n + ", the save written last\n",
+      {"a save set aside alone", {{"old." + n, new_, 100}}, {}, kBack + "old." + n + "', the save written last\n",
        {}, {}},
-      {"an older build's save set aside alone", {{"old", new_, 100}}, {}, kBack + "old, the save written last\n", {},
+      {"an older build's save set aside alone", {{"old", new_, 100}}, {}, kBack + "old', the save written last\n", {},
        {}},
       {"an older build's pair beside a switch's own",
        {{"new." + n, new_, 100}, {"old." + n, old_, 200}, {"new", cut, 300}, {"old", old_, 400}},
        {},
-       kBack + "new." + n + ", the save written last; older saves removed: save/save1.old." + n +
-           "\n"
-           "vorrendal: save/save1.new holds a save an older build never put in place, or a copy of yours, and "
-           "save/save1.old the one before it; save/save1 holds another, and they stay where they stand; to play the "
-           "newer, move save/save1 away and rename save/save1.new to save/save1; to drop them, remove both\n",
+       kBack + "new." + n + "', the save written last; older saves removed: 'save/save1.old." + n +
+           "'\n"
+           "vorrendal: 'save/save1.new' holds a save an older build never put in place, or a copy of yours, and "
+           "'save/save1.old' the one before it; 'save/save1' holds another, and they stay where they stand; to play the "
+           "newer, move 'save/save1' away and rename 'save/save1.new' to 'save/save1'; to drop them, remove both\n",
        {"new", "old"},
        {"new", "old"}},
       {"saves set aside alone and an older build's",
        {{"old." + n, new_, 100}, {"old." + m, old_, 200}, {"old", old_, 300}},
        {},
-       kBack + "old." + n + ", the save written last; older saves removed: save/save1.old." + m + "\n" + kKeptOlder,
+       kBack + "old." + n + "', the save written last; older saves removed: 'save/save1.old." + m + "'\n" + kKeptOlder,
        {"old"},
        {"old"}},
       {"an older build's pair",
        {{"new", new_, 100}, {"old", old_, 200}},
        {},
-       kBack + "new, the save written last\n" + kKeptOlder,
+       kBack + "new', the save written last\n" + kKeptOlder,
        {"old"},
        {"old"}},
   };

@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 using Folder = std::map<std::string, Bytes>;
 
 std::string Refused(const std::string& path, const std::string& fault) {
-  return "vorrendal: " + path + " " + fault + "; the save cannot be loaded\n";
+  return "vorrendal: '" + path + "' " + fault + "; the save cannot be loaded\n";
 }
 
 // Every entry of a folder by name: a file's bytes, a link or a folder marked
@@ -343,7 +343,7 @@ TEST_F(UnreadableTest, ALoadThatCannotPutTheWorkingMapsBackRefusesSavesUntilALoa
     ASSERT_EQ(party().Load(1), LoadResult::Loaded);
     block();
   };
-  const std::string refusedSave = "vorrendal: " + root_ + "/save1 was not saved: the working automaps are not "
+  const std::string refusedSave = "vorrendal: '" + root_ + "/save1' was not saved: the working automaps are not "
                                   "all the game's own since a load failed; the slot keeps its old save\n";
   block();
   working_ = WorkingMaps();
@@ -363,8 +363,8 @@ TEST_F(UnreadableTest, ALoadThatCannotPutTheWorkingMapsBackRefusesSavesUntilALoa
   player_file::test::FailOpen("", 0);
   EXPECT_EQ(party().Save(1), 0);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vorrendal: the working automaps cannot all be put back after the failed load: " + Work() +
-                "/DT03.kzd could not be read before the load (Permission denied); saves are refused until a "
+            "vorrendal: the working automaps cannot all be put back after the failed load: '" + Work() +
+                "/DT03.kzd' could not be read before the load (Permission denied); saves are refused until a "
                 "load succeeds\n" + refusedSave);
   EXPECT_TRUE(ReadBytes(Work() + "/DT03.kzd") == Bytes(savedata::kMapBytes, 0x22));
   EXPECT_TRUE(ReadFolder(root_ + "/save1") == kept) << "a refused save changed the slot";
@@ -393,9 +393,9 @@ TEST_F(UnreadableTest, ALoadThatCannotPutTheWorkingMapsBackRefusesSavesUntilALoa
     // A map that could not be put back is named with why; the save that
     // follows is refused, saying why, and leaves the slot as it was.
     ++refusals;
-    const std::string named = "vorrendal: the working automaps cannot all be put back after the failed load: " +
+    const std::string named = "vorrendal: the working automaps cannot all be put back after the failed load: '" +
                               Work() + "/DT0";
-    const std::string why = " cannot be put back (Input/output error); saves are refused until a load succeeds\n";
+    const std::string why = "' cannot be put back (Input/output error); saves are refused until a load succeeds\n";
     EXPECT_NE(said.find(named), std::string::npos) << said;
     EXPECT_TRUE(said.size() > why.size() + refusedSave.size() &&
                 said.substr(said.size() - why.size() - refusedSave.size()) == why + refusedSave)
@@ -435,7 +435,7 @@ TEST_F(UnreadableTest, LeftoversGoWholeAndAStagingNameNeverMeetsOne) {
   testing::internal::CaptureStderr();
   EXPECT_TRUE(SaveWhole(1, Bytes(savedata::kMapBytes, 0x55)));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vorrendal: " + own + " cannot be removed (Input/output error); it is left beside the slot\n");
+            "vorrendal: '" + own + "' cannot be removed (Input/output error); it is left beside the slot\n");
   savedata::test::FailAtOperation(0);
   EXPECT_TRUE(ReadBytes(Slot(1, "DS07.kzd")) == Bytes(savedata::kMapBytes, 0x55));
   EXPECT_EQ(ReadBytes(own + "/A00.kzd"), Bytes(100, 7));
@@ -450,8 +450,8 @@ TEST_F(UnreadableTest, ASaveThatFailsSaysWhy) {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(SaveWhole(1));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vorrendal: " + root_ + "/save1 was not saved: " + root_ + "/save1.new." +
-                std::to_string(::getpid()) + " cannot be made (Input/output error); the slot keeps its old save\n");
+            "vorrendal: '" + root_ + "/save1' was not saved: '" + root_ + "/save1.new." +
+                std::to_string(::getpid()) + "' cannot be made (Input/output error); the slot keeps its old save\n");
   savedata::test::FailAtOperation(0);
   EXPECT_TRUE(ReadFolder(root_ + "/save1") == old) << "the slot's files changed";
 
@@ -465,9 +465,9 @@ TEST_F(UnreadableTest, ASaveThatFailsSaysWhy) {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(SaveWhole(1));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vorrendal: " + own + " cannot be removed (Input/output error); it is left beside the slot\n"
-            "vorrendal: " + root_ + "/save1 was not saved: " + own +
-                "-1 cannot be made (Input/output error); the slot keeps its old save\n");
+            "vorrendal: '" + own + "' cannot be removed (Input/output error); it is left beside the slot\n"
+            "vorrendal: '" + root_ + "/save1' was not saved: '" + own +
+                "-1' cannot be made (Input/output error); the slot keeps its old save\n");
   savedata::test::FailAtOperation(0);
   EXPECT_TRUE(ReadFolder(root_ + "/save1") == old) << "the slot's files changed";
 }
@@ -493,12 +493,12 @@ TEST_F(UnreadableTest, AnEscapeInTheSaveFolderNeverReachesStderrRaw) {
   player_file::test::FailOpen("", 0);
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(said.find('\x1b'), std::string::npos) << kit::Quoted(said, said.size() * 4);
-  EXPECT_EQ(said, "vorrendal: " + quoted(Slot(2, "DS07.kzd")) + " is missing; floor 7 starts unexplored\n" +
+  EXPECT_EQ(said, "vorrendal: '" + quoted(Slot(2, "DS07.kzd")) + "' is missing; floor 7 starts unexplored\n" +
                       Refused(quoted(Slot(1, "B01.kzd")), "is missing") +
                       Refused(quoted(Work() + "/DT05.kzd"), "cannot be replaced (Is a directory)") +
                       "vorrendal: the working automaps cannot all be put back after the failed load: " +
-                      quoted(Work() + "/DT03.kzd") +
-                      " could not be read before the load (Permission denied); saves are refused until a load "
+                      "'" + quoted(Work() + "/DT03.kzd") +
+                      "' could not be read before the load (Permission denied); saves are refused until a load "
                       "succeeds\n")
       << kit::Quoted(said, said.size() * 4);
   EXPECT_NE(quoted(Work()), Work());

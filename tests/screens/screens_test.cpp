@@ -747,7 +747,7 @@ TEST(ScreenGolden, TheLoadMenusAndTheRecordHousesQuestionsDrawWhatTheirFilesSay)
     WithScenes(1, [&](const Scenes& s) {
       const std::string said = testing::internal::GetCapturedStderr();
       savedata::test::FailAtOperation(0);
-      EXPECT_NE(said.find("save/save3 is not in place"), std::string::npos) << said;
+      EXPECT_NE(said.find("'save/save3' is not in place"), std::string::npos) << said;
       const FrameRunner frames{s};
       auto push = [&](int bits) { Press(frames, bits); };
       frames(190, 0);

@@ -74,9 +74,9 @@ TEST(StagingFolderMountsAlone, AStagingFolderThatIsOrMayBeAMountPointIsNeverClea
     EXPECT_EQ(result, 0);
     std::ifstream in(dir.path() / "why.txt");
     why.assign(std::istreambuf_iterator<char>(in), {});
-    const std::string said = c.said != nullptr ? std::string(c.said) : untold + first + " yourself";
-    EXPECT_EQ(why, "the old saves cannot be copied to " + (user / "save").string() + ": " + first +
-                       " cannot be cleared: " + first + said);
+    const std::string said = c.said != nullptr ? std::string(c.said) : untold + "'" + first + "' yourself";
+    EXPECT_EQ(why, "the old saves cannot be copied to '" + (user / "save").string() + "': '" + first +
+                       "' cannot be cleared: '" + first + "'" + said);
     EXPECT_EQ(FilesBelow(c.mounted ? album : fs::path(first)), before);
     EXPECT_FALSE(fs::exists(user / "save"));
   }

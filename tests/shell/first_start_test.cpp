@@ -83,10 +83,10 @@ TEST_F(FirstStart, APairWhoseNewHalfCannotBeCarriedStaysWholeAndALaterStartCarri
     std::string reason;
   } cases[] = {
       {"SHIM_NO_LINKS=1 SHIM_FAIL_READ=/" + newer + "/C03.kzd",
-       game + newer + "/C03.kzd cannot be copied into " + staged + " (Input/output error)"},
-      {"SHIM_FAIL_LISTING=/save/" + newer, game + newer + " cannot be listed (Input/output error)"},
+       "'" + game + newer + "/C03.kzd' cannot be copied into '" + staged + "' (Input/output error)"},
+      {"SHIM_FAIL_LISTING=/save/" + newer, "'" + game + newer + "' cannot be listed (Input/output error)"},
       {"SHIM_NO_LINKS=1 SHIM_FAIL_WRITE=/" + newer + "/C03.kzd",
-       game + newer + "/C03.kzd cannot be copied into " + staged + " (No space left on device)"},
+       "'" + game + newer + "/C03.kzd' cannot be copied into '" + staged + "' (No space left on device)"},
   };
   fs::remove_all("save/save1");
   WriteLoadableSlot("save/" + newer, "newer");
@@ -97,9 +97,9 @@ TEST_F(FirstStart, APairWhoseNewHalfCannotBeCarriedStaysWholeAndALaterStartCarri
     fs::remove_all("xdg");
     std::string said;
     ASSERT_EQ(Start(c.faults, &said), 0) << said;
-    EXPECT_EQ(said, "vorrendal: " + game + newer + " and " + game + older + " stay in the game folder, not copied to " +
-                        mine + ": " + c.reason + "; each start tries again while " + mine +
-                        "/save1 is empty\n");
+    EXPECT_EQ(said, "vorrendal: '" + game + newer + "' and '" + game + older +
+                        "' stay in the game folder, not copied to '" + mine + "': " + c.reason +
+                        "; each start tries again while '" + mine + "/save1' is empty\n");
     EXPECT_EQ(Slots(), (std::vector<std::string>{"save1.left"}));
 
     ASSERT_EQ(Start("", &said), 0);
@@ -120,10 +120,10 @@ TEST_F(FirstStart, ASlotThatAFullDiskKeptBackIsCarriedByALaterStartWhileThePlaye
   WriteLoadableSlot("save/save2", "old");
   const auto before = FilesBelow("save");
   const std::string full = "SHIM_NO_LINKS=1 SHIM_FAIL_WRITE=/save.first/save2/C03.kzd";
-  const std::string left = "vorrendal: " + game + "save2 stays in the game folder, not copied to " + mine + ": " +
-                           game + "save2/C03.kzd cannot be copied into " + here +
-                           "/xdg/vorrendal/save.first/save2 (No space left on device); each start tries again "
-                           "while " + mine + "/save2 is empty\n";
+  const std::string left = "vorrendal: '" + game + "save2' stays in the game folder, not copied to '" + mine + "': '" +
+                           game + "save2/C03.kzd' cannot be copied into '" + here +
+                           "/xdg/vorrendal/save.first/save2' (No space left on device); each start tries again "
+                           "while '" + mine + "/save2' is empty\n";
   const std::string cut = "save2.new." + std::to_string(EndedProcess());
   const struct {
     const char* name;
@@ -138,8 +138,8 @@ TEST_F(FirstStart, ASlotThatAFullDiskKeptBackIsCarriedByALaterStartWhileThePlaye
       // A save cut short, never a save: the load menu removes it.
       {"beside a staging folder alone", "", false, cut, "", {"save2"}},
       {"yours", "", true, "",
-       "vorrendal: " + game + "save2 stays in the game folder: " + mine + "/save2 holds a save now, which no copy "
-           "replaces\n",
+       "vorrendal: '" + game + "save2' stays in the game folder: '" + mine + "/save2' holds a save now, which no "
+           "copy replaces\n",
        {"save2"}},
   };
   for (const auto& c : cases) {
@@ -192,9 +192,9 @@ TEST_F(FirstStartMountsAlone, ASlotLeftForAMountInsideIsCarriedOnceItIsUnmounted
   if (result == mount_namespace::kNoMounts) GTEST_SKIP() << "no mounts of the test's own can be made here";
   ASSERT_EQ(result, 0);
   EXPECT_EQ(Text("said-mounted.txt"),
-            "vorrendal: " + game + "save2 stays in the game folder, not copied to " + mine + ": " + game +
-                "save2/pictures is a mount point, and a slot is never copied with one inside; unmount it, or mount "
-                "it outside the slot; each start tries again while " + mine + "/save2 is empty\n");
+            "vorrendal: '" + game + "save2' stays in the game folder, not copied to '" + mine + "': '" + game +
+                "save2/pictures' is a mount point, and a slot is never copied with one inside; unmount it, or mount "
+                "it outside the slot; each start tries again while '" + mine + "/save2' is empty\n");
   EXPECT_EQ(Text("said-unmounted.txt"), "");
   EXPECT_EQ(Slots(), (std::vector<std::string>{"save2"}));
   EXPECT_EQ(FilesBelow("xdg/vorrendal/save/save2"), FilesBelow("save/save2"));
@@ -265,21 +265,21 @@ TEST(LaterStart, EachStepOfACarryThatFailsIsSaidOnceAndTheNextStartFinishesIt) {
     if (!inPlace) {
       seen.insert(said.find(" cannot be copied to ") != std::string::npos ? "not now" : "not whole");
       EXPECT_TRUE(noted);
-      EXPECT_NE(said.find(" each start tries again while " + u + "/save1 is empty\n"), std::string::npos) << said;
+      EXPECT_NE(said.find(" each start tries again while '" + u + "/save1' is empty\n"), std::string::npos) << said;
     } else if (noted) {
       seen.insert("note");
-      EXPECT_EQ(said, "vorrendal: " + note.string() + " cannot be removed (Input/output error); the next start "
+      EXPECT_EQ(said, "vorrendal: '" + note.string() + "' cannot be removed (Input/output error); the next start "
                       "tries again\n");
-      next = "vorrendal: " + (game / "save/save1").string() + " stays in the game folder: " + u +
-             "/save1 holds a save now, which no copy replaces\n";
+      next = "vorrendal: '" + (game / "save/save1").string() + "' stays in the game folder: '" + u +
+             "/save1' holds a save now, which no copy replaces\n";
     } else if (fs::exists(user / "save.first")) {
       seen.insert("staging");
-      EXPECT_EQ(said, "vorrendal: " + (user / "save.first").string() + " cannot be removed (Input/output error); "
+      EXPECT_EQ(said, "vorrendal: '" + (user / "save.first").string() + "' cannot be removed (Input/output error); "
                       "the next start tries again\n");
     } else {
       seen.insert("unsynced");
-      EXPECT_EQ(said, "vorrendal: " + (game / "save/save1").string() + " is copied to " + u +
-                          ", but not yet synced: " + u + " cannot be synced (Input/output error)\n");
+      EXPECT_EQ(said, "vorrendal: '" + (game / "save/save1").string() + "' is copied to '" + u +
+                          "', but not yet synced: '" + u + "' cannot be synced (Input/output error)\n");
     }
 
     savedata::test::ForbidLinks(false);
@@ -309,9 +309,9 @@ TEST(LaterStart, ASlotWhoseNeighboursCouldNotBeLookedForIsCarriedByTheNextStart)
   std::string said;
   for (int slot = 1; slot <= 3; ++slot) {
     const std::string k = std::to_string(slot);
-    said += "vorrendal: " + (game / "save").string() + " cannot be listed (Input/output error); what a cut save "
-            "left beside slot " + k + " stays in the game folder, not copied to " + u + "; each start tries again "
-            "while " + u + "/save" + k + " is empty\n";
+    said += "vorrendal: '" + (game / "save").string() + "' cannot be listed (Input/output error); what a cut save "
+            "left beside slot " + k + " stays in the game folder, not copied to '" + u + "'; each start tries again "
+            "while '" + u + "/save" + k + "' is empty\n";
   }
   EXPECT_EQ(Fill(game, user), said);
   player_file::test::FailListing("", 0);

@@ -97,6 +97,7 @@ TEST(GameFolderSearch, WorkingFolderThenBesideTheExecutable) {
   Touch(root / "prefix/share/vorrendal/IMG.DXA");
   fs::create_directories(root / "dev/img");
   fs::create_directories(root / "nowhere");
+  fs::create_directories(root / "broken/IMG.DXA");  // no archive, but damage, not absence
   const std::string buildExe = (root / "build/vorrendal").string();
   const std::string installedExe = (root / "prefix/bin/vorrendal").string();
   const struct {
@@ -105,6 +106,7 @@ TEST(GameFolderSearch, WorkingFolderThenBesideTheExecutable) {
     std::string found;
   } cases[] = {
       {root / "dev", buildExe, (root / "dev").string()},  // loose pictures count
+      {root / "broken", buildExe, (root / "broken").string()},
       {root / "nowhere", buildExe, (root / "build/game").string()},
       {root / "nowhere", installedExe, (root / "prefix/share/vorrendal").string()},
       {root / "nowhere", (root / "nowhere/vorrendal").string(), ""},
@@ -169,8 +171,8 @@ TEST(PlayersFolder, TheFirstStartsCopyIsOnTheDiskBeforeItTakesTheSavesPlace) {
   // "save" folder: the next start copies anew.
   savedata::test::FailSync("dir " + first);
   bool filled = true;
-  EXPECT_EQ(FillSaying(game, user, &filled), "refused: the old saves cannot be copied to " + user.string() +
-                                                 "/save: " + first + " cannot be synced (Input/output error)\n");
+  EXPECT_EQ(FillSaying(game, user, &filled), "refused: the old saves cannot be copied to '" + user.string() +
+                                                 "/save': '" + first + "' cannot be synced (Input/output error)\n");
   EXPECT_FALSE(filled);
   savedata::test::FailSync("");
   EXPECT_FALSE(fs::exists(user / "save"));
@@ -233,7 +235,7 @@ TEST(PlayersFolder, WithoutASettingOfItsOwnTheGameFoldersIsRead) {
   Touch(dir.path() / "file");
   bool filled = true;
   EXPECT_EQ(FillSaying(game, dir.path() / "file/user", &filled),
-            "refused: " + (dir.path() / "file").string() + " is no folder\n");
+            "refused: '" + (dir.path() / "file").string() + "' is no folder\n");
   EXPECT_FALSE(filled);
 }
 
@@ -245,13 +247,13 @@ TEST(PlayersFolder, EveryStepOfTheFirstStartsCopyThatFailsIsNamedWithItsReason) 
   const fs::path game = dir.path() / "game", user = dir.path() / "user";
   WriteSlotHeader(game / "save/save1", 3, 'a');
   const std::string u = user.string(), first = u + "/save.first", copied = Read(game / "save/save1/A00.kzd");
-  const std::string refused = "refused: the old saves cannot be copied to " + u + "/save: ";
+  const std::string refused = "refused: the old saves cannot be copied to '" + u + "/save': '";
   const std::string eio = " (Input/output error)\n";
-  const std::string left = "vorrendal: " + (game / "save/save1").string() +
-                           " stays in the game folder, not copied to " + u + "/save: " +
-                           (game / "save/save1/A00.kzd").string() + " cannot be copied into " + first +
-                           "/save1 (Input/output error); each start tries again while " + u +
-                           "/save/save1 is empty\n";
+  const std::string left = "vorrendal: '" + (game / "save/save1").string() +
+                           "' stays in the game folder, not copied to '" + u + "/save': '" +
+                           (game / "save/save1/A00.kzd").string() + "' cannot be copied into '" + first +
+                           "/save1' (Input/output error); each start tries again while '" + u +
+                           "/save/save1' is empty\n";
   const struct {
     std::vector<long> fail;
     bool leftover;  // a staging folder of a start that died
@@ -259,20 +261,20 @@ TEST(PlayersFolder, EveryStepOfTheFirstStartsCopyThatFailsIsNamedWithItsReason) 
     bool carried;  // the slot is in the player's folder
     std::string said;
   } cases[] = {
-      {{1}, true, false, false, refused + first + " cannot be cleared" + eio},
-      {{1}, false, false, false, refused + first + " cannot be made" + eio},
-      {{2}, false, false, false, refused + first + "/data cannot be made" + eio},
-      {{3}, false, false, false, refused + first + "/save1 cannot be made" + eio},
+      {{1}, true, false, false, refused + first + "' cannot be cleared" + eio},
+      {{1}, false, false, false, refused + first + "' cannot be made" + eio},
+      {{2}, false, false, false, refused + first + "/data' cannot be made" + eio},
+      {{3}, false, false, false, refused + first + "/save1' cannot be made" + eio},
       // The carry: the slot stays in the game folder, and the copy goes on.
       {{4}, false, true, false, left},
-      {{4, 5}, false, false, false, left + refused + first + "/save1 cannot be cleared" + eio},
-      {{5}, false, false, false, refused + first + "/save1 cannot be synced" + eio},
+      {{4, 5}, false, false, false, left + refused + first + "/save1' cannot be cleared" + eio},
+      {{5}, false, false, false, refused + first + "/save1' cannot be synced" + eio},
       {{6}, false, false, false,
-       refused + first + "/save1 cannot be given the mode and times of " + (game / "save/save1").string() + eio},
-      {{7}, false, false, false, refused + first + " cannot be synced" + eio},
-      {{8}, false, false, false, refused + first + " cannot be renamed to " + u + "/save" + eio},
+       refused + first + "/save1' cannot be given the mode and times of '" + (game / "save/save1").string() + "'" + eio},
+      {{7}, false, false, false, refused + first + "' cannot be synced" + eio},
+      {{8}, false, false, false, refused + first + "' cannot be renamed to '" + u + "/save'" + eio},
       {{9}, false, true, true,
-       "vorrendal: the old saves are copied to " + u + "/save, but not yet synced: " + u + " cannot be synced" +
+       "vorrendal: the old saves are copied to '" + u + "/save', but not yet synced: '" + u + "' cannot be synced" +
            eio},
       {{10}, false, true, true, ""},
   };
@@ -313,27 +315,27 @@ TEST(PlayersFolder, AnEntryInTheWayInThePlayersFolderIsNamed) {
     void (*make)(const fs::path& user);
     std::string said;
   } cases[] = {
-      {"player's folder a file", [](const fs::path& p) { Touch(p, "mine"); }, u + " is no folder"},
-      {"save a file", [](const fs::path& p) { Touch(p / "save", "mine"); }, u + "/save is no folder"},
+      {"player's folder a file", [](const fs::path& p) { Touch(p, "mine"); }, "'" + u + "' is no folder"},
+      {"save a file", [](const fs::path& p) { Touch(p / "save", "mine"); }, "'" + u + "/save' is no folder"},
       {"data a file",
        [](const fs::path& p) {
          WriteSlotHeader(p / "save/save2", 4, 'b');
          Touch(p / "save/data", "mine");
        },
-       u + "/save/data is no folder"},
+       "'" + u + "/save/data' is no folder"},
       {"save a link loop",
        [](const fs::path& p) {
          fs::create_directories(p);
          fs::create_symlink(p / "save", p / "save");
        },
-       u + "/save cannot be looked at (Too many levels of symbolic links)"},
+       "'" + u + "/save' cannot be looked at (Too many levels of symbolic links)"},
       {"save a link to nothing",
        [](const fs::path& p) {
          fs::create_directories(p);
          fs::create_symlink(p / "elsewhere", p / "save");
        },
-       "the old saves cannot be copied to " + u + "/save: " + u + "/save.first cannot be renamed to " + u +
-           "/save (Not a directory)"},
+       "the old saves cannot be copied to '" + u + "/save': '" + u + "/save.first' cannot be renamed to '" + u +
+           "/save' (Not a directory)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -413,8 +415,8 @@ TEST(PlayersFolder, TheSettingsCopyIsWholeOrNotMadeAndWhyIsSaid) {
   EXPECT_FALSE(staged());
   const std::string copy = (user / "setting").string();
   const std::string temp = copy + ".new." + std::to_string(getpid());
-  EXPECT_EQ(said, "vorrendal: " + copy + " is not made: " + temp +
-                      " cannot be written (File too large); the game folder's is read\n");
+  EXPECT_EQ(said, "vorrendal: '" + copy + "' is not made: '" + temp +
+                      "' cannot be written (File too large); the game folder's is read\n");
   EXPECT_EQ(folders::SettingFile(user.string()), "setting");
 
   // Whichever step fails, the copy is whole or absent, and only a copy that
@@ -467,8 +469,8 @@ TEST(PlayersFolder, WithoutHardLinksTheSettingsCopyIsRenamedIntoItsPlace) {
 
   fs::remove(copy);
   savedata::test::ForbidNoReplaceRename(true);
-  EXPECT_EQ(FillSaying(game, user, &filled), "vorrendal: " + copy + " is not made: " + temp +
-                                                 " cannot be linked (Operation not permitted) nor renamed "
+  EXPECT_EQ(FillSaying(game, user, &filled), "vorrendal: '" + copy + "' is not made: '" + temp +
+                                                 "' cannot be linked (Operation not permitted) nor renamed "
                                                  "(Invalid argument) into its place; the game folder's is read\n");
   EXPECT_TRUE(filled);
   EXPECT_FALSE(fs::exists(fs::symlink_status(copy)));
@@ -532,8 +534,8 @@ TEST(PlayersFolder, ASettingsCopyLeftByAnEndedStartIsRemoved) {
   bool filled = false;
   const std::string failed = FillSaying(game, user, &filled);
   savedata::test::FailAtOperation(0);
-  EXPECT_EQ(failed, "vorrendal: " + prefix + gone +
-                        " cannot be removed (Input/output error); an earlier start left it, and the next one "
+  EXPECT_EQ(failed, "vorrendal: '" + prefix + gone +
+                        "' cannot be removed (Input/output error); an earlier start left it, and the next one "
                         "tries again\n");
   EXPECT_EQ(Read(prefix + gone), "cut");
   const std::string said = FillSaying(game, user, &filled);
@@ -573,7 +575,7 @@ TEST(PlayersFolder, AFailedListingOfThePlayersFolderIsSaidOnceAndKeepsTheLeftove
   player_file::test::FailListing(user.string(), EIO);
   bool filled = false;
   EXPECT_EQ(FillSaying(game, user, &filled),
-            "vorrendal: " + user.string() + " cannot be listed (Input/output error); copies of setting that "
+            "vorrendal: '" + user.string() + "' cannot be listed (Input/output error); copies of 'setting' that "
             "earlier starts left stay, and the next start tries again\n");
   EXPECT_TRUE(filled);
   EXPECT_EQ(past.Left(), (std::vector<std::string>{"save", "setting", leftover}));
@@ -695,12 +697,12 @@ TEST(PlayersFolder, AnOldSlotThatCannotBeCarriedWholeStaysInTheGameFolder) {
   bool filled = false;
   const std::string said = FillSaying(game, user, &filled);
   ASSERT_TRUE(filled);
-  const std::string kept = " stays in the game folder, not copied to " + (user / "save").string() + ": ";
-  const std::string again = "; each start tries again while " + (user / "save").string() + "/save";
-  EXPECT_EQ(said, "vorrendal: " + (game / "save/save1").string() + kept + c03.string() + " cannot be copied into " +
-                      first + "/save1 (cannot be read: Permission denied)" + again + "1 is empty\n" +
-                      "vorrendal: " + (game / "save/save3").string() + kept + notes.string() +
-                      " cannot be listed (Input/output error)" + again + "3 is empty\n");
+  const std::string kept = "' stays in the game folder, not copied to '" + (user / "save").string() + "': '";
+  const std::string again = "; each start tries again while '" + (user / "save").string() + "/save";
+  EXPECT_EQ(said, "vorrendal: '" + (game / "save/save1").string() + kept + c03.string() + "' cannot be copied into '" +
+                      first + "/save1' (cannot be read: Permission denied)" + again + "1' is empty\n" +
+                      "vorrendal: '" + (game / "save/save3").string() + kept + notes.string() +
+                      "' cannot be listed (Input/output error)" + again + "3' is empty\n");
   EXPECT_FALSE(fs::exists(user / "save/save1"));
   EXPECT_FALSE(fs::exists(user / "save/save3"));
   EXPECT_TRUE(fs::exists(user / "save/save1.left"));
@@ -741,8 +743,8 @@ TEST(PlayersFolder, ALinkInTheLocksPlaceIsNamedAndNotFollowed) {
   const std::string said = FillSaying(game, user, &filled);
   ASSERT_TRUE(filled);
   EXPECT_EQ(said,
-            "vorrendal: cannot lock " + (user / "lock").string() +
-                " (a link stands in its place); the game plays on, but two first starts at once "
+            "vorrendal: cannot lock '" + (user / "lock").string() +
+                "' (a link stands in its place); the game plays on, but two first starts at once "
                 "could each clear the other's copy of the old saves\n");
   EXPECT_EQ(Read(user / "save/save1/A00.kzd"), Read(game / "save/save1/A00.kzd"));
 
@@ -752,8 +754,8 @@ TEST(PlayersFolder, ALinkInTheLocksPlaceIsNamedAndNotFollowed) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(savedata::LockSaveFolder(), -1);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vorrendal: cannot lock " + (user / "save/lock").string() +
-                " (a link stands in its place); the game plays on, but a second copy started on "
+            "vorrendal: cannot lock '" + (user / "save/lock").string() +
+                "' (a link stands in its place); the game plays on, but a second copy started on "
                 "the same saves would not be stopped\n");
   savedata::SetSaveFolder("save");
   EXPECT_TRUE(fs::is_symlink(user / "lock"));

@@ -184,7 +184,7 @@ TEST_F(ProgramTest, ADamagedNewGameSetIsNamedOnceForOneTry) {
   std::ofstream("input.txt") << "181 Z\n";
   std::string said;
   ASSERT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_INPUT=input.txt VORRENDAL_FRAMES=260", &said), 0);
-  EXPECT_EQ(said, "vorrendal: save/data/C02.kzd is damaged: 50 of its 84 bytes; a new game cannot start\n");
+  EXPECT_EQ(said, "vorrendal: 'save/data/C02.kzd' is damaged: 50 of its 84 bytes; a new game cannot start\n");
 }
 
 // A 640 x 480 picture's pixels, three bytes each (RGB); empty when the file
@@ -241,8 +241,8 @@ TEST_F(ProgramTest, ASecondCopyOnTheSameSavesSaysSoAndEnds) {
   ASSERT_EQ(flock(first, LOCK_EX), 0);
   std::string said;
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1", &said), 1);
-  EXPECT_EQ(said, "vorrendal: the game is already running with the saves in " +
-                      fs::current_path().string() + "/save; this copy ends\n");
+  EXPECT_EQ(said, "vorrendal: the game is already running with the saves in '" +
+                      fs::current_path().string() + "/save'; this copy ends\n");
   close(first);
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1", &said), 0);
   EXPECT_EQ(said, "");
@@ -271,7 +271,7 @@ TEST_F(ProgramTest, TwoFirstStartsAtOnceBothUseOneWholeCopyOfTheOldSaves) {
   }
   const std::string user = (dir.path() / "xdg/vorrendal").string();
   const std::string running =
-      "vorrendal: the game is already running with the saves in " + user + "/save; this copy ends\n";
+      "vorrendal: the game is already running with the saves in '" + user + "/save'; this copy ends\n";
   const std::string start =
       "env -i PATH=/usr/bin:/bin XDG_DATA_HOME='" + (dir.path() / "xdg").string() + "' HOME='" +
       dir.path().string() + "' VORRENDAL_HEADLESS=1 VORRENDAL_FRAMES=5 timeout 60 '" VORRENDAL_BINARY_DIR
@@ -336,14 +336,14 @@ TEST_F(ProgramTest, ALockThatCannotBeTakenIsSaidOnceAndTheGamePlaysOn) {
   // The first start's lock in the player's folder, then the save folder's.
   fs::create_directories("player/lock");
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=player", &said), 0);
-  EXPECT_EQ(said, "vorrendal: cannot lock " + fs::current_path().string() +
-                      "/player/lock (Is a directory); the game plays on, but two first starts at "
+  EXPECT_EQ(said, "vorrendal: cannot lock '" + fs::current_path().string() +
+                      "/player/lock' (Is a directory); the game plays on, but two first starts at "
                       "once could each clear the other's copy of the old saves\n");
   EXPECT_TRUE(fs::is_directory("player/save/data"));
   fs::create_directories("save/lock");
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1", &said), 0);
-  EXPECT_EQ(said, "vorrendal: cannot lock " + fs::current_path().string() +
-                      "/save/lock (Is a directory); the game plays on, but a second copy started "
+  EXPECT_EQ(said, "vorrendal: cannot lock '" + fs::current_path().string() +
+                      "/save/lock' (Is a directory); the game plays on, but a second copy started "
                       "on the same saves would not be stopped\n");
 }
 
@@ -357,8 +357,8 @@ TEST_F(ProgramTest, WithoutADisplayOneLineSaysWhatIsMissingAndTheExitCodeIs1) {
         << headless;
   }
   EXPECT_EQ(RunSaying(std::string("DISPLAY=") + kNoDisplay, &said), 1);
-  EXPECT_EQ(said, std::string("vorrendal: cannot open a window: the display DISPLAY=") + kNoDisplay +
-                      " cannot be reached; VORRENDAL_HEADLESS=1 runs the game without one\n");
+  EXPECT_EQ(said, std::string("vorrendal: cannot open a window: the display DISPLAY='") + kNoDisplay +
+                      "' cannot be reached; VORRENDAL_HEADLESS=1 runs the game without one\n");
 }
 
 // SDL's reason repeats the driver it was asked for: quoted as our own words
@@ -366,7 +366,7 @@ TEST_F(ProgramTest, WithoutADisplayOneLineSaysWhatIsMissingAndTheExitCodeIs1) {
 TEST_F(ProgramTest, AVideoDriverOfEscapesReachesStderrQuotedInBothPlaces) {
   std::string said;
   EXPECT_EQ(RunSaying("SDL_VIDEODRIVER=\"$(printf 'zz\\033[2J')\"", &said), 1);
-  const std::string start = "vorrendal: cannot open a window: SDL_VIDEODRIVER=zz\\x1b[2J cannot be used (";
+  const std::string start = "vorrendal: cannot open a window: SDL_VIDEODRIVER='zz\\x1b[2J' cannot be used (";
   const std::string end = "); VORRENDAL_HEADLESS=1 runs the game without one\n";
   ASSERT_GT(said.size(), start.size() + end.size()) << said;
   EXPECT_EQ(said.substr(0, start.size()), start) << said;
@@ -376,36 +376,74 @@ TEST_F(ProgramTest, AVideoDriverOfEscapesReachesStderrQuotedInBothPlaces) {
   }
 }
 
-// The folder the game starts from holds an IMG.DXA that cannot be the
-// picture archive: named in one line, and no other folder is played from
-// in its place.
-TEST_F(ProgramTest, AnArchiveThatIsNoRegularFileWhereTheGameStartsIsNamed) {
-  const fs::path start = fs::current_path() / "start";
+// A driver SDL does not have is named once, quoted, so that a space at its
+// end or a quote in it shows; SDL's own reason would repeat it raw.
+TEST_F(ProgramTest, AVideoDriverSDLDoesNotHaveIsNamedOnceQuoted) {
+  const struct {
+    const char* env;
+    const char* shown;
+  } cases[] = {{"SDL_VIDEODRIVER='dummy '", "'dummy '"}, {"SDL_VIDEODRIVER=\"x'11\"", "'x\\'11'"}};
+  for (const auto& c : cases) {
+    std::string said;
+    EXPECT_EQ(RunSaying(c.env, &said), 1) << c.env;
+    EXPECT_EQ(said, std::string("vorrendal: cannot open a window: SDL_VIDEODRIVER=") + c.shown +
+                        " cannot be used (SDL has no video driver of that name); VORRENDAL_HEADLESS=1 runs the game "
+                        "without one\n");
+  }
+}
+
+// An IMG.DXA that is no regular file is an archive that cannot be opened,
+// as any of the six: named in one line, the loose img/ read in its place
+// where there is one, and the game plays on (exit 0). Whatever stands at its
+// name marks the game folder: no other folder is played from in its place.
+TEST_F(ProgramTest, AnArchiveThatIsNoRegularFileIsNamedAndTheGamePlaysOn) {
+  if (!fs::exists(fs::path(VORRENDAL_BINARY_DIR) / "game" / "IMG.DXA")) GTEST_SKIP() << "no game folder";
   const struct {
     const char* kind;
     void (*make)(const fs::path& archive);
-    std::string said;
+    const char* fault;  // what the line says of it
   } cases[] = {
-      {"FIFO", [](const fs::path& a) { ASSERT_EQ(mkfifo(a.c_str(), 0600), 0); }, "a FIFO"},
-      {"folder", [](const fs::path& a) { fs::create_directory(a); }, "a folder"},
-      {"link to nothing", [](const fs::path& a) { fs::create_symlink("nothing.dxa", a); }, "a link to nothing"},
+      {"FIFO", [](const fs::path& a) { ASSERT_EQ(mkfifo(a.c_str(), 0600), 0); }, "cannot be opened (not a regular file)"},
+      {"folder", [](const fs::path& a) { fs::create_directory(a); }, "cannot be opened (not a regular file)"},
       {"link loop", [](const fs::path& a) { fs::create_symlink(a.filename(), a); },
-       "a link that cannot be followed (Too many levels of symbolic links)"},
+       "cannot be opened (cannot be read: Too many levels of symbolic links)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
-    fs::remove_all(start);
-    fs::create_directory(start);
-    c.make(start / "IMG.DXA");
-    std::string ignored;
-    EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1", &ignored, "", "cd start && "), 1);
-    // What it said goes where it was started.
-    std::ifstream in(start / "said.txt");
-    const std::string said(std::istreambuf_iterator<char>(in), {});
-    EXPECT_EQ(said, "vorrendal: '" + (start / "IMG.DXA").string() + "' is " + c.said +
-                        ", not the picture archive; the game does not start\n");
-    EXPECT_FALSE(fs::exists(start / "save"));
+    fs::remove("IMG.DXA");
+    c.make("IMG.DXA");
+    std::string said;
+    EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1", &said), 0);
+    EXPECT_EQ(said, std::string("vorrendal: IMG.DXA: ") + c.fault + "; none of its files can be read\n");
+    // With the loose folder beside it, that folder is read instead, and the
+    // pictures it lacks are named one by one.
+    fs::create_directory("img");
+    EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1", &said), 0);
+    const std::string first = std::string("vorrendal: IMG.DXA: ") + c.fault + "; the loose files of img/ are read instead\n";
+    EXPECT_EQ(said.substr(0, first.size()), first);
+    EXPECT_NE(said.find("vorrendal: cannot read picture 'img/Title_TitleBack.png'\n"), std::string::npos) << said;
+    fs::remove("img");
+    fs::remove_all("IMG.DXA");
   }
+  // A link to nothing is a missing archive.
+  fs::create_symlink("nothing.dxa", "IMG.DXA");
+  std::string said;
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1", &said), 0);
+  EXPECT_EQ(said, "vorrendal: IMG.DXA: missing, and no img/ folder in its place\n");
+  // Started from a folder that holds only a FIFO of its name, that folder is
+  // the game folder, not the one beside the executable.
+  const fs::path start = fs::current_path() / "start";
+  fs::create_directory(start);
+  ASSERT_EQ(mkfifo((start / "IMG.DXA").c_str(), 0600), 0);
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1", &said, "", "cd start && "), 0);
+  std::ifstream in(start / "said.txt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+            "vorrendal: IMG.DXA: cannot be opened (not a regular file); none of its files can be read\n"
+            "vorrendal: IMG2.DXA: missing, and no img2/ folder in its place\n"
+            "vorrendal: WAV.DXA: missing, and no wav/ folder in its place\n"
+            "vorrendal: BGM.DXA: missing, and no bgm/ folder in its place\n"
+            "vorrendal: BGM2.DXA: missing, and no bgm2/ folder in its place\n"
+            "vorrendal: BGM3.DXA: missing, and no bgm3/ folder in its place\n");
 }
 
 // A video driver that shows nothing: no dialog waits where nobody can
@@ -482,8 +520,8 @@ TEST_F(ProgramTest, ASaveFolderAskedForIsThatFolderOrNone) {
   std::string said;
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=asked", &said), 2);
   const std::string asked = fs::current_path().string() + "/asked";
-  EXPECT_EQ(said, "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in '" + asked + "/save': " + asked +
-                      "/save is no folder\n");
+  EXPECT_EQ(said, "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in '" + asked + "/save': '" + asked +
+                      "/save' is no folder\n");
   // No lock or working maps in the game folder's save folder instead.
   EXPECT_FALSE(fs::exists("save/lock"));
   EXPECT_EQ(FilesBelow("save"), before);
@@ -499,15 +537,15 @@ TEST_F(ProgramTest, APlayersFolderThatCannotBeUsedIsNamedWithWhatIsInTheWay) {
   std::string said;
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR= XDG_DATA_HOME=$PWD/xdg", &said), 0);
   const std::string here = fs::current_path().string(), user = here + "/xdg/vorrendal";
-  EXPECT_EQ(said, "vorrendal: cannot use '" + user + "' for the saves: " + user +
-                      "/save/data is no folder; this start keeps them in '" + here + "/save', and the slots in '" +
+  EXPECT_EQ(said, "vorrendal: cannot use '" + user + "' for the saves: '" + user +
+                      "/save/data' is no folder; this start keeps them in '" + here + "/save', and the slots in '" +
                       user + "/save' are not shown\n");
   EXPECT_TRUE(fs::is_regular_file("xdg/vorrendal/save/data"));
   // A HOME that is a file.
   std::ofstream("home") << "a file\n";
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR= HOME=$PWD/home", &said), 0);
-  EXPECT_EQ(said, "vorrendal: cannot use '" + here + "/home/.local/share/vorrendal' for the saves: " + here +
-                      "/home is no folder; they stay in '" + here + "/save'\n");
+  EXPECT_EQ(said, "vorrendal: cannot use '" + here + "/home/.local/share/vorrendal' for the saves: '" + here +
+                      "/home' is no folder; they stay in '" + here + "/save'\n");
   // Nor is a folder of the player's one that cannot be named.
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR= XDG_DATA_HOME=xdg", &said), 0);
   EXPECT_EQ(said, "vorrendal: cannot use a folder of your own for the saves (neither XDG_DATA_HOME nor HOME is a "
@@ -652,7 +690,7 @@ TEST_F(ProgramTest, ARefusedRunLeavesNothing) {
   // A save folder asked for is tried once a window is known to open; before,
   // it is looked at as far as access(2) tells, which lets root through.
   const auto saves = [&](const std::string& dir) {
-    return root ? "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in '" + dir + "/save': /proc cannot be "
+    return root ? "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in '" + dir + "/save': '/proc' cannot be "
                   "written (it takes no new entries)\n"
                 : "vorrendal: VORRENDAL_SAVE_DIR='" + dir + "': cannot make or write that folder (Permission denied)\n";
   };
@@ -677,8 +715,8 @@ TEST_F(ProgramTest, ARefusedRunLeavesNothing) {
        "file\n"},
       // Found in the save folder's own folders, after the values.
       {"VORRENDAL_TRACE=made/trace.txt VORRENDAL_DUMP=made/dumps VORRENDAL_SAVE_DIR=asked",
-       "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in '" + here + "/asked/save': " + here +
-           "/asked/save is no folder\n"},
+       "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in '" + here + "/asked/save': '" + here +
+           "/asked/save' is no folder\n"},
   };
   const std::vector<std::string> before = NamesIn(".");
   for (const auto& c : cases) {
@@ -738,7 +776,7 @@ TEST_F(ProgramTest, UntrustedBytesReachStderrQuotedAndCut) {
        "vorrendal: VORRENDAL_SEED='\\x1b[2J\\x07': not a seed (a whole number from 0 to 4294967295)\n"},
       {"", "\"$(printf '\\033[2J')\"", "vorrendal: '\\x1b[2J': the game takes no arguments\n"},
       {"VORRENDAL_SAVE_DIR=\"$(printf 'a\\033[2J')\"", "",
-       "/a\\x1b[2J/save': /"},
+       "/a\\x1b[2J/save': '/"},
       // Characters that show nothing, the line separator among them, and a
       // quote that would end the value's quotes.
       {"VORRENDAL_SEED=\"$(printf '1\\342\\200\\250\\315\\217\\357\\270\\217\\343\\205\\244')\"", "",
@@ -767,8 +805,8 @@ TEST_F(ProgramTest, ATraceThatCannotBeWrittenWholeIsSaidOnceAndTheRunEndsWith1) 
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_FRAMES=100000 VORRENDAL_TRACE=trace.txt", &said, "",
                       "trap '' XFSZ; ulimit -f 64; "),
             1);
-  EXPECT_EQ(said, "vorrendal: cannot write the VORRENDAL_TRACE file " + fs::current_path().string() +
-                      "/trace.txt (File too large); the run ends\n");
+  EXPECT_EQ(said, "vorrendal: cannot write the VORRENDAL_TRACE file '" + fs::current_path().string() +
+                      "/trace.txt' (File too large); the run ends\n");
 }
 
 // A frame dumped past the file size limit, as on a full disk: one line with
@@ -778,9 +816,9 @@ TEST_F(ProgramTest, ADumpThatCannotBeWrittenWholeIsSaidOnceRemovedAndTheRunEndsW
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_FRAMES=100000 VORRENDAL_DUMP=dumps", &said, "",
                       "trap '' XFSZ; ulimit -f 64; "),
             1);
-  const std::string start = "vorrendal: cannot write the VORRENDAL_DUMP frame " + fs::current_path().string() +
+  const std::string start = "vorrendal: cannot write the VORRENDAL_DUMP frame '" + fs::current_path().string() +
                             "/dumps/frame-";
-  const std::string end = ".png (File too large); the run ends\n";
+  const std::string end = ".png' (File too large); the run ends\n";
   ASSERT_EQ(said.size(), start.size() + 6 + end.size()) << said;
   ASSERT_EQ(said.substr(0, start.size()), start) << said;
   EXPECT_EQ(said.substr(start.size() + 6), end);
@@ -986,8 +1024,8 @@ TEST_F(ProgramTest, ASaveKeepsEveryEntryOfThePlayersInTheSlot) {
       {"", true, false, ""},
       {"SHIM_NO_LINKS=1", true, true, ""},
       {"SHIM_FAIL_LISTING=/save/save1", false, false,
-       "vorrendal: " + fs::current_path().string() + "/save/save1 was not saved: " + fs::current_path().string() +
-           "/save/save1 cannot be listed (Input/output error); the slot keeps its old save\n"},
+       "vorrendal: '" + fs::current_path().string() + "/save/save1' was not saved: '" + fs::current_path().string() +
+           "/save/save1' cannot be listed (Input/output error); the slot keeps its old save\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.faults);
@@ -1047,7 +1085,7 @@ TEST_F(ProgramTest, ASaveKeepsEveryEntryOfThePlayersInTheSlot) {
 TEST_F(ProgramTest, AReadOnlySaveFolderIsNamedOneWay) {
   fs::create_directories("xdg/vorrendal/save/data");
   const std::string here = fs::current_path().string(), user = here + "/xdg/vorrendal";
-  const std::string why = user + "/save cannot be written (Read-only file system)";
+  const std::string why = "'" + user + "/save' cannot be written (Read-only file system)";
   std::string said;
   EXPECT_EQ(RunSaying(kFaults + "SHIM_READ_ONLY=/xdg/vorrendal/save VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=xdg/vorrendal",
                       &said),
@@ -1065,7 +1103,7 @@ TEST_F(ProgramTest, AReadOnlySaveFolderIsNamedOneWay) {
   // not the first of the saves that could not be copied into it.
   const std::string proc = geteuid() == 0 ? "it takes no new entries" : "Permission denied";
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR= XDG_DATA_HOME=/proc/made", &said), 0);
-  EXPECT_EQ(said, "vorrendal: cannot use '/proc/made/vorrendal' for the saves: /proc cannot be written (" + proc +
+  EXPECT_EQ(said, "vorrendal: cannot use '/proc/made/vorrendal' for the saves: '/proc' cannot be written (" + proc +
                       "); they stay in '" + here + "/save'\n");
 }
 
@@ -1145,10 +1183,10 @@ TEST_F(ProgramMountsAlone, BindMountsInASlotAndAtALeftoversNameKeepEveryFileThro
     });
     if (result == mount_namespace::kNoMounts) GTEST_SKIP() << "no mounts of the test's own can be made here";
     EXPECT_EQ(result, 0);
-    const std::string kept = "vorrendal: " + here + "/" + leftover + c.kept;
+    const std::string kept = "vorrendal: '" + here + "/" + leftover + "'" + c.kept;
     EXPECT_EQ(Text("said-beside.txt"), kept);
-    EXPECT_EQ(Text("said-inside.txt"), kept + "vorrendal: " + here + "/save/save1 was not saved: " + here +
-                                           "/save/save1/pictures" + c.inside + "; the slot keeps its old save\n");
+    EXPECT_EQ(Text("said-inside.txt"), kept + "vorrendal: '" + here + "/save/save1' was not saved: '" + here +
+                                           "/save/save1/pictures'" + c.inside + "; the slot keeps its old save\n");
     EXPECT_EQ(FilesBelow("pictures"), pictures);
     EXPECT_EQ(FilesBelow("album"), pictures);
     fs::remove_all(leftover);
@@ -1231,9 +1269,9 @@ TEST_F(ProgramTest, ASaveWhoseRemovalsAndSyncsFailLeavesTheSlotAsItWas) {
   }
   ASSERT_NE(stage, "");
   const std::string here = fs::current_path().string();
-  EXPECT_EQ(said, "vorrendal: " + here + "/save/save1 was not saved: " + stage +
-                      "/A00.kzd cannot be written (Input/output error); the slot keeps its old save\n"
-                      "vorrendal: " + stage + " cannot be removed (Input/output error); it is left beside the slot\n");
+  EXPECT_EQ(said, "vorrendal: '" + here + "/save/save1' was not saved: '" + stage +
+                      "/A00.kzd' cannot be written (Input/output error); the slot keeps its old save\n"
+                      "vorrendal: '" + stage + "' cannot be removed (Input/output error); it is left beside the slot\n");
 }
 
 // A game folder whose listing fails is named as what it failed to do, once,
@@ -1249,8 +1287,8 @@ TEST_F(ProgramTest, AGameFolderThatCannotBeListedIsNamedAndEndsTheStart) {
   fs::last_write_time(here, fs::file_time_type::clock::now() - std::chrono::hours(1));
   std::string said;
   EXPECT_EQ(RunSaying(kFaults + "SHIM_FAIL_LISTING='" + here + "' VORRENDAL_HEADLESS=1", &said), 1);
-  EXPECT_EQ(said, "vorrendal: cannot list the game folder " + here +
-                      " (Input/output error); the game cannot find its files and ends\n");
+  EXPECT_EQ(said, "vorrendal: cannot list the game folder '" + here +
+                      "' (Input/output error); the game cannot find its files and ends\n");
 }
 
 // One archive the game cannot open, with no loose folder in its place, is
@@ -1295,10 +1333,10 @@ TEST_F(ProgramTest, MakedataBesideACutSwitchLeavesTheNewerSaveToComeBack) {
   } cases[] = {
       {"save1.new." + pid, "save1.old." + pid, ""},
       {"save1.new", "save1.old",
-       "vorrendal: " + here + "/save/save1 is back from " + here + "/save/save1.new, the save written last\n" +
-           "vorrendal: " + here + "/save/save1.old holds a save an older build set aside, or a copy of yours; " +
-           here + "/save/save1 holds another, and it stays where it stands; to play it, move " + here +
-           "/save/save1 away and rename " + here + "/save/save1.old to " + here + "/save/save1; to drop it, remove "
+       "vorrendal: '" + here + "/save/save1' is back from '" + here + "/save/save1.new', the save written last\n" +
+           "vorrendal: '" + here + "/save/save1.old' holds a save an older build set aside, or a copy of yours; '" +
+           here + "/save/save1' holds another, and it stays where it stands; to play it, move '" + here +
+           "/save/save1' away and rename '" + here + "/save/save1.old' to '" + here + "/save/save1'; to drop it, remove "
            "it\n"},
   };
   for (const auto& c : cases) {
@@ -1344,7 +1382,7 @@ TEST_F(ProgramTest, AFirstStartCarriesWhatACutSwitchLeftBesideTheSlots) {
   std::string said;
   ASSERT_EQ(FirstStartReadingTheSlots(&said), 0);
   const std::string user = fs::current_path().string() + "/xdg/vorrendal/save";
-  EXPECT_EQ(said, "vorrendal: " + user + "/save2 is back from " + user + "/save2.old, the save written last\n");
+  EXPECT_EQ(said, "vorrendal: '" + user + "/save2' is back from '" + user + "/save2.old', the save written last\n");
   EXPECT_EQ(Text("xdg/vorrendal/save/save1/which.txt"), "newer");
   EXPECT_EQ(Text("xdg/vorrendal/save/save2/which.txt"), "old");
   EXPECT_EQ(Text("xdg/vorrendal/save/save3/notes.txt"), "mine");
@@ -1424,12 +1462,12 @@ TEST_F(ProgramTest, ASaveIntoASlotNotInPlaceIsRefusedAndTheNextTryInTheRunSaves)
   ASSERT_GT(looks, 0) << said;
 
   ASSERT_EQ(run(looks, refused + again, 520, &said), 0);
-  EXPECT_EQ(said, "vorrendal: " + here + "/save/save2 is not in place: " + here + "/" + newer +
-                      " cannot be moved to " + here + "/save/save2 (Input/output error); " + here + "/" + newer +
-                      " holds the last save and " + here + "/" + older +
-                      " the one before it; keep both, as the last alone would be taken for a cut save and removed; "
+  EXPECT_EQ(said, "vorrendal: '" + here + "/save/save2' is not in place: '" + here + "/" + newer +
+                      "' cannot be moved to '" + here + "/save/save2' (Input/output error); '" + here + "/" + newer +
+                      "' holds the last save and '" + here + "/" + older +
+                      "' the one before it; keep both, as the last alone would be taken for a cut save and removed; "
                       "they stay where they stand, and the next look at the slot tries again\n"
-                      "vorrendal: " + here + "/save/save2 was not saved: its save stands beside it, not in place, "
+                      "vorrendal: '" + here + "/save/save2' was not saved: its save stands beside it, not in place, "
                       "and the next look at the slot tries again to put it back\n");
   // The notices in the box after a save, by the frame each first shows.
   TraceByFrame();

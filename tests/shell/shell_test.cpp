@@ -59,10 +59,10 @@ TEST_F(ShellTest, AnimationSettingIsByte8) {
       {{9, 9, 9, 9, 9, 9, 9, 9, 1}, 1, ""},
       {{0, 0, 0, 0, 0, 0, 0, 0, 200, 0, 0}, 200, ""},
       {{0, 0, 0, 0, 0, 0, 0, 0}, 1,
-       "vorrendal: setting is damaged: 8 bytes, short of the 9 that hold the animation switch; "
+       "vorrendal: 'setting' is damaged: 8 bytes, short of the 9 that hold the animation switch; "
        "spell animations stay on\n"},
       {{}, 1,
-       "vorrendal: setting is damaged: 0 bytes, short of the 9 that hold the animation switch; "
+       "vorrendal: 'setting' is damaged: 0 bytes, short of the 9 that hold the animation switch; "
        "spell animations stay on\n"},
   };
   for (const Case& c : cases) {
@@ -106,7 +106,7 @@ TEST_F(ShellTest, ASettingThatCannotBeReadIsNamedAndTheStartGoesOn) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(ReadAnimationSetting("setting"), 1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              std::string("vorrendal: setting is damaged: ") + c.fault + "; spell animations stay on\n");
+              std::string("vorrendal: 'setting' is damaged: ") + c.fault + "; spell animations stay on\n");
     EXPECT_EQ(watch.Waits(), 0) << "the start waited on the FIFO";
     player_file::test::FailStat("", 0);
   }

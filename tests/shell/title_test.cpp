@@ -583,27 +583,27 @@ TEST_F(TitleTest, ANewGameWhoseFilesDoNotLoadStartsNothing) {
     const char* shown = kNewGameRefusedText;
   } cases[] = {
       {"no A00", [](long) { fs::remove("save/data/A00.kzd"); },
-       "vorrendal: save/data/A00.kzd is missing; a new game cannot start\n"},
+       "vorrendal: 'save/data/A00.kzd' is missing; a new game cannot start\n"},
       {"C02 cut", [](long) { TempDir::Write("save/data/C02.kzd", std::vector<unsigned char>(50, 1)); },
-       "vorrendal: save/data/C02.kzd is damaged: 50 of its 84 bytes; a new game cannot start\n"},
+       "vorrendal: 'save/data/C02.kzd' is damaged: 50 of its 84 bytes; a new game cannot start\n"},
       {"a working map that cannot be replaced",
        [](long n) {
          savedata::test::ResetOperations();
          savedata::test::FailAtOperation(n);
        },
-       "vorrendal: save/data/DT30.kzd cannot be replaced (Input/output error); a new game cannot start\n",
+       "vorrendal: 'save/data/DT30.kzd' cannot be replaced (Input/output error); a new game cannot start\n",
        kSaveFolderUnwritableText},
       {"a file in the working folder's place",
        [](long) {
          savedata::SetSaveFolder("own");
          TempDir::Write("own/data", {});
        },
-       "vorrendal: own/data/DT01.kzd cannot be written (Not a directory); a new game cannot start\n",
+       "vorrendal: 'own/data/DT01.kzd' cannot be written (Not a directory); a new game cannot start\n",
        kSaveFolderUnwritableText},
       {"no E00", [](long) { fs::remove("save/data/E00.kzd"); },
-       "vorrendal: save/data/E00.kzd is missing; a new game cannot start\n"},
+       "vorrendal: 'save/data/E00.kzd' is missing; a new game cannot start\n"},
       {"E00 unreadable", [](long) { player_file::test::FailOpen("save/data/E00.kzd", EACCES); },
-       "vorrendal: save/data/E00.kzd is damaged: cannot be read: Permission denied; a new game cannot start\n"},
+       "vorrendal: 'save/data/E00.kzd' is damaged: cannot be read: Permission denied; a new game cannot start\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -672,11 +672,11 @@ TEST_F(TitleTest, AShortNewGameEventStateFileIsNamedAndItsMissingStatesAreInert)
     std::string said;
   } cases[] = {
       {1612, 1552,
-       "vorrendal: save/data/E00.kzd holds 1612 of its 3224 bytes; a new game starts with events 1552-3099 "
+       "vorrendal: 'save/data/E00.kzd' holds 1612 of its 3224 bytes; a new game starts with events 1552-3099 "
        "inert\n"},
       {104, 100,
-       "vorrendal: save/data/E00.kzd holds 104 of its 3224 bytes; a new game starts with events 100-3099 inert\n"},
-      {3223, 3100, "vorrendal: save/data/E00.kzd holds 3223 of its 3224 bytes; only filler bytes are missing\n"},
+       "vorrendal: 'save/data/E00.kzd' holds 104 of its 3224 bytes; a new game starts with events 100-3099 inert\n"},
+      {3223, 3100, "vorrendal: 'save/data/E00.kzd' holds 3223 of its 3224 bytes; only filler bytes are missing\n"},
       {3224, 3100, ""},
   };
   for (const auto& c : cases) {

@@ -30,8 +30,8 @@ TEST(WindowModeDeathTest, ADialogTheDisplayRefusesEndsTheGameWithExitCode1) {
         std::_Exit(3);
       },
       ::testing::ExitedWithCode(1),
-      "^vorrendal: cannot open the dialog window on the display DISPLAY=" + std::string(kNoDisplay) +
-          ": [^\n]+\n$");
+      "^vorrendal: cannot open the dialog window on the display DISPLAY='" + std::string(kNoDisplay) +
+          "': [^\n]+\n$");
 }
 
 // Keys waiting when the dialog shows: Escape ends the start at once with

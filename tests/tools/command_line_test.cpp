@@ -120,6 +120,7 @@ TEST_F(ToolRun, ARefusedArgumentIsNamedWithWhy) {
       {"makedata", "--help extra", "'extra': not with --help, which shows the usage alone"},
       {"makedata", "game -h", "'game': not with -h, which shows the usage alone"},
       {"makedata", "", "the operand GAME_DIR is missing"},
+      {"assetgen", "", "the operand GAME_DIR is missing"},
       {"assetgen", "game wav/System_ nothing/", "'nothing/': the path of no picture, sound or music begins so"},
   };
   for (const Said& c : kCases) {
@@ -147,6 +148,7 @@ TEST_F(ToolRun, WhatAToolCannotWriteIsNamedWithItsReason) {
       {"makedata", "''", "makedata: '' cannot be entered (No such file or directory)\n"},
       {"makedata", "'two words'", "makedata: 'two words' cannot be entered (No such file or directory)\n"},
       {"dxapack", "'' out.dxa", "dxapack: '' cannot be read (No such file or directory)\n"},
+      {"assetgen", "'' img/Title_", "assetgen: '' cannot be written into (No such file or directory)\n"},
       {"dxapack", "flat/wav out.dxa", "dxapack: 'flat/wav' is not a folder\n"},
       {"dxapack", "game game/wav/System_Decision.wav",
        "dxapack: 'game/wav/System_Decision.wav' is not a regular file; nothing is written over it\n"},
@@ -157,6 +159,8 @@ TEST_F(ToolRun, WhatAToolCannotWriteIsNamedWithItsReason) {
     EXPECT_EQ(out, "");
     EXPECT_EQ(err, c.line);
   }
+  // Nothing went into the working folder in the empty one's place.
+  EXPECT_FALSE(fs::exists(dir() / "img"));
 }
 
 TEST_F(ToolRun, ABenchmarkRefusesAnArgumentItDoesNotKnowBeforeLookingForTheGame) {

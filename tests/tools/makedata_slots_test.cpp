@@ -27,8 +27,8 @@ TEST_F(MakedataSlots, ALinkedSlotIsLeftAloneWithItsLine) {
   EXPECT_EQ(Run(Built("makedata"), "game", "timeout 30"), 0);
   EXPECT_EQ(out, "");
   EXPECT_EQ(err,
-            "makedata: save/save1 is a link, not a folder; no empty slot is written through it\n"
-            "makedata: save/save2 is a link, not a folder; no empty slot is written through it\n");
+            "makedata: 'game/save/save1' is a link, not a folder; no empty slot is written through it\n"
+            "makedata: 'game/save/save2' is a link, not a folder; no empty slot is written through it\n");
   EXPECT_TRUE(fs::is_empty(dir() / "elsewhere"));
   EXPECT_FALSE(fs::exists(dir() / "nowhere"));
   EXPECT_TRUE(fs::is_symlink(dir() / "game/save/save1"));

@@ -36,10 +36,10 @@ TEST_F(Makedata, WritesIntoNoFolderThroughALinkOrOverAFile) {
     const char* line;
   };
   constexpr Case kCases[] = {
-      {"game/save", false, "makedata: save is a link, not a folder; nothing is written through it\n"},
-      {"game/save/data", false, "makedata: save/data is a link, not a folder; nothing is written through it\n"},
-      {"game/save", true, "makedata: save is not a folder; nothing is written into it\n"},
-      {"game/save/data", true, "makedata: save/data is not a folder; nothing is written into it\n"},
+      {"game/save", false, "makedata: 'game/save' is a link, not a folder; nothing is written through it\n"},
+      {"game/save/data", false, "makedata: 'game/save/data' is a link, not a folder; nothing is written through it\n"},
+      {"game/save", true, "makedata: 'game/save' is not a folder; nothing is written into it\n"},
+      {"game/save/data", true, "makedata: 'game/save/data' is not a folder; nothing is written into it\n"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.link);
@@ -68,7 +68,7 @@ TEST_F(Makedata, AFileItCannotWriteIsNamedWithTheReason) {
     fs::create_directories(dir() / "game/save/data" / name / "inside");
     EXPECT_EQ(RunOnGame(), 1);
     EXPECT_EQ(out, "");
-    EXPECT_EQ(err, "makedata: save/data/" + std::string(name) + " cannot be written (Is a directory)\n");
+    EXPECT_EQ(err, "makedata: 'game/save/data/" + std::string(name) + "' cannot be written (Is a directory)\n");
     EXPECT_TRUE(fs::is_directory(dir() / "game/save/data" / name / "inside"));
     EXPECT_FALSE(fs::exists(dir() / "game/save/data" / (std::string(name) + ".tmp")));
     fs::remove_all(dir() / "game");

@@ -136,4 +136,40 @@ TEST_F(Packer, WhatCannotBeReadIsNamedInOneLine) {
   EXPECT_EQ(err, "");
 }
 
+// An archive inside the folder it packs would hold the archive before it,
+// growing each run (164 bytes, then 371, ...): refused in one line, exit
+// 1, nothing written, whether it stands there yet or not, named by a way
+// round or as another name of the same file.
+TEST_F(Packer, AnArchiveIsNeverPackedIntoItself) {
+  fs::create_directory(dir() / "in" / "sub");
+  ASSERT_EQ(Run(Built("dxapack"), "--no-key in out.dxa"), 0);
+  ASSERT_EQ(::link((dir() / "out.dxa").c_str(), (dir() / "in" / "same.dxa").c_str()), 0);
+  std::ofstream(dir() / "in" / "old.dxa") << "an archive packed before";
+  struct Case {
+    const char* arguments;
+    const char* line;
+  };
+  constexpr Case kCases[] = {
+      {"in in/self.dxa", "'in/self.dxa' is in 'in', the folder packed"},
+      {"in in/old.dxa", "'in/old.dxa' is in 'in', the folder packed"},
+      {"in/ in/sub/self.dxa", "'in/sub/self.dxa' is in 'in/', the folder packed"},
+      {"in in/sub/../self.dxa", "'in/sub/../self.dxa' is in 'in', the folder packed"},
+      {"in/sub/.. ./in/self.dxa", "'./in/self.dxa' is in 'in/sub/..', the folder packed"},
+      {"in out.dxa", "'out.dxa' is 'in/same.dxa' of the folder packed"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.arguments);
+    const std::vector<std::string> before = Contents();
+    const std::string archive = Bytes("out.dxa");
+    EXPECT_EQ(Run(Built("dxapack"), std::string("--no-key ") + c.arguments), 1);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, std::string("dxapack: ") + c.line + ", and would be packed into itself; nothing is written\n");
+    EXPECT_EQ(Contents(), before);
+    EXPECT_EQ(Bytes("out.dxa"), archive);
+  }
+  // Beside the folder, under a name that begins as the folder's does.
+  EXPECT_EQ(Run(Built("dxapack"), "--no-key in inside.dxa"), 0);
+  EXPECT_EQ(err, "");
+}
+
 }  // namespace packer_test

@@ -107,8 +107,8 @@ TEST(CharaGraph, AFileThatGivesNoPictureShowsTheGamesOwnFrameForFrame) {
     if (::testing::Test::HasFatalFailure()) return;
     EXPECT_TRUE(shown.loadList == shipped.loadList) << "the load list differs from the one with no file";
     EXPECT_TRUE(shown.town == shipped.town) << "the town differs from the one with no file";
-    const std::string line = "vorrendal: " + loose + " is damaged: no picture can be read from it; img/Chara_Calvessa" +
-                             t.suffix + " is shown instead\n";
+    const std::string line = "vorrendal: '" + loose + "' is damaged: no picture can be read from it; 'img/Chara_Calvessa" +
+                             t.suffix + "' is shown instead\n";
     EXPECT_EQ(said, line);
   }
 }

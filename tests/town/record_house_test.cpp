@@ -266,8 +266,8 @@ TEST_F(RecordHouseTest, ASaveCutShortByAFullDiskSaysOneLineWithTheReason) {
     said = testing::internal::GetCapturedStderr();
   }
   EXPECT_EQ(town.saveDone, CTown::SaveFailed);
-  EXPECT_EQ(said, "vorrendal: save/save1 was not saved: save/save1.new." + std::to_string(getpid()) +
-                      "/E00.kzd cannot be written (File too large); the slot keeps its old save\n");
+  EXPECT_EQ(said, "vorrendal: 'save/save1' was not saved: 'save/save1.new." + std::to_string(getpid()) +
+                      "/E00.kzd' cannot be written (File too large); the slot keeps its old save\n");
   EXPECT_FALSE(fs::exists("save/save1.new." + std::to_string(getpid())));
 }
 
@@ -656,11 +656,11 @@ TEST_F(RecordHouseTest, ASaveIntoASlotWhoseSaveIsNotInPlaceIsRefusedAndTheNextTr
   EXPECT_FALSE(Has(texts, "140,202,16777215,\"セーブできませんでした……\""));
   for (const std::string& text : texts) EXPECT_EQ(text.find("再起動"), std::string::npos) << text;
   EXPECT_EQ(said,
-            "vorrendal: save/save1 is not in place: save/save1.new.999999999 cannot be moved to save/save1 "
-            "(Input/output error); save/save1.new.999999999 holds the last save and save/save1.old.999999999 the "
+            "vorrendal: 'save/save1' is not in place: 'save/save1.new.999999999' cannot be moved to 'save/save1' "
+            "(Input/output error); 'save/save1.new.999999999' holds the last save and 'save/save1.old.999999999' the "
             "one before it; keep both, as the last alone would be taken for a cut save and removed; they stay where "
             "they stand, and the next look at the slot tries again\n"
-            "vorrendal: save/save1 was not saved: its save stands beside it, not in place, and the next look at "
+            "vorrendal: 'save/save1' was not saved: its save stands beside it, not in place, and the next look at "
             "the slot tries again to put it back\n");
   EXPECT_FALSE(fs::exists("save/save1"));
   // Back to the list, which looks at the slot again and puts its save back;

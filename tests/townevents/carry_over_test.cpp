@@ -284,9 +284,9 @@ TEST_F(CarryOverTest, AFileThatCannotBeReadIsNamedAndNotTakenForNone) {
     EXPECT_EQ(s.party->itemOwned[120], 6);  // B01 could not be read
   });
   const std::string said = testing::internal::GetCapturedStderr();
-  for (const char* named : {"save/save1/E00.kzd is damaged: not a regular file; nothing is carried over from it",
-                            "save/save2/E00.kzd is damaged: cannot be read: ",
-                            "save/save3/B01.kzd is damaged: not a regular file; nothing is carried over from it"}) {
+  for (const char* named : {"'save/save1/E00.kzd' is damaged: not a regular file; nothing is carried over from it",
+                            "'save/save2/E00.kzd' is damaged: cannot be read: ",
+                            "'save/save3/B01.kzd' is damaged: not a regular file; nothing is carried over from it"}) {
     EXPECT_NE(said.find(named), std::string::npos) << named << "\n" << said;
   }
 }

@@ -55,7 +55,12 @@ int main(int argc, char** argv) {
       "whose paths begin with one of the prefixes (img/, wav/System_, ...).\n";
   ReportAs("assetgen");
   if (const int code = command_line::CheckOperands(argc, argv, kUsage); code != command_line::kGoOn) return code;
-  if (argc < 2) return command_line::Usage(kUsage, false);
+  if (argc < 2) return command_line::Missing("the operand GAME_DIR is missing", kUsage);
+  // An empty path names no folder: the files would go into the working one.
+  if (*argv[1] == '\0') {
+    ReportLine(CannotBe(argv[1], "written into", ENOENT));
+    return 1;
+  }
   std::filesystem::path root = argv[1];
   std::vector<std::string> prefixes(argv + 2, argv + argc);
   auto start = std::chrono::steady_clock::now();
@@ -83,12 +88,12 @@ int main(int argc, char** argv) {
       std::filesystem::create_directories(file.parent_path(), made);
       errno = 0;
       if (made) {
-        error = command_line::NamedCannotBe(file.parent_path().string(), "made", made.value());
+        error = CannotBe(file.parent_path().string(), "made", made.value());
       } else if (!Make(a, file)) {
         // An encoder may fail with no call that sets errno.
         const int why = errno;
-        error = why ? command_line::NamedCannotBe(file.string(), "written", why)
-                    : command_line::Named(file.string()) + " cannot be written";
+        error = why ? CannotBe(file.string(), "written", why)
+                    : kit::Named(file.string()) + " cannot be written";
       }
       if (!error.empty()) {
         std::lock_guard<std::mutex> lock(failMutex);

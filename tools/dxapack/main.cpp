@@ -22,6 +22,7 @@
 #include "archive/archive_key.h"
 #include "archive/dxa_writer.h"
 #include "kit/command_line.h"
+#include "kit/quote.h"
 #include "kit/report.h"
 #include "playerfile/player_file.h"
 #include "playerfile/write_all.h"
@@ -63,7 +64,7 @@ bool Look(const fs::path& path, struct stat* st) {
     st->st_mode = S_IFLNK;
     return true;
   }
-  ReportLine(command_line::NamedCannotBe(path.native(), "read", error));
+  ReportLine(CannotBe(path.native(), "read", error));
   return false;
 }
 
@@ -72,10 +73,25 @@ bool Look(const fs::path& path, struct stat* st) {
 // and again until the path grows too long.
 using Above = std::vector<std::pair<dev_t, ino_t>>;
 
-bool LoadTree(const fs::path& folder, Above* above, dxa::PackNode* node) {
+// The archive the folder is packed into, by device and inode where it
+// stands already: a file of the folder that is the archive itself (a hard
+// link, a bind mount) would pack each run's archive into the next.
+struct Target {
+  std::string path;
+  bool stands = false;
+  dev_t dev = 0;
+  ino_t ino = 0;
+};
+
+// The line that refuses an archive the folder would pack into itself.
+void ReportPackedIntoItself(const std::string& archive, const std::string& where) {
+  ReportLine(kit::Named(archive) + " is " + where + ", and would be packed into itself; nothing is written");
+}
+
+bool LoadTree(const fs::path& folder, const Target& target, Above* above, dxa::PackNode* node) {
   std::vector<std::string> names;
   if (int error = 0; !ListFolderNames(folder.c_str(), &names, &error)) {
-    ReportLine(command_line::NamedCannotBe(folder.native(), "listed", error));
+    ReportLine(CannotBe(folder.native(), "listed", error));
     return false;
   }
   std::sort(names.begin(), names.end());
@@ -88,20 +104,24 @@ bool LoadTree(const fs::path& folder, Above* above, dxa::PackNode* node) {
     child.fileTime = dxa::UnixToFileTime(st.st_mtim.tv_sec, static_cast<std::uint32_t>(st.st_mtim.tv_nsec));
     if (S_ISDIR(st.st_mode)) {
       if (std::find(above->begin(), above->end(), std::pair(st.st_dev, st.st_ino)) != above->end()) {
-        ReportLine(command_line::NamedCannotBe(path.native(), "read", ELOOP));
+        ReportLine(CannotBe(path.native(), "read", ELOOP));
         return false;
       }
       child.isDirectory = true;
       above->emplace_back(st.st_dev, st.st_ino);
-      const bool loaded = LoadTree(path, above, &child);
+      const bool loaded = LoadTree(path, target, above, &child);
       above->pop_back();
       if (!loaded) return false;
     } else if (S_ISREG(st.st_mode)) {
+      if (target.stands && st.st_dev == target.dev && st.st_ino == target.ino) {
+        ReportPackedIntoItself(target.path, kit::Named(path.native()) + " of the folder packed");
+        return false;
+      }
       int error = 0;
       const PlainFileState state = ReadPlainFileHead(path.c_str(), SIZE_MAX, &child.data, nullptr, &error);
       if (state == PlainFileState::NotAFile) continue;  // no longer a file since it was looked at
       if (state != PlainFileState::File) {
-        ReportLine(command_line::NamedCannotBe(path.native(), "read", error));
+        ReportLine(CannotBe(path.native(), "read", error));
         return false;
       }
     } else {
@@ -124,12 +144,12 @@ bool WriteArchive(const std::string& path, const std::vector<std::uint8_t>& byte
   mode_t mode;
   if (::lstat(path.c_str(), &st) == 0) {
     if (!S_ISREG(st.st_mode)) {
-      ReportLine(command_line::Named(path) + " is not a regular file; nothing is written over it");
+      ReportLine(kit::Named(path) + " is not a regular file; nothing is written over it");
       return false;
     }
     mode = st.st_mode & 07777;
   } else if (const int error = errno; error != ENOENT) {
-    ReportLine(command_line::NamedCannotBe(path, "written", error));
+    ReportLine(CannotBe(path, "written", error));
     return false;
   } else {
     const mode_t mask = ::umask(0);
@@ -139,7 +159,7 @@ bool WriteArchive(const std::string& path, const std::vector<std::uint8_t>& byte
   std::string temporary = path + ".XXXXXX";
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) {
-    ReportLine(command_line::NamedCannotBe(path, "written", errno));
+    ReportLine(CannotBe(path, "written", errno));
     return false;
   }
   int error = ::fchmod(fd, mode) == 0 ? 0 : errno;
@@ -149,7 +169,7 @@ bool WriteArchive(const std::string& path, const std::vector<std::uint8_t>& byte
   if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
   if (error == 0) return true;
   ::unlink(temporary.c_str());
-  ReportLine(command_line::NamedCannotBe(path, "written", error));
+  ReportLine(CannotBe(path, "written", error));
   return false;
 }
 
@@ -196,7 +216,7 @@ int main(int argc, char** argv) {
     // -k takes the next argument for its key, whatever it looks like.
     std::string line =
         operands.empty() ? "the operands FOLDER and ARCHIVE are missing" : "the operand ARCHIVE is missing";
-    if (keyChoice == "-k") line += " (-k took " + command_line::Named(options.keyString) + " for its key)";
+    if (keyChoice == "-k") line += " (-k took " + kit::Named(options.keyString) + " for its key)";
     return command_line::Missing(line, kUsage);
   }
 
@@ -205,11 +225,30 @@ int main(int argc, char** argv) {
   struct stat folder;
   if (!Look(operands[0], &folder)) return 1;
   if (!S_ISDIR(folder.st_mode)) {
-    ReportLine(command_line::Named(operands[0]) + " is not a folder");
+    ReportLine(kit::Named(operands[0]) + " is not a folder");
     return 1;
   }
+  // An archive that is, or would be, inside the folder: its folder is the
+  // folder packed or one below it. What is no regular file there is
+  // refused as such when the archive would be written.
+  Target target{.path = operands[1]};
+  struct stat standing;
+  const bool other = ::lstat(operands[1].c_str(), &standing) == 0 && !S_ISREG(standing.st_mode);
+  std::error_code e;
+  const fs::path within = fs::weakly_canonical(fs::absolute(operands[1], e).parent_path(), e);
+  const fs::path packed = fs::canonical(operands[0], e);
+  if (!e && !other) {
+    for (fs::path up = within; !up.empty(); up = up.parent_path()) {
+      if (up == packed) {
+        ReportPackedIntoItself(operands[1], "in " + kit::Named(operands[0]) + ", the folder packed");
+        return 1;
+      }
+      if (up == up.root_path()) break;
+    }
+  }
+  if (struct stat st; ::stat(operands[1].c_str(), &st) == 0) target = {operands[1], true, st.st_dev, st.st_ino};
   Above above{{folder.st_dev, folder.st_ino}};
-  if (!LoadTree(operands[0], &above, &root)) return 1;
+  if (!LoadTree(operands[0], target, &above, &root)) return 1;
   std::vector<std::uint8_t> archive;
   std::string error;
   if (!dxa::PackArchive(root, options, &archive, &error)) {

@@ -7,33 +7,53 @@
 #include <string>
 
 #include "kit/command_line.h"
+#include "kit/quote.h"
 #include "kit/report.h"
 #include "dungeon/event_states.h"
 #include "dungeon/floor_map.h"
+#include "party/party.h"
 #include "savedata/file_io.h"
 #include "savedata/new_game.h"
+#include "savedata/savedata.h"
 
 namespace {
+
+// save/data below GAME_DIR.
+std::string DataFolder() {
+  const std::string data = savedata::SlotFolder(kDataSlot);
+  return data.substr(0, data.size() - 1);
+}
+
+// GAME_DIR is a folder the tool may enter, as a chdir into it would find:
+// false after a line that names it.
+bool Enterable(const char* dir) {
+  struct stat st;
+  int error = ::stat(dir, &st) != 0 ? errno : !S_ISDIR(st.st_mode) ? ENOTDIR : 0;
+  if (error == 0 && ::access(dir, X_OK) != 0) error = errno;
+  if (error == 0) return true;
+  ReportLine(CannotBe(dir, "entered", error));
+  return false;
+}
 
 // save/ and save/data/ are written into only where they are folders or
 // missing: a link there would lead the new-game set into whatever folder
 // it names (run as root, /etc), as the packer leaves a link named as its
 // archive. True when the folders may be written into; false after a line.
 bool FoldersAreFolders() {
-  for (const char* folder : {"save", "save/data"}) {
+  for (const std::string& folder : {savedata::SaveFolder(), DataFolder()}) {
     struct stat st;
-    if (::lstat(folder, &st) != 0) {
+    if (::lstat(folder.c_str(), &st) != 0) {
       const int error = errno;
       if (error == ENOENT) return true;  // made below, as a folder
       ReportLine(CannotBe(folder, "read", error));
       return false;
     }
     if (S_ISLNK(st.st_mode)) {
-      ReportLine(std::string(folder) + " is a link, not a folder; nothing is written through it");
+      ReportLine(kit::Named(folder) + " is a link, not a folder; nothing is written through it");
       return false;
     }
     if (!S_ISDIR(st.st_mode)) {
-      ReportLine(std::string(folder) + " is not a folder; nothing is written into it");
+      ReportLine(kit::Named(folder) + " is not a folder; nothing is written into it");
       return false;
     }
   }
@@ -52,18 +72,19 @@ int main(int argc, char** argv) {
   if (const int code = command_line::CheckOperands(argc, argv, kUsage); code != command_line::kGoOn) return code;
   if (argc > 2) return command_line::Refuse(argv[2], kUsage, "an operand too many (GAME_DIR only)");
   if (argc != 2) return command_line::Missing("the operand GAME_DIR is missing", kUsage);
-  if (chdir(argv[1]) != 0) {
-    ReportLine(command_line::NamedCannotBe(argv[1], "entered", errno));
-    return 1;
-  }
+  if (!Enterable(argv[1])) return 1;
+  // Every path is made from GAME_DIR, so that a line names the file under
+  // the folder the tool was handed.
+  savedata::SetGameFolder(argv[1]);
   if (!FoldersAreFolders()) return 1;
   if (!savedata::InstallDataFolder()) return 1;
   if (!WriteFloorMaps()) return 1;
   if (!WriteNewGameEventStates()) return 1;
   // The files renamed in since the new-game set was synced.
-  if (!savedata::io::SyncFileSystem("save/data")) {
+  const std::string data = DataFolder();
+  if (!savedata::io::SyncFileSystem(data)) {
     const int error = errno;
-    ReportLine(CannotBe("save/data", "synced", error));
+    ReportLine(CannotBe(data, "synced", error));
     return 1;
   }
   return 0;
