@@ -260,7 +260,9 @@ TEST(LaterStart, EachStepOfACarryThatFailsIsSaidOnceAndTheNextStartFinishesIt) {
     }
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     const bool inPlace = fs::exists(user / "save/save1"), noted = fs::exists(note);
-    if (inPlace) EXPECT_EQ(FilesBelow(user / "save/save1"), FilesBelow(game / "save/save1"));
+    if (inPlace) {
+      EXPECT_EQ(FilesBelow(user / "save/save1"), FilesBelow(game / "save/save1"));
+    }
     std::string next;  // what the next start says
     if (!inPlace) {
       seen.insert(said.find(" cannot be copied to ") != std::string::npos ? "not now" : "not whole");
