@@ -16,7 +16,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 namespace mount_namespace {
@@ -87,6 +89,31 @@ inline int WithOwnMounts(const std::function<int()>& run) {
   int status = 0;
   if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
+}
+
+// What a check in a child with mounts of its own says where none can be made.
+inline const std::string kNoMountsHere = "no mounts of the test's own can be made here";
+
+// Runs `check` in a child with mounts of its own: the words of the check that
+// failed (a child's exit code says no more than a number), "" when none did,
+// or kNoMountsHere. The words come back through failed.txt.
+inline std::string FailedWithOwnMounts(const std::function<std::string()>& check) {
+  std::remove("failed.txt");
+  const int exit = WithOwnMounts([&] {
+    std::string failed = "the check threw";  // an exception must not run the rest of the tests in the child
+    try {
+      failed = check();
+    } catch (...) {
+    }
+    std::ofstream("failed.txt", std::ios::binary) << failed;
+    return failed == kNoMountsHere ? kNoMounts : failed.empty() ? 0 : 1;
+  });
+  if (exit == kNoMounts) return kNoMountsHere;
+  std::ifstream in("failed.txt", std::ios::binary);
+  const std::string failed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (exit == 0) return "";
+  if (exit < 0) return "the child did not exit";
+  return failed.empty() ? "the child ended with exit code " + std::to_string(exit) : failed;
 }
 
 }  // namespace mount_namespace

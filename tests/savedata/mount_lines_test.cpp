@@ -19,7 +19,7 @@ namespace mount_lines {
 
 namespace fs = std::filesystem;
 using mount_namespace::BindMount;
-using mount_namespace::kNoMounts;
+using mount_tests::kNoMountsHere;
 using savedata::test::MountSign;
 using mount_tests::Folder;
 
@@ -32,7 +32,9 @@ class MountLinesAlone : public mount_tests::MountsTest {
     MountsTest::TearDown();
   }
 
-  int Saying(const std::function<int()>& run) { return mount_tests::SayingWithOwnMounts(GetParam(), run); }
+  std::string Saying(const std::function<std::string()>& run) {
+    return mount_tests::SayingWithOwnMounts(GetParam(), run);
+  }
 };
 
 // A folder mounted in the slot once the save began: the save is made, and
@@ -58,20 +60,22 @@ TEST_P(MountLinesAlone, AMountInTheOldSlotOnceTheSaveBeganIsNamedAsAMount) {
     Folder whole = FilesBelow("save/save1");
     for (const auto& [name, bytes] : kPictures) whole["pictures/" + name] = bytes;
     fs::create_directory("save/save1/pictures");
-    const int result = Saying([&] {
+    const std::string failed = Saying([&]() -> std::string {
       const std::string pid = std::to_string(::getpid());
       WriteBytes("pid.txt", Bytes(pid.begin(), pid.end()));
-      if (!savedata::BeginSlotSave(1)) return 1;
-      if (!BindMount("pictures", "save/save1/pictures")) return kNoMounts;
+      if (!savedata::BeginSlotSave(1)) return "the save could not begin";
+      if (!BindMount("pictures", "save/save1/pictures")) return kNoMountsHere;
       party().Save(1);
-      if (!savedata::CommitSlotSave(1)) return 2;
+      if (!savedata::CommitSlotSave(1)) return "the save was not committed";
       const std::string old = (exchange ? "save/save1.new." : "save/save1.old.") + pid;
-      if (!fs::is_directory(old + "/pictures") || FilesBelow(old + "/pictures") != kPictures) return 3;
-      if (!exchange && FilesBelow(old) != whole) return 4;
-      return 0;
+      if (!fs::is_directory(old + "/pictures") || FilesBelow(old + "/pictures") != kPictures) {
+        return "the old slot lost its mount";
+      }
+      if (!exchange && FilesBelow(old) != whole) return "the old slot is not whole";
+      return "";
     });
-    ExpectPassed(result);
-    if (result == kNoMounts) return;
+    ExpectPassed(failed);
+    if (failed == kNoMountsHere) return;
     const std::string pid = Text("pid.txt");
     EXPECT_EQ(Text("said.txt"), said(exchange, pid));
     EXPECT_EQ(FilesBelow("pictures"), kPictures);
@@ -93,19 +97,19 @@ TEST_P(MountLinesAlone, ASetAsideSaveWithAMountInsideStaysWholeUnderItsOwnName) 
   mount_tests::WriteFiles(setAside, old_);
   fs::create_directory(setAside + "/pictures");
   fs::last_write_time(setAside, fs::file_time_type::clock::now() - std::chrono::hours(1));
-  const int result = Saying([&] {
-    if (!BindMount("pictures", setAside + "/pictures")) return kNoMounts;
+  const std::string failed = Saying([&]() -> std::string {
+    if (!BindMount("pictures", setAside + "/pictures")) return kNoMountsHere;
     savedata::RecoverSlots();
-    if (party().Save(1) != 1) return 1;
-    if (FilesBelow(setAside + "/pictures") != kPictures) return 2;
+    if (party().Save(1) != 1) return "the save was refused";
+    if (FilesBelow(setAside + "/pictures") != kPictures) return "the mount lost files";
     Folder kept = FilesBelow(setAside);
     for (const auto& [name, bytes] : kPictures) kept.erase("pictures/" + name);
-    if (kept != old_) return 3;
-    if (fs::exists("save/save1.new" + suffix)) return 4;
-    return 0;
+    if (kept != old_) return "the set-aside save is not whole";
+    if (fs::exists("save/save1.new" + suffix)) return "the set-aside save was renamed";
+    return "";
   });
-  ExpectPassed(result);
-  if (result == kNoMounts) return;
+  ExpectPassed(failed);
+  if (failed == kNoMountsHere) return;
   EXPECT_EQ(Text("said.txt"), "vorrendal: '" + setAside + "' cannot be removed: '" + setAside +
                                   "/pictures' is a mount point, and no removal enters one; it stays beside the slot, "
                                   "whole, and once '" + setAside + "/pictures' is unmounted a later start removes it\n");
@@ -125,17 +129,17 @@ TEST_P(MountLinesAlone, AMountedSaveToComeBackIsNamedAsAMountPoint) {
                               "' is a mount point, which cannot be moved to 'save/save1'; to put it in the slot's "
                               "place, unmount it and keep its files in a folder of that name, or mount it at "
                               "'save/save1' instead";
-  const int result = Saying([&] {
-    if (!BindMount("older", setAside)) return kNoMounts;
+  const std::string failed = Saying([&]() -> std::string {
+    if (!BindMount("older", setAside)) return kNoMountsHere;
     savedata::RecoverSlots();
     savedata::RecoverSlots();  // said once
-    if (party().Save(1) != 0) return 1;
-    if (fs::exists("save/save1")) return 2;
-    if (FilesBelow(setAside) != old_) return 3;
-    return 0;
+    if (party().Save(1) != 0) return "the save was made";
+    if (fs::exists("save/save1")) return "a slot was made";
+    if (FilesBelow(setAside) != old_) return "the mount lost files";
+    return "";
   });
-  ExpectPassed(result);
-  if (result == kNoMounts) return;
+  ExpectPassed(failed);
+  if (failed == kNoMountsHere) return;
   EXPECT_EQ(Text("said.txt"), "vorrendal: 'save/save1' is not in place: '" + setAside +
                                   "' holds the save set aside last; " + mounted +
                                   "; until then everything stays where it stands, and saves into the slot are "
@@ -153,16 +157,16 @@ TEST_P(MountLinesAlone, AMountedWholeSaveNeverClearsTheSlot) {
                               "' is a mount point, which cannot be moved to 'save/save1'; to put it in the slot's "
                               "place, unmount it and keep its files in a folder of that name, or mount it at "
                               "'save/save1' instead";
-  const int result = Saying([&] {
-    if (!BindMount("pictures", whole)) return kNoMounts;
+  const std::string failed = Saying([&]() -> std::string {
+    if (!BindMount("pictures", whole)) return kNoMountsHere;
     savedata::RecoverSlots();
-    if (party().Save(1) != 0) return 1;
-    if (FilesBelow("save/save1") != old_) return 2;
-    if (FilesBelow(whole) != kPictures) return 3;
-    return 0;
+    if (party().Save(1) != 0) return "the save was made";
+    if (FilesBelow("save/save1") != old_) return "the slot changed";
+    if (FilesBelow(whole) != kPictures) return "the mount lost files";
+    return "";
   });
-  ExpectPassed(result);
-  if (result == kNoMounts) return;
+  ExpectPassed(failed);
+  if (failed == kNoMountsHere) return;
   EXPECT_EQ(Text("said.txt"), "vorrendal: 'save/save1' is not in place: '" + whole +
                                   "' holds the last save, whole; " + mounted +
                                   "; until then everything stays where it stands, and saves into the slot are "

@@ -18,7 +18,7 @@
 namespace mount_tests {
 
 namespace fs = std::filesystem;
-using mount_namespace::kNoMounts;
+using mount_namespace::kNoMountsHere;
 using savedata::test::MountSign;
 using Folder = std::map<std::string, Bytes>;
 
@@ -41,44 +41,24 @@ inline std::vector<std::string> Beside() {
 inline const Folder kPictures = {
     {"day1.jpg", Bytes(5000, 3)}, {"list.txt", Bytes{'a', 'b'}}, {"trip/peak.jpg", Bytes(300, 4)}};
 
-// What a check in the child returns when the system lets it mount nothing.
-inline const std::string kNoMountsHere = "no mounts of the test's own can be made here";
-
 // The save folder's names with nothing beside the slots.
 inline const std::vector<std::string> kNothingBeside = {"data", "save1", "save2", "save3"};
 
 // Runs `run` with mounts of its own and the mount roots told from `sign`,
-// what it said on stderr kept in said.txt and the words of the check that
-// failed, empty when none did, in failed.txt, and the child's number (which
-// names the folders its saves make) in child.txt: its exit code, 0 when no
-// check failed, or kNoMounts.
-inline int SayingWithOwnMounts(MountSign sign, const std::function<std::string()>& run) {
-  WriteBytes("failed.txt", Bytes{'?'});
-  return mount_namespace::WithOwnMounts([&] {
+// what it said on stderr kept in said.txt and the child's number (which
+// names the folders its saves make) in child.txt: the words of the check
+// that failed, "" when none did, or kNoMountsHere.
+inline std::string SayingWithOwnMounts(MountSign sign, const std::function<std::string()>& run) {
+  return mount_namespace::FailedWithOwnMounts([&] {
     savedata::test::TellMountRootsFrom(sign);
     const std::string child = std::to_string(::getpid());
     WriteBytes("child.txt", Bytes(child.begin(), child.end()));
     testing::internal::CaptureStderr();
-    std::string failed = "the check threw";  // an exception must not run the rest of the tests in the child
-    try {
-      failed = run();
-    } catch (...) {
-    }
+    const std::string failed = run();
     const std::string said = testing::internal::GetCapturedStderr();
     WriteBytes("said.txt", Bytes(said.begin(), said.end()));
-    WriteBytes("failed.txt", Bytes(failed.begin(), failed.end()));
-    return failed == kNoMountsHere ? kNoMounts : failed.empty() ? 0 : 1;
+    return failed;
   });
-}
-
-// The same for a check that says by a number which step failed (0 for
-// none): its exit code, or kNoMounts.
-inline int SayingWithOwnMounts(MountSign sign, const std::function<int()>& run) {
-  return SayingWithOwnMounts(sign, std::function<std::string()>([&]() -> std::string {
-                               const int result = run();
-                               if (result == kNoMounts) return kNoMountsHere;
-                               return result == 0 ? "" : "check " + std::to_string(result) + " failed";
-                             }));
 }
 
 inline const char* SignName(MountSign sign) {
@@ -112,10 +92,9 @@ class MountsTest : public SaveTest, public ::testing::WithParamInterface<MountSi
 
   // Skips where the system lets the test mount nothing; else every check
   // of the child passed, or the words of the one that failed are shown.
-  void ExpectPassed(int result) {
-    if (result == kNoMounts) GTEST_SKIP() << kNoMountsHere;
-    EXPECT_EQ(Text("failed.txt"), "");
-    EXPECT_EQ(result, 0);
+  void ExpectPassed(const std::string& failed) {
+    if (failed == kNoMountsHere) GTEST_SKIP() << kNoMountsHere;
+    EXPECT_EQ(failed, "");
   }
 
   Folder old_;

@@ -20,7 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using mount_namespace::BindMount;
-using mount_namespace::kNoMounts;
 using mount_namespace::MountTmpfs;
 using savedata::test::MountSign;
 using Folder = std::map<std::string, Bytes>;
@@ -66,7 +65,7 @@ TEST_P(BindMountsAlone, ABindMountInsideASlotKeepsEveryFileThroughASaveAndAStart
       fs::create_directory(c.at);
     }
     const Folder slot = FilesBelow("save/save1");
-    const int result = SayingWithOwnMounts(GetParam(), [&]() -> std::string {
+    const std::string failed = SayingWithOwnMounts(GetParam(), [&]() -> std::string {
       if (!BindMount(c.file ? "notes.txt" : "pictures", c.at)) return kNoMountsHere;
       const Folder mounted = FilesBelow("save/save1");
       if (party().Save(1) != 0) return "the save was made";
@@ -76,8 +75,8 @@ TEST_P(BindMountsAlone, ABindMountInsideASlotKeepsEveryFileThroughASaveAndAStart
       if (Beside() != kNothingBeside) return "something was left beside the slots";
       return "";
     });
-    ExpectPassed(result);
-    if (result == kNoMounts) return;
+    ExpectPassed(failed);
+    if (failed == kNoMountsHere) return;
     EXPECT_EQ(Text("said.txt"), std::string("vorrendal: 'save/save1' was not saved: '") + c.at + "'" + kNotCarried +
                                     "; the slot keeps its old save\n");
     EXPECT_EQ(FilesBelow("pictures"), kPictures);
@@ -111,7 +110,7 @@ TEST_P(BindMountsAlone, ABindMountAtALeftoversNameKeepsEveryFileThroughAStartAnd
     kit::test::ForgetLinesSaidOnce();
     WriteFiles(leftover, {{"A00.kzd", Bytes(50, 7)}});
     fs::create_directories(c.at);
-    const int result = SayingWithOwnMounts(GetParam(), [&]() -> std::string {
+    const std::string failed = SayingWithOwnMounts(GetParam(), [&]() -> std::string {
       if (!BindMount("pictures", c.at)) return kNoMountsHere;
       savedata::RecoverSlots();
       if (FilesBelow(c.at) != kPictures) return "a start changed the mount";
@@ -120,8 +119,8 @@ TEST_P(BindMountsAlone, ABindMountAtALeftoversNameKeepsEveryFileThroughAStartAnd
       if (FilesBelow("save/save1") == old_) return "the slot holds the old save";  // the save was made
       return "";
     });
-    ExpectPassed(result);
-    if (result == kNoMounts) return;
+    ExpectPassed(failed);
+    if (failed == kNoMountsHere) return;
     EXPECT_EQ(Text("said.txt"), c.said);
     EXPECT_EQ(FilesBelow("pictures"), kPictures);
     // Unmounted, what is left is removed.
@@ -140,15 +139,15 @@ TEST_P(BindMountsAlone, ABindMountAtALeftoversNameKeepsEveryFileThroughAStartAnd
 TEST_P(BindMountsAlone, ASlotThatIsAMountPointIsRefusedSayingWhatToDo) {
   fs::rename("save/save1", "mounted");
   fs::create_directory("save/save1");
-  const int result = SayingWithOwnMounts(GetParam(), [&]() -> std::string {
+  const std::string failed = SayingWithOwnMounts(GetParam(), [&]() -> std::string {
     if (!BindMount("mounted", "save/save1")) return kNoMountsHere;
     if (party().Save(1) != 0) return "the save was made";
     if (FilesBelow("save/save1") != old_) return "the save changed the slot";
     if (Beside() != kNothingBeside) return "something was left beside the slots";
     return "";
   });
-  ExpectPassed(result);
-  if (result == kNoMounts) return;
+  ExpectPassed(failed);
+  if (failed == kNoMountsHere) return;
   EXPECT_EQ(Text("said.txt"),
             "vorrendal: 'save/save1' was not saved: 'save/save1' is a mount point, which a save cannot move aside; to "
             "save into it, unmount it and keep its files in a folder of that name, or mount 'save' instead; the slot "
@@ -164,14 +163,14 @@ TEST_P(BindMountsAlone, ASetAsideSaveThatIsAMountPointStaysWholeAndIsSaidSo) {
   fs::create_directory(setAside);
   WriteFiles("older", old_);
   fs::last_write_time("older", fs::file_time_type::clock::now() - std::chrono::hours(1));
-  const int result = SayingWithOwnMounts(GetParam(), [&]() -> std::string {
+  const std::string failed = SayingWithOwnMounts(GetParam(), [&]() -> std::string {
     if (!BindMount("older", setAside)) return kNoMountsHere;
     savedata::RecoverSlots();
     if (FilesBelow(setAside) != old_) return "a start changed the set-aside save";
     return "";
   });
-  ExpectPassed(result);
-  if (result == kNoMounts) return;
+  ExpectPassed(failed);
+  if (failed == kNoMountsHere) return;
   EXPECT_EQ(Text("said.txt"), "vorrendal: '" + setAside +
                                   "' is a mount point, and no removal enters one: it stays beside the slot, whole, "
                                   "and once it is unmounted a later start looks at what is under it again\n");
@@ -191,7 +190,7 @@ TEST_P(OtherFileSystemsAlone, AFileSystemMountedInASlotOrALeftoverKeepsEveryFile
   const std::string leftover = "save/save1.new." + std::to_string(EndedProcess());
   WriteFiles(leftover, {{"A00.kzd", Bytes(50, 7)}});
   fs::create_directory(leftover + "/stick");
-  const int result = SayingWithOwnMounts(GetParam(), [&]() -> std::string {
+  const std::string failed = SayingWithOwnMounts(GetParam(), [&]() -> std::string {
     if (!MountTmpfs("save/save1/stick") || !MountTmpfs(leftover + "/stick")) return kNoMountsHere;
     WriteFiles("save/save1/stick", kPictures);
     WriteFiles(leftover + "/stick", kPictures);
@@ -205,8 +204,8 @@ TEST_P(OtherFileSystemsAlone, AFileSystemMountedInASlotOrALeftoverKeepsEveryFile
     if (slot != old_) return "the save changed the slot";
     return "";
   });
-  ExpectPassed(result);
-  if (result == kNoMounts) return;
+  ExpectPassed(failed);
+  if (failed == kNoMountsHere) return;
   EXPECT_EQ(Text("said.txt"),
             "vorrendal: '" + leftover + "' cannot be removed whole: '" + leftover +
                 "/stick' is a mount point, and no removal enters one; what is left of it stays beside the slot, and "
@@ -223,7 +222,7 @@ TEST_P(OverlaysAlone, ASaveIsMadeOnAnOverlayWithItsLayersOnTwoFileSystems) {
   ASSERT_EQ(party().Save(1), 1);
   const Folder made = FilesBelow("save/save1");
   for (const char* dir : {"lower", "upper", "work", "overlay"}) fs::create_directory(dir);
-  const int result = SayingWithOwnMounts(GetParam(), [&]() -> std::string {
+  const std::string failed = SayingWithOwnMounts(GetParam(), [&]() -> std::string {
     if (!MountTmpfs("lower")) return kNoMountsHere;
     fs::copy("save/data", "lower/data");
     if (!mount_namespace::MountOverlay("lower", "upper", "work", "overlay")) return kNoMountsHere;
@@ -236,8 +235,8 @@ TEST_P(OverlaysAlone, ASaveIsMadeOnAnOverlayWithItsLayersOnTwoFileSystems) {
     return "";
   });
   savedata::SetSaveFolder("save");
-  ExpectPassed(result);
-  if (result == kNoMounts) return;
+  ExpectPassed(failed);
+  if (failed == kNoMountsHere) return;
   EXPECT_EQ(Text("said.txt"), "");
   EXPECT_EQ(FilesBelow("upper/save1"), made);  // on the disk
 }
@@ -248,7 +247,7 @@ TEST_P(OverlaysAlone, ASaveIsMadeOnAnOverlayWithItsLayersOnTwoFileSystems) {
 // folders a save makes and moves are its own, and saves are made.
 class NoMountSignAlone : public MountsTest {
  protected:
-  int Saying(const std::function<std::string()>& run) { return SayingWithOwnMounts(MountSign::Device, run); }
+  std::string Saying(const std::function<std::string()>& run) { return SayingWithOwnMounts(MountSign::Device, run); }
 };
 
 const std::string kUntold =
@@ -262,7 +261,7 @@ TEST_F(NoMountSignAlone, SavesAreMadeAgainAndAgainAndLeaveNothingBeside) {
   for (const bool exchange : {true, false}) {
     SCOPED_TRACE(exchange ? "exchange" : "two renames");
     savedata::test::ForbidExchange(!exchange);
-    const int result = Saying([&]() -> std::string {
+    const std::string failed = Saying([&]() -> std::string {
       for (int save = 0; save < 3; ++save) {
         if (party().Save(1) != 1) return "save " + std::to_string(save + 1) + " was refused";
       }
@@ -272,8 +271,8 @@ TEST_F(NoMountSignAlone, SavesAreMadeAgainAndAgainAndLeaveNothingBeside) {
       return "";
     });
     savedata::test::ForbidExchange(false);
-    ExpectPassed(result);
-    if (result == kNoMounts) return;
+    ExpectPassed(failed);
+    if (failed == kNoMountsHere) return;
     EXPECT_EQ(Text("said.txt"), "");
   }
 }
@@ -296,7 +295,7 @@ TEST_F(NoMountSignAlone, AFolderInASlotThatNoSignTellsIsNeverCarried) {
     kit::test::ForgetLinesSaidOnce();
     WriteFiles(c.at, {{"mine.txt", Bytes(40, 2)}});
     const Folder slot = FilesBelow("save/save1");
-    const int result = Saying([&]() -> std::string {
+    const std::string failed = Saying([&]() -> std::string {
       if (c.from != nullptr && !BindMount(c.from, c.at)) return kNoMountsHere;
       const Folder mounted = FilesBelow("save/save1");
       if (party().Save(1) != 0) return "the save was made";
@@ -304,8 +303,8 @@ TEST_F(NoMountSignAlone, AFolderInASlotThatNoSignTellsIsNeverCarried) {
       if (Beside() != kNothingBeside) return "something was left beside";
       return "";
     });
-    ExpectPassed(result);
-    if (result == kNoMounts) return;
+    ExpectPassed(failed);
+    if (failed == kNoMountsHere) return;
     EXPECT_EQ(Text("said.txt"), std::string(c.said) + kUntold +
                                     ", and a slot is never copied with one inside; move it out of the slot, "
                                     "unmounted if it is one; the slot keeps its old save\n");
@@ -314,15 +313,15 @@ TEST_F(NoMountSignAlone, AFolderInASlotThatNoSignTellsIsNeverCarried) {
     fs::remove_all(c.at);
   }
   fs::create_directory("save/save1/stick");
-  const int result = Saying([&]() -> std::string {
+  const std::string failed = Saying([&]() -> std::string {
     if (!MountTmpfs("save/save1/stick")) return kNoMountsHere;
     WriteFiles("save/save1/stick", kPictures);
     if (party().Save(1) != 0) return "the save was made";
     if (FilesBelow("save/save1/stick") != kPictures) return "the save changed the volume";
     return "";
   });
-  ExpectPassed(result);
-  if (result == kNoMounts) return;
+  ExpectPassed(failed);
+  if (failed == kNoMountsHere) return;
   EXPECT_EQ(Text("said.txt"), "vorrendal: 'save/save1' was not saved: 'save/save1/stick'" + kNotCarried +
                                   "; the slot keeps its old save\n");
 }
@@ -333,15 +332,15 @@ TEST_F(NoMountSignAlone, AFolderInASlotThatNoSignTellsIsNeverCarried) {
 TEST_F(NoMountSignAlone, ASlotThatIsABindMountKeepsItsSave) {
   fs::rename("save/save1", "mounted");
   fs::create_directory("save/save1");
-  const int result = Saying([&]() -> std::string {
+  const std::string failed = Saying([&]() -> std::string {
     if (!BindMount("mounted", "save/save1")) return kNoMountsHere;
     if (party().Save(1) != 0) return "the save was made";
     if (FilesBelow("save/save1") != old_) return "the save changed the slot";
     if (Beside() != kNothingBeside) return "something was left beside";
     return "";
   });
-  ExpectPassed(result);
-  if (result == kNoMounts) return;
+  ExpectPassed(failed);
+  if (failed == kNoMountsHere) return;
   EXPECT_EQ(Text("said.txt"), "vorrendal: 'save/save1' was not saved: 'save/save1' cannot be moved to "
                                   "'save/save1.old." + Text("child.txt") +
                                   "' (Device or resource busy); the slot keeps its old save\n");
@@ -354,7 +353,7 @@ TEST_F(NoMountSignAlone, ASlotThatIsABindMountKeepsItsSave) {
 TEST_F(NoMountSignAlone, AFileBindMountedInASlotIsCopiedAndKeptWhole) {
   WriteBytes("notes.txt", Bytes(700, 9));
   WriteBytes("save/save1/notes.txt", Bytes(10, 1));
-  const int result = Saying([&]() -> std::string {
+  const std::string failed = Saying([&]() -> std::string {
     const std::string stage = "save/save1.new." + std::to_string(::getpid());
     if (!BindMount("notes.txt", "save/save1/notes.txt")) return kNoMountsHere;
     if (party().Save(1) != 1) return "the save was refused";
@@ -362,8 +361,8 @@ TEST_F(NoMountSignAlone, AFileBindMountedInASlotIsCopiedAndKeptWhole) {
     if (ReadBytes(stage + "/notes.txt") != Bytes(700, 9)) return "the mount left the old slot";
     return "";
   });
-  ExpectPassed(result);
-  if (result == kNoMounts) return;
+  ExpectPassed(failed);
+  if (failed == kNoMountsHere) return;
   const std::string stage = "save/save1.new." + Text("child.txt");
   EXPECT_EQ(Text("said.txt"), "vorrendal: 'save/save1' was saved, but the save before it stays: '" + stage +
                                   "' cannot be removed (Device or resource busy); it is left beside the slot\n");
@@ -385,7 +384,7 @@ TEST_F(NoMountSignAlone, ALeftoverThatNoSignTellsIsNeverEntered) {
     WriteFiles(leftover, {{"A00.kzd", Bytes(50, 7)}});
     fs::create_directories(at);
     const Folder before = FilesBelow(leftover);
-    const int result = Saying([&]() -> std::string {
+    const std::string failed = Saying([&]() -> std::string {
       if (!BindMount("pictures", at)) return kNoMountsHere;
       const Folder mounted = FilesBelow(leftover);
       savedata::RecoverSlots();
@@ -394,12 +393,12 @@ TEST_F(NoMountSignAlone, ALeftoverThatNoSignTellsIsNeverEntered) {
       if (FilesBelow(leftover) != mounted) return "the save changed the leftover";
       return "";
     });
-    ExpectPassed(result);
-    if (result == kNoMounts) return;
+    ExpectPassed(failed);
+    if (failed == kNoMountsHere) return;
     EXPECT_EQ(Text("said.txt"), kept);
     EXPECT_EQ(FilesBelow("pictures"), kPictures);
     // Unmounted, it is still told by nothing.
-    const int later = Saying([&]() -> std::string {
+    const std::string later = Saying([&]() -> std::string {
       savedata::RecoverSlots();
       return FilesBelow(leftover) == before ? "" : "a later start changed the leftover";
     });

@@ -23,7 +23,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using mount_namespace::kNoMounts;
+using mount_namespace::kNoMountsHere;
 using Folder = std::map<std::string, Bytes>;
 
 std::vector<std::string> NamesIn(const std::string& dir) {
@@ -106,16 +106,17 @@ class OverlayAlone : public OldGameTest, public ::testing::WithParamInterface<La
   }
 
   // Runs `run` on the image mounted anew, with mounts of its own, what it
-  // said on stderr kept in said.txt: its exit code, or kNoMounts.
-  int Saying(const std::function<int()>& run) {
+  // said on stderr kept in said.txt: the words of the check that failed,
+  // "" when none did, or kNoMountsHere.
+  std::string Saying(const std::function<std::string()>& run) {
     return mount_tests::SayingWithOwnMounts(savedata::test::MountSign::RootAttribute,
-                                            [&] { return MountImage() ? run() : kNoMounts; });
+                                            [&] { return MountImage() ? run() : kNoMountsHere; });
   }
 
   // Skips where the system lets the test mount nothing.
-  void Expect0(int result) {
-    if (result == kNoMounts) GTEST_SKIP() << "no overlay of the test's own can be mounted here";
-    EXPECT_EQ(result, 0);
+  void ExpectPassed(const std::string& failed) {
+    if (failed == kNoMountsHere) GTEST_SKIP() << "no overlay of the test's own can be mounted here";
+    EXPECT_EQ(failed, "");
   }
 
   Folder old_;
@@ -127,19 +128,22 @@ const std::vector<std::string> kAlone = {"data", "save1", "save2", "save3"};
 // Three saves in a row: each is made, says nothing and leaves nothing
 // beside the slot, and the player's files stay in it.
 TEST_P(OverlayAlone, ThreeSavesInARowIntoASlotThatCameWithTheLowerLayer) {
-  const int result = Saying([&] {
-    if (rename("overlay/save/save1", "overlay/save/moved") == 0 || errno != EXDEV) return 90;  // no lower layer
+  const std::string failed = Saying([&]() -> std::string {
+    if (rename("overlay/save/save1", "overlay/save/moved") == 0 || errno != EXDEV) {
+      return "the slot came with no lower layer";
+    }
     for (int save = 0; save < 3; ++save) {
       NextGame(save);
-      if (party().Save(1) != 1) return 1 + save;
-      if (FilesBelow("overlay/save/save1") != made_[save]) return 11 + save;
-      if (NamesIn("overlay/save") != kAlone) return 21 + save;
+      const std::string which = " (save " + std::to_string(save + 1) + ")";
+      if (party().Save(1) != 1) return "the save was refused" + which;
+      if (FilesBelow("overlay/save/save1") != made_[save]) return "the slot is not the save made" + which;
+      if (NamesIn("overlay/save") != kAlone) return "something was left beside the slots" + which;
     }
-    if (FilesBelow("layers/upper/save/save1") != made_[2]) return 31;  // in the writable layer
-    return 0;
+    if (FilesBelow("layers/upper/save/save1") != made_[2]) return "the save is not in the writable layer";
+    return "";
   });
-  Expect0(result);
-  if (result == kNoMounts) return;
+  ExpectPassed(failed);
+  if (failed == kNoMountsHere) return;
   EXPECT_EQ(Text("said.txt"), "");
 }
 
@@ -147,12 +151,12 @@ TEST_P(OverlayAlone, ThreeSavesInARowIntoASlotThatCameWithTheLowerLayer) {
 // new one whole, every file of the player's in it, nothing beside it, and
 // says nothing; the next save is then made.
 TEST_P(OverlayAlone, KilledAtEveryStepOfTheFirstSave) {
-  const int result = Saying([&] {
+  const std::string failed = Saying([&]() -> std::string {
     NextGame(0);
     int oldSeen = 0;
     int newSeen = 0;
     for (long n = 1; n < 2000; ++n) {
-      if (!MountImage()) return kNoMounts;
+      if (!MountImage()) return kNoMountsHere;
       std::fflush(nullptr);
       const pid_t child = fork();
       if (child == 0) {
@@ -161,34 +165,33 @@ TEST_P(OverlayAlone, KilledAtEveryStepOfTheFirstSave) {
         _exit(party().Save(1) == 1 ? 0 : 1);
       }
       int status = 0;
-      if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 100;
+      const std::string when = " (killed at step " + std::to_string(n) + ")";
+      if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return "the saving child did not exit" + when;
       const int exit = WEXITSTATUS(status);
-      if (exit != 86 && exit != 0) return 101;
+      if (exit != 86 && exit != 0) return "the saving child ended with exit code " + std::to_string(exit) + when;
       kit::test::ForgetLinesSaidOnce();
       savedata::RecoverSlots();
       const Folder now = FilesBelow("overlay/save/save1");
       if (now != old_ && now != made_[0]) {
-        std::string names = "killed at step " + std::to_string(n) + ":";
+        std::string names = "the slot is neither the old save nor the new one" + when + ":";
         for (const auto& [name, bytes] : now) names += " " + name;
-        WriteBytes("trace.txt", Bytes(names.begin(), names.end()));
-        return 102;
+        return names;
       }
-      if (NamesIn("overlay/save") != kAlone) return 103;
+      if (NamesIn("overlay/save") != kAlone) return "something was left beside the slots" + when;
       oldSeen += now == old_;
       newSeen += now == made_[0];
       // The slot takes the next save, whichever it holds.
       NextGame(1);
-      if (party().Save(1) != 1 || FilesBelow("overlay/save/save1") != made_[1]) return 104;
-      if (NamesIn("overlay/save") != kAlone) return 105;
+      if (party().Save(1) != 1 || FilesBelow("overlay/save/save1") != made_[1]) return "the next save failed" + when;
+      if (NamesIn("overlay/save") != kAlone) return "the next save left something beside the slots" + when;
       NextGame(0);
-      if (exit == 0) return oldSeen > 0 && newSeen > 0 ? 0 : 106;
+      if (exit == 0) return oldSeen > 0 && newSeen > 0 ? "" : "no kill left the old save, or none the new one";
     }
-    return 107;
+    return "the save never ended before the last kill";
   });
-  Expect0(result);
-  if (result == kNoMounts) return;
+  ExpectPassed(failed);
+  if (failed == kNoMountsHere) return;
   EXPECT_EQ(Text("said.txt"), "");
-  if (fs::exists("trace.txt")) ADD_FAILURE() << Text("trace.txt");
 }
 
 // A failure at each step of the first save, alone and with the next step:
@@ -199,44 +202,44 @@ TEST_P(OverlayAlone, KilledAtEveryStepOfTheFirstSave) {
 // says why and what the player can do; where the old slot cannot be
 // cleared, one line says which folder holds which save.
 TEST_P(OverlayAlone, FailingAtEachStepOfTheFirstSave) {
-  const int result = mount_namespace::WithOwnMounts([&] {
-    try {
-      if (!MountImage()) return kNoMounts;
+  const std::string failed = mount_namespace::FailedWithOwnMounts([&]() -> std::string {
+    if (!MountImage()) return kNoMountsHere;
+    NextGame(0);
+    savedata::test::ResetOperations();
+    if (party().Save(1) != 1) return "the save with no failure was refused";
+    const long steps = savedata::test::Operations();
+    std::string said;
+    for (long m = 1; m <= 2 * steps; ++m) {
+      // Each step alone, then each with the next (a failure and the undoing of it).
+      const long n = (m - 1) % steps + 1;
+      const std::string when = " (failing at step " + std::to_string(n) + (m <= steps ? ")" : " and the next)");
+      if (!MountImage()) return kNoMountsHere;
+      kit::test::ForgetLinesSaidOnce();
       NextGame(0);
+      testing::internal::CaptureStderr();
       savedata::test::ResetOperations();
-      if (party().Save(1) != 1) return 1;
-      const long steps = savedata::test::Operations();
-      std::string said;
-      for (long m = 1; m <= 2 * steps; ++m) {
-        // Each step alone, then each with the next (a failure and the undoing of it).
-        const long n = (m - 1) % steps + 1;
-        if (!MountImage()) return kNoMounts;
-        kit::test::ForgetLinesSaidOnce();
-        NextGame(0);
-        testing::internal::CaptureStderr();
-        savedata::test::ResetOperations();
-        savedata::test::FailAtOperations(m <= steps ? std::vector<long>{n} : std::vector<long>{n, n + 1});
-        const int saved = party().Save(1);
-        savedata::test::FailAtOperation(0);
-        const std::string line = testing::internal::GetCapturedStderr();
-        said += line;
-        if (saved == 1 && (!line.empty() || FilesBelow("overlay/save/save1") != made_[0])) return 2;
-        savedata::RecoverSlots();
-        savedata::RecoverSlots();  // a staging folder whose removal failed goes at the next look
-        const Folder now = FilesBelow("overlay/save/save1");
-        if (now != old_ && now != made_[0]) return 3;
-        if (NamesIn("overlay/save") != kAlone) return 4;
-        NextGame(1);
-        if (party().Save(1) != 1 || FilesBelow("overlay/save/save1") != made_[1]) return 5;
+      savedata::test::FailAtOperations(m <= steps ? std::vector<long>{n} : std::vector<long>{n, n + 1});
+      const int saved = party().Save(1);
+      savedata::test::FailAtOperation(0);
+      const std::string line = testing::internal::GetCapturedStderr();
+      said += line;
+      if (saved == 1 && !line.empty()) return "a save that was made said a line" + when;
+      if (saved == 1 && FilesBelow("overlay/save/save1") != made_[0]) {
+        return "a save that was made is not in the slot" + when;
       }
-      WriteBytes("said.txt", Bytes(said.begin(), said.end()));
-      return 0;
-    } catch (...) {
-      return 98;  // never the rest of the tests in the child
+      savedata::RecoverSlots();
+      savedata::RecoverSlots();  // a staging folder whose removal failed goes at the next look
+      const Folder now = FilesBelow("overlay/save/save1");
+      if (now != old_ && now != made_[0]) return "the slot is neither the old save nor the new one" + when;
+      if (NamesIn("overlay/save") != kAlone) return "something was left beside the slots" + when;
+      NextGame(1);
+      if (party().Save(1) != 1 || FilesBelow("overlay/save/save1") != made_[1]) return "the next save failed" + when;
     }
+    WriteBytes("said.txt", Bytes(said.begin(), said.end()));
+    return "";
   });
-  Expect0(result);
-  if (result == kNoMounts) return;
+  ExpectPassed(failed);
+  if (failed == kNoMountsHere) return;
   const std::string said = Text("said.txt");
   const std::string path = "overlay/save/save1", slot = "'" + path + "'";
   EXPECT_NE(said.find("vorrendal: " + slot + " was not saved: " + slot +

@@ -179,18 +179,22 @@ TEST_F(FirstStartMountsAlone, ASlotLeftForAMountInsideIsCarriedOnceItIsUnmounted
   fs::create_directories("save/save2/pictures");
   TempDir::Write("album/day1.jpg", std::vector<unsigned char>(5000, 3));
   const auto album = FilesBelow("album");
-  const int result = mount_namespace::WithOwnMounts([&] {
-    if (!mount_namespace::BindMount("album", "save/save2/pictures")) return mount_namespace::kNoMounts;
+  const std::string failed = mount_namespace::FailedWithOwnMounts([&]() -> std::string {
+    if (!mount_namespace::BindMount("album", "save/save2/pictures")) return mount_namespace::kNoMountsHere;
     std::string said;
-    if (const int exit = Start("", &said); exit != 0) return 100 + exit;
+    if (const int exit = Start("", &said); exit != 0) {
+      return "the start with the mount ended with exit code " + std::to_string(exit) + ": " + said;
+    }
     fs::rename("said.txt", "said-mounted.txt");
-    if (::umount2("save/save2/pictures", 0) != 0) return 1;
-    if (const int exit = Start("", &said); exit != 0) return 100 + exit;
+    if (::umount2("save/save2/pictures", 0) != 0) return "the folder could not be unmounted";
+    if (const int exit = Start("", &said); exit != 0) {
+      return "the start after the unmount ended with exit code " + std::to_string(exit) + ": " + said;
+    }
     fs::rename("said.txt", "said-unmounted.txt");
-    return 0;
+    return "";
   });
-  if (result == mount_namespace::kNoMounts) GTEST_SKIP() << "no mounts of the test's own can be made here";
-  ASSERT_EQ(result, 0);
+  if (failed == mount_namespace::kNoMountsHere) GTEST_SKIP() << failed;
+  ASSERT_EQ(failed, "");
   EXPECT_EQ(Text("said-mounted.txt"),
             "vorrendal: '" + game + "save2' stays in the game folder, not copied to '" + mine + "': '" + game +
                 "save2/pictures' is a mount point, and a slot is never copied with one inside; unmount it, or mount "

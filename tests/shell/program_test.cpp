@@ -1112,15 +1112,15 @@ TEST_F(ProgramTest, AReadOnlySaveFolderIsNamedOneWay) {
 class ProgramMountsAlone : public ProgramTest {
  protected:
   // Loads slot 1 and saves it, from a start, in the child that holds the
-  // mounts: its exit code, or 100 + it when the run did not end with 0; what
-  // it said lands in `said` (a file, read once the child has ended).
-  // `env` comes before the game's own variables.
-  int LoadAndSave(const std::string& said, const std::string& env = "") {
+  // mounts: "" when the game ended with 0, else the words that say how it
+  // ended; what it said lands in `said` (a file, read once the child has
+  // ended). `env` comes before the game's own variables.
+  std::string LoadAndSave(const std::string& said, const std::string& env = "") {
     std::string line;
     const int exit = RunSaying(
         env + "VORRENDAL_HEADLESS=1 VORRENDAL_SEED=1 VORRENDAL_INPUT=input.txt VORRENDAL_FRAMES=480", &line);
     fs::rename("said.txt", said);
-    return exit == 0 ? 0 : 100 + exit;
+    return exit == 0 ? "" : "the game ended with exit code " + std::to_string(exit) + ": " + line;
   }
 };
 
@@ -1167,22 +1167,24 @@ TEST_F(ProgramMountsAlone, BindMountsInASlotAndAtALeftoversNameKeepEveryFileThro
     WriteLoadableSlot("save/save1", "mine");
     fs::create_directories(leftover);
     const std::string faults = kFaults + c.faults;
-    const int result = mount_namespace::WithOwnMounts([&] {
-      if (!mount_namespace::BindMount("album", leftover)) return mount_namespace::kNoMounts;
+    const std::string failed = mount_namespace::FailedWithOwnMounts([&]() -> std::string {
+      if (!mount_namespace::BindMount("album", leftover)) return mount_namespace::kNoMountsHere;
       const auto before = FilesBelow("save/save1");
-      if (const int exit = LoadAndSave("said-beside.txt", faults); exit != 0) return exit;
+      if (std::string ended = LoadAndSave("said-beside.txt", faults); !ended.empty()) return ended;
       const auto saved = FilesBelow("save/save1");
-      if (saved.at("A00.kzd") == before.at("A00.kzd") || saved.at("which.txt") != "mine") return 1;
+      if (saved.at("A00.kzd") == before.at("A00.kzd")) return "the save beside the mount was not made";
+      if (saved.at("which.txt") != "mine") return "the save beside the mount lost the player's file";
       fs::create_directory("save/save1/pictures");
-      if (!mount_namespace::BindMount("pictures", "save/save1/pictures")) return mount_namespace::kNoMounts;
-      if (const int exit = LoadAndSave("said-inside.txt", faults); exit != 0) return exit;
-      if (FilesBelow("save/save1/pictures") != pictures || FilesBelow(leftover) != pictures) return 2;
+      if (!mount_namespace::BindMount("pictures", "save/save1/pictures")) return mount_namespace::kNoMountsHere;
+      if (std::string ended = LoadAndSave("said-inside.txt", faults); !ended.empty()) return ended;
+      if (FilesBelow("save/save1/pictures") != pictures) return "the mount in the slot lost files";
+      if (FilesBelow(leftover) != pictures) return "the mount at the leftover's name lost files";
       auto kept = FilesBelow("save/save1");
       for (const auto& [name, bytes] : pictures) kept.erase("pictures/" + name);
-      return kept == saved ? 0 : 3;
+      return kept == saved ? "" : "the save with a mount in the slot changed the slot";
     });
-    if (result == mount_namespace::kNoMounts) GTEST_SKIP() << "no mounts of the test's own can be made here";
-    EXPECT_EQ(result, 0);
+    if (failed == mount_namespace::kNoMountsHere) GTEST_SKIP() << failed;
+    EXPECT_EQ(failed, "");
     const std::string kept = "vorrendal: '" + here + "/" + leftover + "'" + c.kept;
     EXPECT_EQ(Text("said-beside.txt"), kept);
     EXPECT_EQ(Text("said-inside.txt"), kept + "vorrendal: '" + here + "/save/save1' was not saved: '" + here +
@@ -1202,14 +1204,14 @@ TEST_F(ProgramMountsAlone, ASaveIsMadeOnAnOverlayWithItsLayersOnTwoFileSystems) 
   const auto before = FilesBelow("upper/save1");
   for (const char* dir : {"lower", "work"}) fs::create_directory(dir);
   std::ofstream("input.txt") << kLoadAndSaveSlotOne;
-  const int result = mount_namespace::WithOwnMounts([&] {
-    if (!mount_namespace::MountTmpfs("lower")) return mount_namespace::kNoMounts;
+  const std::string failed = mount_namespace::FailedWithOwnMounts([&] {
+    if (!mount_namespace::MountTmpfs("lower")) return mount_namespace::kNoMountsHere;
     fs::copy("save/data", "lower/data");
-    if (!mount_namespace::MountOverlay("lower", "upper", "work", "save")) return mount_namespace::kNoMounts;
+    if (!mount_namespace::MountOverlay("lower", "upper", "work", "save")) return mount_namespace::kNoMountsHere;
     return LoadAndSave("said-overlay.txt");
   });
-  if (result == mount_namespace::kNoMounts) GTEST_SKIP() << "no mounts of the test's own can be made here";
-  EXPECT_EQ(result, 0);
+  if (failed == mount_namespace::kNoMountsHere) GTEST_SKIP() << failed;
+  EXPECT_EQ(failed, "");
   EXPECT_EQ(Text("said-overlay.txt"), "");
   auto after = FilesBelow("upper/save1");
   EXPECT_NE(after["A00.kzd"], before.at("A00.kzd"));  // the play time went on
@@ -1225,21 +1227,22 @@ TEST_F(ProgramMountsAlone, ThreeSavesInARowIntoASlotThatCameWithAnOverlaysLowerL
   fs::copy("save/data", "image/data");
   for (const char* dir : {"lower", "upper", "work"}) fs::create_directory(dir);
   std::ofstream("input.txt") << kLoadAndSaveSlotOne;
-  const int result = mount_namespace::WithOwnMounts([&] {
-    if (!mount_namespace::MountTmpfs("lower")) return mount_namespace::kNoMounts;
+  const std::string failed = mount_namespace::FailedWithOwnMounts([&]() -> std::string {
+    if (!mount_namespace::MountTmpfs("lower")) return mount_namespace::kNoMountsHere;
     fs::copy("image", "lower", fs::copy_options::recursive);
-    if (!mount_namespace::MountOverlay("lower", "upper", "work", "save")) return mount_namespace::kNoMounts;
+    if (!mount_namespace::MountOverlay("lower", "upper", "work", "save")) return mount_namespace::kNoMountsHere;
     std::string before = FilesBelow("save/save1").at("A00.kzd");
     for (int start = 0; start < 3; ++start) {
-      if (const int exit = LoadAndSave("said-" + std::to_string(start) + ".txt"); exit != 0) return exit;
+      if (std::string ended = LoadAndSave("said-" + std::to_string(start) + ".txt"); !ended.empty()) return ended;
       const std::string after = FilesBelow("save/save1").at("A00.kzd");
-      if (after == before) return 1 + start;  // the play time went on
+      // The play time went on.
+      if (after == before) return "save " + std::to_string(start + 1) + " was not made";
       before = after;
     }
-    return 0;
+    return "";
   });
-  if (result == mount_namespace::kNoMounts) GTEST_SKIP() << "no mounts of the test's own can be made here";
-  EXPECT_EQ(result, 0);
+  if (failed == mount_namespace::kNoMountsHere) GTEST_SKIP() << failed;
+  EXPECT_EQ(failed, "");
   for (int start = 0; start < 3; ++start) EXPECT_EQ(Text("said-" + std::to_string(start) + ".txt"), "") << start;
   EXPECT_EQ(Text("upper/save1/which.txt"), "mine");
   std::vector<std::string> beside;
