@@ -32,7 +32,7 @@ set(kBatchSeconds 600)
 if(DEFINED batch_seconds)
   set(kBatchSeconds ${batch_seconds})
 endif()
-set(kUnlistedSeconds 6)
+set(kUnlistedSeconds 7)
 # A bound on a batch's filter, should many tests be unlisted and longer.
 set(kBatchTests 48)
 
