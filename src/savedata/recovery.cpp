@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,6 +81,15 @@ class OnceSynced {
   int error_ = 0;
 };
 
+// A save beside the slot that stays until the player moves it: alone, or a
+// pair's new half with its old one.
+struct Kept {
+  std::string path;
+  std::string before;  // the pair's old half; empty for a save alone
+  const char* holds;
+  std::string fault = "";  // why it does not load (the load's check); empty for one that does
+};
+
 // What the restore put back in the slot's place.
 struct Restored {
   std::string from;     // the folder that came back; empty for none
@@ -145,22 +155,64 @@ bool RestoreSlot(int slot, std::vector<Neighbour>* around, OnceSynced& sync, Res
   return true;
 }
 
-// Finishes the switch of a save whose slot could not be moved (the newest
-// whole save beside it), and takes it from *around: false when the slot is
-// not in place, said once (then a save into it is refused).
-bool FinishClearing(int slot, std::vector<Neighbour>* around) {
-  const auto whole = std::find_if(around->begin(), around->end(),
-                                  [](const Neighbour& n) { return n.kind == NeighbourKind::Whole && n.folder; });
-  if (whole == around->end()) return true;
+// When the save in `folder` was written: when its header was, which every
+// save writes anew. False, errno set, where that cannot be told; ENOENT
+// where no header stands (no save, or no folder).
+bool HeaderWritten(const std::string& folder, timespec* when) {
+  struct stat st;
+  if (::lstat((folder + "/A00.kzd").c_str(), &st) != 0) return false;
+  *when = st.st_mtim;
+  return true;
+}
+
+// Finishes the switch of a save whose slot could not be moved, cut while
+// the slot was cleared for it: of the whole saves beside the slot, the one
+// the load's check finds whole and written last goes in the slot's place,
+// but only where the slot holds no save written as late (nothing of the
+// slot goes for a cut save or an older one). Every whole save is taken from
+// *around, those that stay go to *kept. False when the slot is not in
+// place, said once (then a save into it is refused).
+bool FinishClearing(int slot, std::vector<Neighbour>* around, std::vector<Kept>* kept) {
+  const auto isWhole = [](const Neighbour& n) { return n.kind == NeighbourKind::Whole && n.folder; };
+  std::vector<Neighbour> wholes;
+  std::copy_if(around->begin(), around->end(), std::back_inserter(wholes), isWhole);
+  around->erase(std::remove_if(around->begin(), around->end(), isWhole), around->end());
+  std::vector<std::string> faults(wholes.size());
+  std::size_t newest = wholes.size();
+  timespec newestWritten{};
+  for (std::size_t i = 0; i < wholes.size(); ++i) {
+    if (CheckSaveBeside(wholes[i].path, &faults[i]) != SlotCheck::Loads) continue;
+    timespec written{};
+    if (!HeaderWritten(wholes[i].path, &written)) {
+      faults[i] = CannotBe(wholes[i].path + "/A00.kzd", "read", errno);
+    } else if (newest == wholes.size() || Before(newestWritten, written)) {
+      newest = i;
+      newestWritten = written;
+    }
+  }
+  // Newer than the slot: no save stands there, or one written before it.
+  const std::string live = LiveFolder(slot);
+  timespec slotWritten{};
+  const bool newer = newest < wholes.size() && (HeaderWritten(live, &slotWritten)
+                                                    ? Before(slotWritten, newestWritten)
+                                                    : errno == ENOENT);
+  for (std::size_t i = 0; i < wholes.size(); ++i) {
+    if (newer && i == newest) continue;
+    kept->push_back({wholes[i].path, "",
+                     faults[i].empty() ? "an older save whose slot was being cleared for it"
+                                       : "a save whose slot was being cleared for it",
+                     faults[i]});
+  }
+  if (!newer) return true;
+  const std::string& whole = wholes[newest].path;
   // Never the slot cleared for a save that cannot then be moved in.
-  if (MountedInTheWay(slot, whole->path, kit::Named(whole->path) + " holds the last save, whole")) return false;
-  if (const std::string left = PutWholeInPlace(slot, whole->path); !left.empty()) {
+  if (MountedInTheWay(slot, whole, kit::Named(whole) + " holds the last save, whole")) return false;
+  if (const std::string left = PutWholeInPlace(slot, whole); !left.empty()) {
     ReportLine(left, Repeat::Once);
     notInPlace[slot] = "its save stands beside it, not in place, and the next look at the slot tries again to put it "
                        "back";
     return false;
   }
-  around->erase(whole);
   return true;
 }
 
@@ -234,14 +286,6 @@ std::string Discard(const std::string& old, const std::string& stage) {
          ", and a later start removes it";
 }
 
-// A save beside the slot that stays until the player moves it: alone, or a
-// pair's new half with its old one.
-struct Kept {
-  std::string path;
-  std::string before;  // the pair's old half; empty for a save alone
-  const char* holds;
-};
-
 // What becomes of the saves beside the slot in place.
 struct Settled {
   std::vector<Kept> kept;
@@ -299,11 +343,7 @@ Settled Settle(int slot, const std::vector<Neighbour>& around, const Restored& r
       case NeighbourKind::Older:
         settled.kept.push_back({n.path, "", kOlderSetAside});
         break;
-      case NeighbourKind::Whole:
-        // Another whole save than the one put in place: two copies of the
-        // game saved where the save folder could not be locked.
-        if (n.folder) settled.kept.push_back({n.path, "", "a save whose slot was being cleared for it"});
-        break;
+      case NeighbourKind::Whole:  // a folder of them settled by FinishClearing
       case NeighbourKind::Players:
         break;
     }
@@ -323,6 +363,10 @@ std::string QuotedList(const std::vector<std::string>& paths) {
 std::string KeptLine(const std::string& live, const Kept& k) {
   const std::string slot = kit::Named(live);
   const std::string path = kit::Named(k.path);
+  if (!k.fault.empty()) {
+    return path + " holds " + k.holds + ", but " + k.fault + "; " + slot +
+           " holds another, and it stays where it stands; to drop it, remove it";
+  }
   if (k.before.empty()) {
     return path + " holds " + k.holds + "; " + slot + " holds another, and it stays where it stands; to play it, " +
            "move " + slot + " away and rename " + path + " to " + slot + "; to drop it, remove it";
@@ -420,12 +464,14 @@ void RecoverSlot(int slot) {
     }
     return;
   }
-  if (!FinishClearing(slot, &around)) return;
+  std::vector<Kept> wholesKept;
+  if (!FinishClearing(slot, &around, &wholesKept)) return;
   OnceSynced sync;
   Restored restored;
   if (!RestoreSlot(slot, &around, sync, &restored)) return;
   const bool inPlace = io::Exists(LiveFolder(slot));
-  const Settled settled = Settle(slot, around, restored, inPlace, sync);
+  Settled settled = Settle(slot, around, restored, inPlace, sync);
+  settled.kept.insert(settled.kept.begin(), wholesKept.begin(), wholesKept.end());
   if (inPlace) ReportSettled(slot, restored, settled, sync);
 }
 

@@ -114,6 +114,10 @@ enum class SlotCheck { Loads, Damaged, NotNow };
 // header, for a slot that loads, receives the A00 that the check read whole.
 SlotCheck CheckSlot(int slot, std::vector<std::uint8_t>* header = nullptr);
 bool SlotLoads(int slot);  // CheckSlot(slot) == SlotCheck::Loads
+// The same check of a save's folder beside a slot, said on no line: the
+// first fault it met (the file quoted, "'…/B01.kzd' is missing") into
+// *fault, empty for a save that loads.
+SlotCheck CheckSaveBeside(const std::string& folder, std::string* fault);
 // Names on stderr, once per file and fault, what keeps a slot from loading
 // (the path quoted, kit/quote.h): the menus only say that it is damaged. For
 // the new-game files it is ReportNewGameRefused, which says at every try what

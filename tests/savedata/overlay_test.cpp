@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -50,7 +51,7 @@ class OldGameTest : public SaveTest {
     SaveTest::SetUp();
     kit::test::ForgetLinesSaidOnce();
     Play();
-    ASSERT_EQ(party().Save(1), 1);
+    ASSERT_TRUE(SaveWithStates(1));
     for (const auto& [name, bytes] : kPlayers) {
       fs::create_directories(fs::path("save/save1/" + name).parent_path());
       WriteBytes("save/save1/" + name, bytes);
@@ -333,6 +334,68 @@ TEST_F(ClearedSlotTest, AnOldSlotThatCannotBeClearedIsSaidAndTheNextLookTriesAga
   const Folder saved = FilesBelow("save/save1");
   EXPECT_NE(saved, newer_);
   for (const auto& [name, bytes] : kPlayers) EXPECT_EQ(saved.at(name), bytes) << name;
+}
+
+// A whole save goes in the slot's place only where the load's check finds
+// it whole and it was written after the save in the slot: two whole saves
+// bring up the newer, and a cut, an empty or an older one (a copy of the
+// game that went on saving where the folder could not be locked) leaves the
+// good slot in place. What stays is named in one line, once a start.
+TEST_F(ClearedSlotTest, AWholeSaveGoesInPlaceOnlyWholeAndWrittenAfterTheSlot) {
+  const std::string other = whole_ + "-1";
+  const Folder good = FilesBelow("save/save1");
+  const auto slotWritten = fs::last_write_time("save/save1/A00.kzd");
+  // A whole save holding `files`, its header written `late` seconds after the slot's.
+  auto lay = [&](const std::string& dir, const Folder& files, int late) {
+    fs::remove_all(dir);
+    fs::create_directory(dir);
+    for (const auto& [name, bytes] : files) {
+      fs::create_directories(fs::path(dir + "/" + name).parent_path());
+      WriteBytes(dir + "/" + name, bytes);
+    }
+    if (fs::exists(dir + "/A00.kzd")) fs::last_write_time(dir + "/A00.kzd", slotWritten + std::chrono::seconds(late));
+  };
+  Folder newest = newer_;
+  newest["which.txt"] = {'n'};
+  const Folder cut = {{"A00.kzd", newer_.at("A00.kzd")}, {"B00.kzd", newer_.at("B00.kzd")}};
+  const std::string keptOlder = "' holds an older save whose slot was being cleared for it; 'save/save1' holds another, "
+                                "and it stays where it stands; to play it, move 'save/save1' away and rename '";
+  const struct {
+    const char* name;
+    Folder whole;
+    int late;
+    bool twoWhole;  // a newer whole save beside it, at `other`
+    std::string said;
+  } cases[] = {
+      {"two whole saves", newer_, 1, true,
+       "vorrendal: '" + whole_ + keptOlder + whole_ + "' to 'save/save1'; to drop it, remove it\n"},
+      {"cut", cut, 1, false,
+       "vorrendal: '" + whole_ + "' holds a save whose slot was being cleared for it, but '" + whole_ +
+           "/B01.kzd' is missing; 'save/save1' holds another, and it stays where it stands; to drop it, remove it\n"},
+      {"empty", {}, 1, false,
+       "vorrendal: '" + whole_ + "' holds a save whose slot was being cleared for it, but '" + whole_ +
+           "/A00.kzd' is missing; 'save/save1' holds another, and it stays where it stands; to drop it, remove it\n"},
+      {"older than the slot", newer_, -1, false,
+       "vorrendal: '" + whole_ + keptOlder + whole_ + "' to 'save/save1'; to drop it, remove it\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    kit::test::ForgetLinesSaidOnce();
+    lay(whole_, c.whole, c.late);
+    if (c.twoWhole) lay(other, newest, 2);
+    testing::internal::CaptureStderr();
+    savedata::RecoverSlots();
+    savedata::RecoverSlots();  // a later look in the same start
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said);
+    EXPECT_EQ(FilesBelow("save/save1"), c.twoWhole ? newest : good);
+    EXPECT_EQ(FilesBelow(whole_), c.whole);
+    EXPECT_FALSE(fs::exists(other));
+    EXPECT_FALSE(savedata::SlotNotInPlace(1));
+    if (c.twoWhole) {
+      lay("save/save1", good, 0);
+      fs::remove_all(other);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, OverlayAlone,
