@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -96,6 +97,17 @@ struct Restored {
   std::string putBack;  // the set-aside half of the pair put back
 };
 
+// Says once that only the player can put the save beside the slot, which
+// holds what `holds` says, in the slot's place: `cannot` says why no rename
+// can and what to do. Until then everything stays, and a save into the slot
+// is refused.
+void OnlyThePlayerCanMove(int slot, const std::string& holds, const std::string& cannot) {
+  ReportLine(kit::Named(LiveFolder(slot)) + " is not in place: " + holds + "; " + cannot +
+                 "; until then everything stays where it stands, and saves into the slot are refused",
+             Repeat::Once);
+  notInPlace[slot] = cannot;
+}
+
 // No rename moves a mount point, at this look or any later one: only the
 // player can put what is mounted at `path`, beside the slot, in the slot's
 // place. True when it is one, said with what it `holds`: then everything
@@ -103,14 +115,26 @@ struct Restored {
 bool MountedInTheWay(int slot, const std::string& path, const std::string& holds) {
   if (io::MountRoot(path) <= 0) return false;
   const std::string live = kit::Named(LiveFolder(slot));
-  const std::string mounted = kit::Named(path) + " is a mount point, which cannot be moved to " + live +
-                              "; to put it in the slot's place, unmount it and keep its files in a folder of that " +
-                              "name, or mount it at " + live + " instead";
-  ReportLine(live + " is not in place: " + holds + "; " + mounted +
-                 "; until then everything stays where it stands, and saves into the slot are refused",
-             Repeat::Once);
-  notInPlace[slot] = mounted;
+  OnlyThePlayerCanMove(slot, holds,
+                       kit::Named(path) + " is a mount point, which cannot be moved to " + live +
+                           "; to put it in the slot's place, unmount it and keep its files in a folder of that " +
+                           "name, or mount it at " + live + " instead");
   return true;
+}
+
+// A save beside the missing slot whose rename into its place crossed
+// devices: a folder an overlay's lower layer holds, which no rename moves,
+// at this look or any later one (no rename in a save folder crosses devices
+// otherwise). Said with what it `holds`, and what the player can do: copy
+// it, then remove it and `alsoRemove` (a pair's old half; empty for none),
+// which a start cannot remove either.
+void CameWithTheLowerLayer(int slot, const std::string& path, const std::string& holds,
+                           const std::string& alsoRemove) {
+  const std::string live = kit::Named(LiveFolder(slot));
+  OnlyThePlayerCanMove(slot, holds,
+                       kit::Named(path) + " came with an overlay's lower layer, from which no folder can be moved (" +
+                           std::strerror(EXDEV) + "); to put it in the slot's place, copy it to " + live +
+                           " and then remove it" + (alsoRemove.empty() ? "" : " and " + kit::Named(alsoRemove)));
 }
 
 // Puts the newest whole save beside a missing slot in its place, and takes
@@ -136,6 +160,12 @@ bool RestoreSlot(int slot, std::vector<Neighbour>* around, OnceSynced& sync, Res
   if (!io::Rename(restore->path, live)) {
     // Every folder stays: each may be the only copy of a save.
     const int error = errno;
+    if (error == EXDEV) {
+      const bool pair = restore->kind == NeighbourKind::PairNew;
+      CameWithTheLowerLayer(slot, restore->path, holds,
+                            pair ? SwitchFolder(slot, SwitchHalf::Old, restore->suffix) : "");
+      return false;
+    }
     const std::string why = CannotBe(restore->path, "moved to " + kit::Named(live), error);
     ReportLine(kit::Named(live) + " is not in place: " + why + "; " + holds +
                    "; they stay where they stand, and the next look at the slot tries again",
@@ -205,9 +235,16 @@ bool FinishClearing(int slot, std::vector<Neighbour>* around, std::vector<Kept>*
   }
   if (!newer) return true;
   const std::string& whole = wholes[newest].path;
+  const std::string holds = kit::Named(whole) + " holds the last save, whole";
   // Never the slot cleared for a save that cannot then be moved in.
-  if (MountedInTheWay(slot, whole, kit::Named(whole) + " holds the last save, whole")) return false;
-  if (const std::string left = PutWholeInPlace(slot, whole); !left.empty()) {
+  if (MountedInTheWay(slot, whole, holds)) return false;
+  int moveError = 0;
+  if (const std::string left = PutWholeInPlace(slot, whole, &moveError); !left.empty()) {
+    // The slot, proved the older, is cleared by then.
+    if (moveError == EXDEV) {
+      CameWithTheLowerLayer(slot, whole, holds, "");
+      return false;
+    }
     ReportLine(left, Repeat::Once);
     notInPlace[slot] = "its save stands beside it, not in place, and the next look at the slot tries again to put it "
                        "back";
@@ -428,7 +465,7 @@ void RemoveLeftover(const std::string& dir) {
 
 std::string DiscardSetAside(const std::string& old, const std::string& stage) { return Discard(old, stage); }
 
-std::string PutWholeInPlace(int slot, const std::string& whole) {
+std::string PutWholeInPlace(int slot, const std::string& whole, int* moveError) {
   const std::string live = LiveFolder(slot);
   std::string why;
   std::string mount;
@@ -438,6 +475,7 @@ std::string PutWholeInPlace(int slot, const std::string& whole) {
                         : kit::Named(mount) + " is a mount point, and no removal enters one; unmount it";
   } else if (!io::Rename(whole, live)) {
     const int error = errno;
+    if (moveError != nullptr) *moveError = error;
     why = CannotBe(whole, "moved to " + kit::Named(live), error);
   } else {
     return "";

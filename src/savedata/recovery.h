@@ -27,7 +27,8 @@ std::string DiscardSetAside(const std::string& old, const std::string& stage);
 // Puts the whole new save `whole` in the place of the slot, which cannot be
 // moved but can be cleared: the slot removed (never a mount inside it),
 // then the save renamed in. Empty once it is in place, else the line that
-// says what stands where.
-std::string PutWholeInPlace(int slot, const std::string& whole);
+// says what stands where, and *moveError (when given) the errno of a
+// rename into place that failed.
+std::string PutWholeInPlace(int slot, const std::string& whole, int* moveError = nullptr);
 
 }  // namespace savedata

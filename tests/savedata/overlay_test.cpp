@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -92,8 +93,9 @@ class OverlayAlone : public OldGameTest, public ::testing::WithParamInterface<La
 
   // The old save as it came with the lower layer, under a fresh writable
   // layer: false where the overlay cannot be mounted. The layers stand in
-  // memory, where the save's syncs cost nothing.
-  bool MountImage() {
+  // memory, where the save's syncs cost nothing. `laid`, when given, runs
+  // once the lower layer is filled, before the overlay is mounted on it.
+  bool MountImage(const std::function<void()>& laid = {}) {
     ::umount2("overlay", MNT_DETACH);
     ::umount2("layers/lower", MNT_DETACH);
     ::umount2("layers", MNT_DETACH);
@@ -101,6 +103,7 @@ class OverlayAlone : public OldGameTest, public ::testing::WithParamInterface<La
     for (const char* dir : {"layers/lower", "layers/upper", "layers/work"}) fs::create_directory(dir);
     if (GetParam().lowerOnItsOwn && !mount_namespace::MountTmpfs("layers/lower")) return false;
     fs::copy("image", "layers/lower/save", fs::copy_options::recursive);
+    if (laid) laid();
     if (!mount_namespace::MountOverlay("layers/lower", "layers/upper", "layers/work", "overlay")) return false;
     savedata::SetSaveFolder("overlay/save");
     return true;
@@ -267,6 +270,65 @@ TEST_P(OverlayAlone, FailingAtEachStepOfTheFirstSave) {
                       "tries again\n"),
             std::string::npos)
       << said;
+}
+
+// What a cut switch left beside the slot and an overlay image then kept in
+// its lower layer: a set-aside save, a pair or a whole save, which no rename
+// moves out of it. The slot is not in place, said once with what the player
+// can do; nothing goes, and a save into the slot is refused, saying the same.
+TEST_P(OverlayAlone, RemainsThatCameWithTheLowerLayerAreSaidWithWhatToDo) {
+  const std::string pid = std::to_string(EndedProcess());
+  const std::string slot = "'overlay/save/save1'";
+  const struct {
+    const char* name;
+    std::vector<std::string> beside;  // the slot's save copied there, in the image
+    bool slotStays;
+    std::string holds;
+    std::string remove;  // what the player removes after the copy
+  } cases[] = {
+      {"set aside", {"save1.old." + pid}, false, "'overlay/save/save1.old." + pid + "' holds the save set aside last",
+       "it"},
+      {"pair", {"save1.new." + pid, "save1.old." + pid}, false,
+       "'overlay/save/save1.new." + pid + "' holds the last save and 'overlay/save/save1.old." + pid +
+           "' the one before it; keep both, as the last alone would be taken for a cut save and removed",
+       "it and 'overlay/save/save1.old." + pid + "'"},
+      {"whole", {"save1.whole." + pid}, true, "'overlay/save/save1.whole." + pid + "' holds the last save, whole",
+       "it"},
+  };
+  fs::rename("image", "image.old");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all("image");
+    fs::copy("image.old", "image", fs::copy_options::recursive);
+    for (const std::string& name : c.beside) fs::copy("image/save1", "image/" + name, fs::copy_options::recursive);
+    if (!c.slotStays) fs::remove_all("image/save1");
+    const std::string failed = Saying([&]() -> std::string {
+      // The whole save written after the slot it was cut from.
+      const bool laid = MountImage([&] {
+        if (c.slotStays) {
+          fs::last_write_time("layers/lower/save/" + c.beside[0] + "/A00.kzd",
+                              fs::last_write_time("layers/lower/save/save1/A00.kzd") + std::chrono::seconds(1));
+        }
+      });
+      if (!laid) return kNoMountsHere;
+      const Folder kept = FilesBelow("overlay/save/" + c.beside[0]);
+      savedata::RecoverSlots();
+      savedata::RecoverSlots();
+      if (party().Save(1) != 0) return "the save was made";
+      if (FilesBelow("overlay/save/" + c.beside[0]) != kept) return "the save beside the slot changed";
+      if (!savedata::SlotNotInPlace(1)) return "the slot is in place";
+      return "";
+    });
+    ExpectPassed(failed);
+    if (failed == kNoMountsHere) return;
+    const std::string what = "'overlay/save/" + c.beside[0] +
+                             "' came with an overlay's lower layer, from which no folder can be moved (Invalid "
+                             "cross-device link); to put it in the slot's place, copy it to " + slot +
+                             " and then remove " + c.remove;
+    EXPECT_EQ(Text("said.txt"), "vorrendal: " + slot + " is not in place: " + c.holds + "; " + what +
+                                    "; until then everything stays where it stands, and saves into the slot are "
+                                    "refused\nvorrendal: " + slot + " was not saved: " + what + "\n");
+  }
 }
 
 // What a save cut while its slot was cleared leaves, on any file system: the
