@@ -170,8 +170,7 @@ bool RestoreSlot(int slot, std::vector<Neighbour>* around, OnceSynced& sync, Res
     ReportLine(kit::Named(live) + " is not in place: " + why + "; " + holds +
                    "; they stay where they stand, and the next look at the slot tries again",
                Repeat::Once);
-    notInPlace[slot] = "its save stands beside it, not in place, and the next look at the slot tries again to put it "
-                       "back";
+    SaveLeftBeside(slot);
     return false;
   }
   restored->from = restore->path;
@@ -246,8 +245,7 @@ bool FinishClearing(int slot, std::vector<Neighbour>* around, std::vector<Kept>*
       return false;
     }
     ReportLine(left, Repeat::Once);
-    notInPlace[slot] = "its save stands beside it, not in place, and the next look at the slot tries again to put it "
-                       "back";
+    SaveLeftBeside(slot);
     return false;
   }
   return true;
@@ -520,6 +518,11 @@ void RecoverSlots() {
 }
 
 const std::string& NotInPlaceReason(int slot) { return notInPlace[slot]; }
+
+void SaveLeftBeside(int slot) {
+  notInPlace[slot] = "its save stands beside it, not in place, and the next look at the slot tries again to put it "
+                     "back";
+}
 
 bool SlotNotInPlace(int slot) { return IsSaveSlot(slot) && !notInPlace[slot].empty(); }
 

@@ -14,6 +14,9 @@ void RecoverSlot(int slot);
 // recovery (each look at the slot, a summary or a save, recovers it again);
 // empty while the slot stands.
 const std::string& NotInPlaceReason(int slot);
+// Marks the slot not in place, its save beside it (the caller says where),
+// until the next look at the slot puts that save back.
+void SaveLeftBeside(int slot);
 
 // Removes a leftover folder of ours; one that stays is named once.
 void RemoveLeftover(const std::string& dir);

@@ -265,7 +265,9 @@ bool CommitSlotSave(int slot, bool* unsynced) {
       std::string why;
       switch (ClearAndReplace(slot, save, &why)) {
         case Switched::Replaced: return true;
-        case Switched::NotInPlace: return false;
+        case Switched::NotInPlace:
+          SaveLeftBeside(slot);
+          return false;
         case Switched::Kept: return fail(why);
       }
     }
@@ -282,6 +284,7 @@ bool CommitSlotSave(int slot, bool* unsynced) {
       ReportLine(kit::Named(live) + " is not in place: " + why + ", and " + back +
                  "; the new save and the old stay beside it, and the next look at the slot puts the new one in its "
                  "place");
+      SaveLeftBeside(slot);
       return false;
     }
   }

@@ -228,6 +228,10 @@ TEST_P(OverlayAlone, FailingAtEachStepOfTheFirstSave) {
       const std::string line = testing::internal::GetCapturedStderr();
       said += line;
       if (saved == 1 && !line.empty()) return "a save that was made said a line" + when;
+      // A save that the next look puts in place is shown so, not as failed.
+      const bool beside = line.find(" is not in place: ") != std::string::npos ||
+                          line.find(" keeps its old save for now: ") != std::string::npos;
+      if (saved == 0 && beside != savedata::SlotNotInPlace(1)) return "the slot's place is told wrong" + when;
       if (saved == 1 && FilesBelow("overlay/save/save1") != made_[0]) {
         return "a save that was made is not in the slot" + when;
       }
