@@ -264,7 +264,13 @@ bool CommitSlotSave(int slot, bool* unsynced) {
       if (error != EXDEV) return fail(CannotMove(live, save.old, error));
       std::string why;
       switch (ClearAndReplace(slot, save, &why)) {
-        case Switched::Replaced: return true;
+        case Switched::Replaced:
+          // The last rename on the disk, as every switch's.
+          if (io::SyncDir(SaveFolder())) return true;
+          ReportLine(kit::Named(live) + " was saved, but " + CannotBe(SaveFolder(), "synced", errno) +
+                     "; a crash may undo its move into the slot's place, which the next start then finishes");
+          if (unsynced != nullptr) *unsynced = true;
+          return false;
         case Switched::NotInPlace:
           SaveLeftBeside(slot);
           return false;

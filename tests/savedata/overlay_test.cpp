@@ -151,6 +151,26 @@ TEST_P(OverlayAlone, ThreeSavesInARowIntoASlotThatCameWithTheLowerLayer) {
   EXPECT_EQ(Text("said.txt"), "");
 }
 
+// The first save into such a slot syncs the save folder once its whole save
+// has its name, before the slot is cleared, and again once it is in the
+// slot's place, as every switch syncs its last rename.
+TEST_P(OverlayAlone, TheFirstSaveSyncsItsLastRename) {
+  const std::string failed = Saying([&]() -> std::string {
+    if (!MountImage()) return kNoMountsHere;
+    NextGame(0);
+    savedata::test::ResetSyncs();
+    if (party().Save(1) != 1) return "the save was refused";
+    std::vector<std::string> folders;
+    for (const std::string& sync : savedata::test::Syncs()) {
+      if (sync == "dir overlay/save") folders.push_back(sync);
+    }
+    if (folders.size() != 2) return std::to_string(folders.size()) + " syncs of the save folder, not 2";
+    if (savedata::test::Syncs().back() != "dir overlay/save") return "the last sync is " + savedata::test::Syncs().back();
+    return "";
+  });
+  ExpectPassed(failed);
+}
+
 // Killed at each step of the first save: a start finds the old save or the
 // new one whole, every file of the player's in it, nothing beside it, and
 // says nothing; the next save is then made.
