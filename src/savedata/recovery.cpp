@@ -511,12 +511,6 @@ void RecoverSlot(int slot) {
   if (inPlace) ReportSettled(slot, restored, settled, sync);
 }
 
-void RecoverSlots() {
-  for (int slot = 1; slot <= kSlotCount; ++slot) {
-    if (!SlotSaveOpen(slot)) RecoverSlot(slot);
-  }
-}
-
 const std::string& NotInPlaceReason(int slot) { return notInPlace[slot]; }
 
 void SaveLeftBeside(int slot) {
