@@ -1,7 +1,10 @@
 // The switch that makes a save of a slot all-or-nothing (savedata.h): the
 // staging folder, carried from the slot and written into, then put in the
-// slot's place in one step, or the slot set aside and the staging folder
-// moved in where no exchange is possible.
+// slot's place in one step; where no exchange is possible, the slot set
+// aside and the staging folder moved in; where the slot cannot be moved at
+// all (a folder an overlay's lower layer holds), the staging folder renamed
+// a whole save, the slot cleared and the whole save moved in
+// (ClearAndReplace). What a cut or failed switch leaves is recovery.h's.
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -99,9 +99,4 @@ bool SwitchNamesBeside(const std::string& dir, int slot, std::vector<std::string
 // "saveK.new.PID", and the reverse; empty for a name of neither half.
 std::string OtherHalf(int slot, const std::string& name);
 
-// Whether this process holds the lock of the save folder: then no other
-// process saves there, and every neighbour of a switch that is not of an
-// open save of ours is a leftover, whichever process now has its number.
-bool HoldsSaveFolder();
-
 }  // namespace savedata
