@@ -122,19 +122,24 @@ bool MountedInTheWay(int slot, const std::string& path, const std::string& holds
   return true;
 }
 
-// A save beside the missing slot whose rename into its place crossed
-// devices: a folder an overlay's lower layer holds, which no rename moves,
-// at this look or any later one (no rename in a save folder crosses devices
-// otherwise). Said with what it `holds`, and what the player can do: copy
-// it, then remove it and `alsoRemove` (a pair's old half; empty for none),
-// which a start cannot remove either.
+// What is said of a folder beside the slot whose rename crossed devices: a
+// folder an overlay's lower layer holds, which no rename moves, at this look
+// or any later one (no rename in a save folder crosses devices otherwise).
+std::string FromTheLowerLayer(const std::string& path) {
+  return kit::Named(path) + " came with an overlay's lower layer, from which no folder can be moved (" +
+         std::strerror(EXDEV) + ")";
+}
+
+// A save beside the missing slot that came with the lower layer, said with
+// what it `holds`, and what the player can do: copy it, then remove it and
+// `alsoRemove` (a pair's old half; empty for none), which a start cannot
+// remove either.
 void CameWithTheLowerLayer(int slot, const std::string& path, const std::string& holds,
                            const std::string& alsoRemove) {
-  const std::string live = kit::Named(LiveFolder(slot));
   OnlyThePlayerCanMove(slot, holds,
-                       kit::Named(path) + " came with an overlay's lower layer, from which no folder can be moved (" +
-                           std::strerror(EXDEV) + "); to put it in the slot's place, copy it to " + live +
-                           " and then remove it" + (alsoRemove.empty() ? "" : " and " + kit::Named(alsoRemove)));
+                       FromTheLowerLayer(path) + "; to put it in the slot's place, copy it to " +
+                           kit::Named(LiveFolder(slot)) + " and then remove it" +
+                           (alsoRemove.empty() ? "" : " and " + kit::Named(alsoRemove)));
 }
 
 // Puts the newest whole save beside a missing slot in its place, and takes
@@ -303,6 +308,11 @@ std::string Discard(const std::string& old, const std::string& stage) {
   }
   if (!io::Rename(old, stage)) {
     const int error = errno;
+    if (error == EXDEV) {
+      return kit::Named(old) + " cannot be removed: " + FromTheLowerLayer(old) +
+             ", and a start removes a set-aside save only under the staging name; it stays beside the slot, whole; "
+             "to drop it, remove it yourself";
+    }
     return CannotBe(old, "removed", error) + "; it stays beside the slot, whole, and a later start removes it";
   }
   // The rename on the disk before anything in the folder goes: where nothing

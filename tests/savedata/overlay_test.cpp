@@ -355,6 +355,36 @@ TEST_P(OverlayAlone, RemainsThatCameWithTheLowerLayerAreSaidWithWhatToDo) {
   }
 }
 
+// A set-aside save older than the slot, which an overlay image kept in its
+// lower layer: no start can remove it, as a start removes one only under
+// the staging name, which no rename gives it. One line says so and what
+// the player can do; the slot stays in place and takes saves.
+TEST_P(OverlayAlone, AnOlderSetAsideSaveThatCameWithTheLowerLayerIsSaidWithWhatToDo) {
+  const std::string old = "save1.old." + std::to_string(EndedProcess());
+  fs::copy("image/save1", "image/" + old, fs::copy_options::recursive);
+  const std::string failed = Saying([&]() -> std::string {
+    const bool laid = MountImage([&] {
+      fs::last_write_time("layers/lower/save/" + old,
+                          fs::last_write_time("layers/lower/save/save1") - std::chrono::seconds(10));
+    });
+    if (!laid) return kNoMountsHere;
+    const Folder kept = FilesBelow("overlay/save/" + old);
+    savedata::RecoverSlots();
+    savedata::RecoverSlots();
+    if (FilesBelow("overlay/save/" + old) != kept) return "the set-aside save changed";
+    if (FilesBelow("overlay/save/save1") != old_) return "the slot changed";
+    if (savedata::SlotNotInPlace(1)) return "the slot is not in place";
+    return "";
+  });
+  ExpectPassed(failed);
+  if (failed == kNoMountsHere) return;
+  const std::string path = "'overlay/save/" + old + "'";
+  EXPECT_EQ(Text("said.txt"), "vorrendal: " + path + " cannot be removed: " + path +
+                                  " came with an overlay's lower layer, from which no folder can be moved (Invalid "
+                                  "cross-device link), and a start removes a set-aside save only under the staging "
+                                  "name; it stays beside the slot, whole; to drop it, remove it yourself\n");
+}
+
 // What a save cut while its slot was cleared leaves, on any file system: the
 // whole new save beside what is left of the old slot, or beside no slot.
 class ClearedSlotTest : public OldGameTest {
