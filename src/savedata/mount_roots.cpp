@@ -64,7 +64,7 @@ bool HandleMountNumber(const std::string& path, int flags, int* number) {
   return false;
 }
 
-// The folders this process made or moved (MadeOrMovedHere), each with what
+// The folders proved no mount point (ProvedNoMountPoint), each with what
 // it was then; the last few, as each is looked at soon after.
 struct PlacedFolder {
   std::string path;
@@ -200,7 +200,7 @@ int MountRoots::At(const std::string& path) {
   }
   // No sign but the device: another file system's top stands on a device
   // of its own, and a bind mount of the same one cannot be told from a
-  // folder, unless this process put the folder there.
+  // folder, unless the folder was proved none.
   struct stat folder;
   if (!S_ISDIR(st.st_mode)) return 0;
   if (::stat(Parent(path).c_str(), &folder) != 0) return -1;
@@ -213,7 +213,7 @@ void NoLongerHere(const std::string& path) {
                placed.end());
 }
 
-void MadeOrMovedHere(const std::string& path) {
+void ProvedNoMountPoint(const std::string& path) {
   NoLongerHere(path);
   struct stat st;
   if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
