@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 
 #include <algorithm>
 #include <atomic>
@@ -223,6 +224,9 @@ TEST(PlainFile, AFileIsReadToItsEndWhateverSizeItClaims) {
       {"file", 9, PlainFileState::File, "", true},  // told by its size, unread
       {"/proc/version", 5, PlainFileState::File, "Linux", true},
       {"/proc/version", 1 << 16, PlainFileState::File, nullptr, false},
+      // No most: all of it.
+      {"file", SIZE_MAX, PlainFileState::File, "0123456789", false},
+      {"/proc/version", SIZE_MAX, PlainFileState::File, nullptr, false},
       {".", 4, PlainFileState::NotAFile, "", false},
       {"missing", 4, PlainFileState::Missing, "", false},
   };
