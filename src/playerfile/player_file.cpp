@@ -143,7 +143,7 @@ PlainFileState ReadFile(const char* path, std::size_t maxBytes, bool toEnd, std:
     return PlainFileState::Unreadable;
   }
   if (bytes->size() > maxBytes) {
-    *more = true;
+    if (more) *more = true;
     bytes->resize(maxBytes);
   }
   return PlainFileState::File;
@@ -158,7 +158,7 @@ PlainFileState ReadPlainFileHead(const char* path, std::size_t maxBytes, std::ve
 
 PlainFileState ReadPlainFileToEnd(const char* path, std::size_t most, std::vector<std::uint8_t>* bytes, bool* more,
                                   std::int64_t* size, int* error) {
-  *more = false;
+  if (more) *more = false;
   return ReadFile(path, most, true, bytes, more, size, error);
 }
 

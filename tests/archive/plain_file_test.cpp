@@ -245,6 +245,29 @@ TEST(PlainFile, AFileIsReadToItsEndWhateverSizeItClaims) {
   }
 }
 
+// A read to the end that asks nothing of whether more stands past the most
+// reads as one that asks.
+TEST(PlainFile, AReadToTheEndNeedsNoWordOfMore) {
+  GameFolder folder;
+  folder.Write("file", Bytes("0123456789"));
+  const struct {
+    const char* path;
+    std::size_t most;
+    const char* bytes;
+  } cases[] = {
+      {"file", 64, "0123456789"},
+      {"file", 9, ""},  // told by its size, unread
+      {"/proc/version", 5, "Linux"},
+      {"missing", 4, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.most));
+    std::vector<std::uint8_t> bytes = Bytes("left over");
+    ReadPlainFileToEnd(c.path, c.most, &bytes, nullptr);
+    EXPECT_EQ(bytes, Bytes(c.bytes));
+  }
+}
+
 // An asynchronous file without read-ahead reads what it waits for on the
 // caller's thread while its worker is idle, and through the worker while a
 // read is in flight: the bytes are the file's either way.
