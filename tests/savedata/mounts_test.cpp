@@ -28,17 +28,18 @@ using mount_tests::Beside;
 using mount_tests::kNoMountsHere;
 using mount_tests::kNothingBeside;
 using mount_tests::kPictures;
+using mount_tests::MountSignsTest;
 using mount_tests::MountsTest;
 using mount_tests::SayingWithOwnMounts;
 using mount_tests::SignName;
 using mount_tests::WriteFiles;
 
 // Bind mounts keep their device, so the device alone never tells them.
-class BindMountsAlone : public MountsTest {};
+class BindMountsAlone : public MountSignsTest {};
 // Another file system is told by every sign, the device alone too.
-class OtherFileSystemsAlone : public MountsTest {};
+class OtherFileSystemsAlone : public MountSignsTest {};
 // An overlay's files report their layers' devices; nothing there is mounted.
-class OverlaysAlone : public MountsTest {};
+class OverlaysAlone : public MountSignsTest {};
 
 const std::string kNotCarried =
     " is a mount point, and a slot is never copied with one inside; unmount it, or mount it outside the slot";

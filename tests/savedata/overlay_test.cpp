@@ -47,24 +47,22 @@ struct Layers {
 };
 
 // The old game in slot 1, with files of the player's beside it.
-class OldGameTest : public SaveTest {
+class PlayersFilesTest : public OldGameTest {
  protected:
   void SetUp() override {
-    SaveTest::SetUp();
-    kit::test::ForgetLinesSaidOnce();
-    Play();
-    ASSERT_EQ(party().Save(1), 1);
+    OldGameTest::SetUp();
     for (const auto& [name, bytes] : kPlayers) {
       fs::create_directories(fs::path("save/save1/" + name).parent_path());
       WriteBytes("save/save1/" + name, bytes);
     }
+    old_ = FilesBelow("save/save1");
   }
 };
 
-class OverlayAlone : public OldGameTest, public ::testing::WithParamInterface<Layers> {
+class OverlayAlone : public PlayersFilesTest, public ::testing::WithParamInterface<Layers> {
  protected:
   void SetUp() override {
-    OldGameTest::SetUp();
+    PlayersFilesTest::SetUp();
     savedata::test::ForbidExchange(!GetParam().exchange);
     // Where no sign tells mounts, no folder in a slot is carried (it may be
     // a bind mount): there the player keeps files alone in it.
@@ -88,7 +86,7 @@ class OverlayAlone : public OldGameTest, public ::testing::WithParamInterface<La
     savedata::test::TellMountRootsFrom(savedata::test::MountSign::RootAttribute);
     savedata::test::CrashAtOperation(0);
     savedata::SetSaveFolder("save");
-    OldGameTest::TearDown();
+    PlayersFilesTest::TearDown();
   }
 
   // The party as the save `n` (from 0) of the three writes it.
@@ -126,7 +124,6 @@ class OverlayAlone : public OldGameTest, public ::testing::WithParamInterface<La
     EXPECT_EQ(failed, "");
   }
 
-  Folder old_;
   std::vector<Folder> made_;
 };
 
@@ -289,17 +286,17 @@ TEST_P(OverlayAlone, FailingAtEachStepOfTheFirstSave) {
 
 // What a save cut while its slot was cleared leaves, on any file system: the
 // whole new save beside what is left of the old slot, or beside no slot.
-class ClearedSlotTest : public OldGameTest {
+class ClearedSlotTest : public PlayersFilesTest {
  protected:
   void SetUp() override {
-    OldGameTest::SetUp();
+    PlayersFilesTest::SetUp();
     party().skillPts = 999;
     fs::copy("save/save1", whole_, fs::copy_options::recursive);
     newer_ = FilesBelow(whole_);
   }
   void TearDown() override {
     savedata::test::FailAtOperation(0);
-    OldGameTest::TearDown();
+    PlayersFilesTest::TearDown();
   }
 
   const std::string whole_ = "save/save1.whole." + std::to_string(EndedProcess());
