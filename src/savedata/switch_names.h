@@ -1,6 +1,6 @@
 // The names a save's switch makes beside a slot, and how a name found there
 // is told apart from the player's own: the one place that reads them.
-// Inside the save layer and the start's copy of old saves only.
+// Inside the save layer only.
 #pragma once
 
 #include <string>
