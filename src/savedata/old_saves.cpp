@@ -23,6 +23,7 @@
 #include "savedata/layout.h"
 #include "savedata/mount_roots.h"
 #include "savedata/savedata.h"
+#include "savedata/slot_neighbours.h"
 #include "savedata/switch_names.h"
 
 namespace savedata {
@@ -94,55 +95,28 @@ Carried CarryOldFolder(const fs::path& from, const fs::path& to, std::string* re
   return Carried::Whole;
 }
 
-// What a switch's name beside `slot` says of itself (every name
-// SwitchNamesBeside gives is one).
-SwitchNameParts PartsOf(int slot, const std::string& entry) {
-  SwitchNameParts parts{SwitchHalf::New, ""};
-  ParseSwitchName(slot, entry, &parts);
-  return parts;
-}
-
-// Whether `entry`, one of the switch names `beside` a slot in the game
-// folder's `gameSave`, may hold a save: anything but a staging folder alone,
-// which a start removes as a save cut short, and but what stands at a whole
-// save's name and is no folder, which is the player's.
-bool MayHoldSave(const fs::path& gameSave, int slot, const std::string& entry, const std::vector<std::string>& beside) {
-  const SwitchNameParts parts = PartsOf(slot, entry);
-  switch (parts.half) {
-    case SwitchHalf::Old: return true;
-    case SwitchHalf::Whole: {
-      std::error_code ignored;
-      return fs::is_directory(fs::symlink_status(gameSave / entry, ignored));
-    }
-    case SwitchHalf::New: break;
-  }
-  // "saveK.new": an older build's, or the player's
-  return parts.suffix.empty() ||
-         std::find(beside.begin(), beside.end(), OtherHalf(slot, entry)) != beside.end();
-}
-
 // What of a slot in the game folder's `save` goes to the player's: the slot
 // folder when it holds anything, and what a cut switch left beside it
-// (`beside`) but a staging folder alone, which is never a save. The new
-// halves come first, then the slot, then the rest: moved into a save folder
-// one by one in that order, a move cut short never leaves a set-aside save
-// to come back in place of a newer one (a new half alone is taken for a cut
-// save and removed, and the slot is carried again).
-std::vector<std::string> SlotSet(const fs::path& gameSave, int slot, const std::vector<std::string>& beside) {
-  const std::string name = SlotName(slot);
-  const auto halfOf = [&](const std::string& entry) { return PartsOf(slot, entry).half; };
+// (`beside`) that may hold a save. The new halves come first, then the
+// slot, then the rest: moved into a save folder one by one in that order, a
+// move cut short never leaves a set-aside save to come back in place of a
+// newer one (a new half alone is taken for a cut save and removed, and the
+// slot is carried again). Within each, by name.
+std::vector<std::string> SlotSet(const fs::path& gameSave, int slot, std::vector<Neighbour> beside) {
+  std::sort(beside.begin(), beside.end(), [](const Neighbour& a, const Neighbour& b) { return a.path < b.path; });
+  const auto nameOf = [](const Neighbour& n) { return fs::path(n.path).filename().string(); };
   std::vector<std::string> set;
   bool whole = false;
-  for (const std::string& entry : beside) {
-    if (halfOf(entry) == SwitchHalf::Old || !MayHoldSave(gameSave, slot, entry, beside)) continue;
-    set.push_back(entry);
-    whole = whole || halfOf(entry) == SwitchHalf::Whole;
+  for (const Neighbour& n : beside) {
+    if (n.half == SwitchHalf::Old || !MayHoldSave(n)) continue;
+    set.push_back(nameOf(n));
+    whole = whole || n.kind == NeighbourKind::Whole;
   }
   // A whole new save beside the slot holds everything of the slot's: the
   // slot is what is left of the save before it, cut while it was cleared.
-  if (!whole && HoldsAnything(gameSave / name)) set.push_back(name);
-  for (const std::string& entry : beside) {
-    if (halfOf(entry) == SwitchHalf::Old) set.push_back(entry);
+  if (!whole && HoldsAnything(gameSave / SlotName(slot))) set.push_back(SlotName(slot));
+  for (const Neighbour& n : beside) {
+    if (n.half == SwitchHalf::Old) set.push_back(nameOf(n));
   }
   return set;
 }
@@ -194,7 +168,7 @@ Carried CarrySlotSet(const fs::path& gameSave, const fs::path& to, const fs::pat
 // could not be looked for, gets its note (LeftNote). False, with *why, when
 // the copy cannot go on.
 bool CarryOldSlotAndBeside(const fs::path& game, const fs::path& staged, const fs::path& user, int slot,
-                           const std::vector<std::string>& beside, int unlisted, std::string* why) {
+                           const std::vector<Neighbour>& beside, int unlisted, std::string* why) {
   const fs::path gameSave = game / "save", save = user / "save";
   const std::vector<std::string> set = SlotSet(gameSave, slot, beside);
   if (unlisted != 0) {
@@ -242,9 +216,8 @@ bool CopyOldSaves(const fs::path& game, const fs::path& user, std::string* why) 
     }
   }
   for (int slot = 1; slot <= kSlotCount; ++slot) {
-    std::vector<std::string> beside;
-    const int unlisted =
-        SwitchNamesBeside((game / "save").string(), slot, &beside) || errno == ENOENT ? 0 : errno;
+    std::vector<Neighbour> beside;
+    const int unlisted = NeighboursIn((game / "save").string(), slot, &beside) || errno == ENOENT ? 0 : errno;
     if (!CarryOldSlotAndBeside(game, staged, user, slot, beside, unlisted, why)) return false;
   }
   // Renamed in only once all of it is on the disk: a power cut must not
@@ -306,9 +279,9 @@ void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
   const std::string place = kit::Named((save / SlotName(slot)).string());
   const std::string stays = kit::Named((gameSave / SlotName(slot)).string()) +
                             " stays in the game folder, and the next start tries again";
-  std::vector<std::string> mine, beside;
+  std::vector<Neighbour> mine, beside;
   for (const auto& [dir, names] : {std::pair{save, &mine}, std::pair{gameSave, &beside}}) {
-    if (!SwitchNamesBeside(dir.string(), slot, names) && errno != ENOENT) {
+    if (!NeighboursIn(dir.string(), slot, names) && errno != ENOENT) {
       const int error = errno;
       ReportLine(CannotBe(dir.string(), "listed", error) + "; " + stays);
       return;
@@ -318,8 +291,7 @@ void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
   // A staging folder alone, which a carry cut short may leave, is no save
   // of the player's: the load menus remove it.
   const bool taken = io::Stands((save / SlotName(slot)).string()) ||
-                     std::any_of(mine.begin(), mine.end(),
-                                 [&](const std::string& entry) { return MayHoldSave(save, slot, entry, mine); });
+                     std::any_of(mine.begin(), mine.end(), MayHoldSave);
   if (!set.empty() && !taken) {
     const fs::path staged = user / "save.first";
     std::string why;
