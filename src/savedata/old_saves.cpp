@@ -164,23 +164,25 @@ Carried CarrySlotSet(const fs::path& gameSave, const fs::path& to, const fs::pat
 // start's folder `staged`, as they stand: the start in the player's folder
 // then settles them as it would have in the game folder. `unlisted` is the
 // errno of a listing of the game folder's saves that failed, 0 when none
-// did. A slot left behind, or one with nothing to carry whose neighbours
-// could not be looked for, gets its note (LeftNote). False, with *why, when
-// the copy cannot go on.
+// did: then nothing of the slot goes, as a newer save may stand beside it,
+// which the slot carried alone would hide for good. A slot left behind gets
+// its note (LeftNote). False, with *why, when the copy cannot go on.
 bool CarryOldSlotAndBeside(const fs::path& game, const fs::path& staged, const fs::path& user, int slot,
                            const std::vector<Neighbour>& beside, int unlisted, std::string* why) {
-  const fs::path gameSave = game / "save", save = user / "save";
-  const std::vector<std::string> set = SlotSet(gameSave, slot, beside);
+  const fs::path gameSave = game / "save", save = user / "save", old = gameSave / SlotName(slot);
   if (unlisted != 0) {
-    ReportLine(CannotBe(gameSave.string(), "listed", unlisted) + "; what a cut save left beside slot " +
-               std::to_string(slot) + " stays in the game folder, not copied to " + kit::Named(save.string()) +
-               (set.empty() ? "; each start tries again while " + kit::Named((save / SlotName(slot)).string()) +
-                                  " is empty"
-                            : ""));
+    const std::string stays = HoldsAnything(old)
+                                  ? kit::Named(old.string()) + " and what a cut save left beside it stay"
+                                  : "what a cut save left beside slot " + std::to_string(slot) + " stays";
+    ReportLine(CannotBe(gameSave.string(), "listed", unlisted) + "; " + stays + " in the game folder, not copied to " +
+               kit::Named(save.string()) + "; each start tries again while " +
+               kit::Named((save / SlotName(slot)).string()) + " is empty");
+  } else {
+    const std::vector<std::string> set = SlotSet(gameSave, slot, beside);
+    if (set.empty()) return true;
+    const Carried carried = CarrySlotSet(gameSave, staged, user, slot, set, why);
+    if (carried != Carried::Left) return carried == Carried::Whole;
   }
-  if (set.empty() && unlisted == 0) return true;
-  const Carried carried = set.empty() ? Carried::Left : CarrySlotSet(gameSave, staged, user, slot, set, why);
-  if (carried != Carried::Left) return carried == Carried::Whole;
   const fs::path note = staged / LeftNote(slot);
   static constexpr std::uint8_t kNothing = 0;
   if (io::WriteNew(note.string(), &kNothing, 0, true)) return true;

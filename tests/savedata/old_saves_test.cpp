@@ -26,6 +26,7 @@
 #include "../file_size_limit.h"
 #include "../mount_namespace.h"
 #include "../shell/temp_dir.h"
+#include "dungeon/event_states.h"
 #include "playerfile/player_file_test.h"
 #include "savedata/file_io.h"
 #include "savedata/layout.h"
@@ -60,6 +61,26 @@ void WriteSlotHeader(const fs::path& slot, int chara, char fill = 0) {
 void WriteSave(const fs::path& slot, const std::string& marker) {
   WriteSlotHeader(slot, 3, 'a');
   Touch(slot / "C03.kzd", std::string(2000, 'c'));
+  Touch(slot / "which.txt", marker);
+}
+
+// A slot the game loads into the town, as a save leaves it: the data
+// folder's new-game files (made in the working folder), no event armed and
+// every floor's map, with `marker` in a file of the player's saying which
+// save it is.
+void WriteLoadableSave(const fs::path& slot, const std::string& marker) {
+  if (!fs::exists("save/data/A00.kzd")) {
+    ASSERT_TRUE(savedata::InstallDataFolder());
+  }
+  fs::create_directories(slot);
+  for (const char* name : {"A00.kzd", "B00.kzd", "B01.kzd", "F00.kzd", "C00.kzd", "C01.kzd", "C02.kzd", "C03.kzd",
+                           "C04.kzd"}) {
+    fs::copy_file(fs::path("save/data") / name, slot / name, fs::copy_options::overwrite_existing);
+  }
+  Touch(slot / "E00.kzd", std::string(kEventFileBytes, '\0'));
+  for (int floor = 1; floor <= savedata::kFloorCount; ++floor) {
+    Touch(slot / ((floor < 10 ? "DS0" : "DS") + std::to_string(floor) + ".kzd"), std::string(savedata::kMapBytes, '\0'));
+  }
   Touch(slot / "which.txt", marker);
 }
 
@@ -634,6 +655,34 @@ TEST(LaterStart, ASlotWhoseNeighboursCouldNotBeLookedForIsCarriedByTheNextStart)
 
   CarryWithoutAWord(f.game, f.user);
   EXPECT_EQ(Names(f.user / "save"), (std::vector<std::string>{"data", "lock", "save1.new." + pid, "save1.old." + pid}));
+}
+
+// A slot whose neighbours cannot be looked for (the game folder's saves
+// cannot be listed) may have a newer save beside it: carried alone, the
+// older save would come up in the player's slot, and the newer one would
+// never follow. So the slot stays with whatever stands beside it, noted, and
+// the next start that can list them carries the newest: here a whole save
+// whose slot was being cleared for it.
+TEST(LaterStart, ASlotWhoseNeighboursAreUnknownStaysAndTheNextStartCarriesTheNewest) {
+  const Folders f;
+  const std::string whole = "save1.whole." + std::to_string(EndedProcess());
+  WriteLoadableSave(f.game / "save/save1", "older");
+  WriteLoadableSave(f.game / "save" / whole, "newer");
+  const auto before = FilesIn(f.game / "save");
+  player_file::test::FailListing(f.g, EIO);
+  const std::string unlisted = "vorrendal: '" + f.g + "' cannot be listed (Input/output error); ";
+  const std::string again = " in the game folder, not copied to '" + f.u + "'; each start tries again while '" + f.u;
+  EXPECT_EQ(Carry(f.game, f.user),
+            unlisted + "'" + f.g + "/save1' and what a cut save left beside it stay" + again + "/save1' is empty\n" +
+                unlisted + "what a cut save left beside slot 2 stays" + again + "/save2' is empty\n" + unlisted +
+                "what a cut save left beside slot 3 stays" + again + "/save3' is empty\n");
+  player_file::test::FailListing("", 0);
+  EXPECT_EQ(Slots(f.user), (std::vector<std::string>{"save1.left", "save2.left", "save3.left"}));
+
+  EXPECT_EQ(LookAtTheSlots(f.user, Carry(f.game, f.user)), "");
+  EXPECT_EQ(Read(f.user / "save/save1/which.txt"), "newer");
+  EXPECT_EQ(Slots(f.user), (std::vector<std::string>{"save1"}));
+  EXPECT_EQ(FilesIn(f.game / "save"), before);
 }
 
 // The first start in mounts of its own (tests/mount_namespace.h), its own

@@ -1,0 +1,94 @@
+// The first start's carry of the game folder's slots into the player's
+// folder, run on the real program where only it shows the whole way: the
+// carry, then the load menu's look at what was carried (the carry's own
+// cases are the save layer's tests, tests/savedata/old_saves_test.cpp).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../ended_process.h"
+#include "game_folder.h"
+#include "slot_files.h"
+#include "temp_dir.h"
+
+namespace first_start_test {
+
+namespace fs = std::filesystem;
+
+// The file-system faults preloaded into the game (tests/shell/fault_shim.c).
+const std::string kFaults = "ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD='" VORRENDAL_FAULT_SHIM "' ";
+
+class FirstStart : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(GameFolderReady()) << "scripts/game-folder lays out the game folder";
+    LayOutGameFolder(dir.path());
+    std::ofstream("input.txt") << "190 DOWN\n192 Z\n";  // the load menu reads the slots
+  }
+
+  // Starts the program in the game folder with the player's folder under
+  // xdg/ and the faults given, the load menu opened; its exit code, with
+  // what it said on stderr in *said.
+  int Start(const std::string& faults, std::string* said) {
+    const std::string command =
+        "env -i PATH=/usr/bin:/bin XDG_DATA_HOME=\"$PWD/xdg\" VORRENDAL_HEADLESS=1 VORRENDAL_INPUT=input.txt "
+        "VORRENDAL_FRAMES=220 LSAN_OPTIONS=print_suppressions=0:suppressions='" VORRENDAL_SOURCE_DIR
+        "/tests/shell/desktop_leaks.supp' " +
+        (faults.empty() ? "" : kFaults + faults) + " timeout 60 '" VORRENDAL_BINARY_DIR
+        "/vorrendal' >/dev/null 2>said.txt";
+    const int status = std::system(command.c_str());
+    *said = Text("said.txt");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
+  }
+
+  // What stands in the player's save folder, by name, "data" and "lock" left out.
+  static std::vector<std::string> Slots() {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator("xdg/vorrendal/save")) {
+      const std::string name = e.path().filename().string();
+      if (name != "data" && name != "lock") names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  TempDir dir;
+  const std::string here = fs::current_path().string();
+  const std::string game = here + "/save", mine = here + "/xdg/vorrendal/save";
+};
+
+// A first start that cannot list the game folder's saves cannot tell what
+// stands beside slot 1, where a whole save newer than the slot waits: the
+// slot stays with it, noted, and the next start carries the newest, which
+// the load menu puts in the slot's place.
+TEST_F(FirstStart, ASlotWhoseNeighboursAreUnknownStaysAndTheNextStartCarriesTheNewest) {
+  const std::string whole = "save/save1.whole." + std::to_string(EndedProcess());
+  fs::remove_all("save/save1");
+  WriteLoadableSlot("save/save1", "older");
+  WriteLoadableSlot(whole, "newer");
+  const auto before = FilesBelow("save");
+  std::string said;
+  // Only the game folder's: the player's folder ends in "/save" too.
+  ASSERT_EQ(Start("SHIM_FAIL_LISTING='" + dir.path().filename().string() + "/save'", &said), 0) << said;
+  const std::string unlisted = "vorrendal: '" + game + "' cannot be listed (Input/output error); ";
+  const std::string again = " in the game folder, not copied to '" + mine + "'; each start tries again while '" + mine;
+  EXPECT_EQ(said, unlisted + "'" + game + "/save1' and what a cut save left beside it stay" + again +
+                      "/save1' is empty\n" + unlisted + "what a cut save left beside slot 2 stays" + again +
+                      "/save2' is empty\n" + unlisted + "what a cut save left beside slot 3 stays" + again +
+                      "/save3' is empty\n");
+  EXPECT_EQ(Slots(), (std::vector<std::string>{"save1.left", "save2.left", "save3.left"}));
+
+  ASSERT_EQ(Start("", &said), 0);
+  EXPECT_EQ(said, "");
+  EXPECT_EQ(Text("xdg/vorrendal/save/save1/which.txt"), "newer");
+  EXPECT_EQ(Slots(), (std::vector<std::string>{"save1"}));
+  EXPECT_EQ(FilesBelow("save"), before);
+}
+
+}  // namespace first_start_test
