@@ -66,7 +66,7 @@ enum class Carried { Whole, Left, Failed };
 // Carries an old slot, or a folder a cut switch left beside it, into the
 // new folder `to` as a save carries a slot into its staging folder: every
 // entry, whatever the player keeps there too, and the folder synced once it
-// is filled. Left, with *reason, when it cannot be carried whole: what was
+// is filled and has its mode and times. Left, with *reason, when it cannot be carried whole: what was
 // made of it stays in `to` for the caller to clear. Failed, with *why, when
 // the copy itself cannot go on. The copy keeps the folder's own mode and
 // times: a slot only its player may read stays so, and the start in the
@@ -83,13 +83,13 @@ Carried CarryOldFolder(const fs::path& from, const fs::path& to, std::string* re
     return Carried::Left;
   }
   if (!CarrySlot(from.string(), to.string(), reason)) return Carried::Left;
-  if (!io::SyncDir(to.string())) {
-    *why = CannotBe(to.string(), "synced", errno);
-    return Carried::Failed;
-  }
   if (!io::SetModeAndTimes(to.string(), st.st_mode, st.st_atim, st.st_mtim)) {
     const int error = errno;
     *why = CannotBe(to.string(), "given the mode and times of " + kit::Named(from.string()), error);
+    return Carried::Failed;
+  }
+  if (!io::SyncDir(to.string())) {
+    *why = CannotBe(to.string(), "synced", errno);
     return Carried::Failed;
   }
   return Carried::Whole;

@@ -276,9 +276,10 @@ TEST(FirstStart, EveryStepOfTheCopyThatFailsIsNamedWithItsReason) {
       // The carry: the slot stays in the game folder, and the copy goes on.
       {{4}, false, true, false, left},
       {{4, 5}, false, false, false, left + refused + f.first + "/save1' cannot be cleared" + eio},
-      {{5}, false, false, false, refused + f.first + "/save1' cannot be synced" + eio},
-      {{6}, false, false, false,
+      // The slot's mode and times, then the sync that puts them on the disk.
+      {{5}, false, false, false,
        refused + f.first + "/save1' cannot be given the mode and times of '" + f.g + "/save1'" + eio},
+      {{6}, false, false, false, refused + f.first + "/save1' cannot be synced" + eio},
       {{7}, false, false, false, refused + f.first + "' cannot be synced" + eio},
       {{8}, false, false, false, refused + f.first + "' cannot be renamed to '" + f.u + "'" + eio},
       {{9}, false, true, true,
@@ -308,6 +309,34 @@ TEST(FirstStart, EveryStepOfTheCopyThatFailsIsNamedWithItsReason) {
       EXPECT_FALSE(fs::exists(fs::symlink_status(f.user / "save")));
     }
     EXPECT_EQ(Read(f.game / "save/save1/A00.kzd"), copied);
+  }
+}
+
+// Each folder of a slot is synced once it holds everything and has its
+// mode and times: a sync before them would leave the mode and the times of
+// a slot only its player may read to a later write of the system.
+TEST(FirstStart, EachFolderOfASlotIsSyncedAfterItsModeAndTimes) {
+  const Folders f;
+  Touch(f.game / "save/save2/notes/map.txt", "mine");
+  const std::string left = "vorrendal: '" + f.g + "/save2' stays in the game folder, not copied to '" + f.u + "': '";
+  const std::string again = " (Input/output error); each start tries again while '" + f.u + "/save2' is empty\n";
+  const std::string refused = "refused: the old saves cannot be copied to '" + f.u + "': '";
+  const struct {
+    long fail;  // after the folders made (1-4) and the file linked (5)
+    std::string said;
+  } cases[] = {
+      {6, left + f.first + "/save2/notes' cannot be given the mode and times of '" + f.g + "/save2/notes'" + again},
+      {7, left + f.first + "/save2/notes' cannot be synced" + again},
+      {8, refused + f.first + "/save2' cannot be given the mode and times of '" + f.g + "/save2' (Input/output error)\n"},
+      {9, refused + f.first + "/save2' cannot be synced (Input/output error)\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fail);
+    fs::remove_all(f.user);
+    savedata::test::ResetOperations();
+    savedata::test::FailAtOperation(c.fail);
+    EXPECT_EQ(Carry(f.game, f.user), c.said);
+    savedata::test::FailAtOperation(0);
   }
 }
 
