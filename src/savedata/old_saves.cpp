@@ -244,24 +244,31 @@ bool CopyOldSaves(const fs::path& game, const fs::path& user, std::string* why) 
 }
 
 // Moves the carried set of a slot from `staged` into the player's save
-// folder, in the set's order, never over anything that stands there; false,
-// with *why, when one move fails, the ones made before it moved back.
+// folder, in the set's order, never over anything that stands there, and
+// each move on the disk before the next: where nothing else orders them
+// (FAT, exFAT) a cut could keep a later move and lose an earlier one. The
+// last one the caller syncs. False, with *why, when one move or a sync
+// between them fails, the ones made before it moved back.
 bool MoveInto(const fs::path& staged, const fs::path& save, const std::vector<std::string>& set, std::string* why) {
   for (std::size_t i = 0; i < set.size(); ++i) {
     const std::string from = (staged / set[i]).string(), to = (save / set[i]).string();
-    bool moved = io::RenameNew(from, to);
-    // Where the file system cannot rename without replacing, the slot was
-    // just found empty, under the save folder's lock.
-    if (!moved && errno == EINVAL) {
-      if (io::Stands(to)) {
-        errno = EEXIST;
-      } else {
-        moved = io::Rename(from, to);
+    bool moved = i == 0 || io::SyncDir(save.string());
+    if (!moved) {
+      *why = CannotBe(save.string(), "synced", errno);
+    } else {
+      moved = io::RenameNew(from, to);
+      // Where the file system cannot rename without replacing, the slot was
+      // just found empty, under the save folder's lock.
+      if (!moved && errno == EINVAL) {
+        if (io::Stands(to)) {
+          errno = EEXIST;
+        } else {
+          moved = io::Rename(from, to);
+        }
       }
+      if (!moved) *why = CannotBe(from, "moved to " + kit::Named(to), errno);
     }
     if (moved) continue;
-    const int error = errno;
-    *why = CannotBe(from, "moved to " + kit::Named(to), error);
     while (i-- > 0) io::RenameNew((save / set[i]).string(), (staged / set[i]).string());
     return false;
   }

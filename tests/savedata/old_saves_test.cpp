@@ -590,6 +590,49 @@ TEST(LaterStart, ASlotThatAFullDiskKeptBackIsCarriedWhileThePlayersSlotIsEmpty) 
   }
 }
 
+// A later start moves a slot's carried set into the player's folder one by
+// one, the newer half first, and each move is on the disk before the next:
+// where nothing else orders them (FAT, exFAT) a cut could keep the set-aside
+// save's move and lose the newer one's, and the older save would come up in
+// the slot. A sync between them that fails moves back what was moved: the
+// slot waits, noted, for the next start. One after the last move that fails
+// only says so, as the first start's copy does.
+TEST(LaterStart, EachMoveOfACarriedSetIsOnTheDiskBeforeTheNext) {
+  const Folders f;
+  const std::string pid = std::to_string(EndedProcess());
+  const std::string newer = "save1.new." + pid, older = "save1.old." + pid;
+  WriteSave(f.game / "save" / newer, "newer");
+  WriteSave(f.game / "save" / older, "older");
+  const std::string noted = "vorrendal: '" + f.g + "/" + newer + "' and '" + f.g + "/" + older;
+  const struct {
+    bool failing;  // the sync of the player's save folder
+    std::string said;
+    std::vector<std::string> slots;
+  } cases[] = {
+      {false, "", {newer, older}},
+      {true,
+       "vorrendal: '" + f.g + "/save1' cannot be copied to '" + f.u + "' now: '" + f.u +
+           "' cannot be synced (Input/output error); it stays in the game folder, and each start tries again while '" +
+           f.u + "/save1' is empty\n",
+       {"save1.left"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failing);
+    fs::remove_all(f.user);
+    player_file::test::FailListing(f.g + "/" + newer, EIO);
+    ASSERT_EQ(Carry(f.game, f.user).find(noted), 0u);
+    player_file::test::FailListing("", 0);
+    savedata::test::ResetSyncs();
+    savedata::test::FailSync(c.failing ? "dir " + f.u : "");
+    EXPECT_EQ(Carry(f.game, f.user), c.said);
+    savedata::test::FailSync("");
+    EXPECT_EQ(Slots(f.user), c.slots);
+    std::vector<std::string> expected = {"dir " + f.first + "/" + newer, "dir " + f.first + "/" + older, "dir " + f.u};
+    if (!c.failing) expected.push_back("dir " + f.u);
+    EXPECT_EQ(savedata::test::Syncs(), expected);
+  }
+}
+
 // Each step of a later start's carry that fails (the folders made, every
 // link, sync and move, the note's removal) is said in one line and keeps
 // every save where it was: the player's slot empty with the note still
