@@ -79,15 +79,6 @@ constexpr CharaStart kCharaStarts[kCharaCount] = {
 // The prologue's five: four in front, the fifth in reserve.
 constexpr int kFirstMembers = 5;
 
-// What stands at a name that is no folder, for a line.
-const char* NoFolderKind(unsigned mode) {
-  if (S_ISLNK(mode)) return "a link";
-  if (S_ISREG(mode)) return "a file";
-  if (S_ISFIFO(mode)) return "a FIFO";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "a device";
-}
-
 }  // namespace
 
 CChara StartingChara(int k) {
@@ -167,7 +158,7 @@ bool InstallDataFolder() {
     struct stat st;
     if (::lstat(dir.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
       const bool link = S_ISLNK(st.st_mode);
-      ReportLine(kit::Named(dir) + " is " + NoFolderKind(st.st_mode) + ", not a folder; no empty slot is written " +
+      ReportLine(kit::Named(dir) + " is " + io::KindOf(st.st_mode) + ", not a folder; no empty slot is written " +
                  (link ? "through it" : "in its place"));
       continue;
     }

@@ -282,7 +282,8 @@ bool MoveInto(const fs::path& staged, const fs::path& save, const std::vector<st
 // alone): no copy ever goes over a save of the player's. A slot whose place
 // has been taken keeps its copies in the game folder, said once, and its
 // note goes (where the note of a slot carried just now could not be
-// removed, the next start says so of that save).
+// removed, the next start says so of that save); what else stands at the
+// note's name is the player's and stays.
 void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
   const fs::path save = user / "save", gameSave = game / "save", note = save / LeftNote(slot);
   const std::string place = kit::Named((save / SlotName(slot)).string());
@@ -297,6 +298,13 @@ void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
     }
   }
   const std::vector<std::string> set = SlotSet(gameSave, slot, beside);
+  // The note is the empty file a start leaves; what else stands at its name
+  // is the player's, never removed. It still asks for the slot, but is said
+  // only when the slot is carried for it: once the slot is taken, nothing.
+  struct stat st;
+  const std::string kind = ::lstat(note.c_str(), &st) != 0 || (S_ISREG(st.st_mode) && st.st_size == 0)
+                               ? ""
+                               : io::KindOf(st.st_mode);
   // A staging folder alone, which a carry cut short may leave, is no save
   // of the player's: the load menus remove it.
   const bool taken = io::Stands((save / SlotName(slot)).string()) ||
@@ -326,10 +334,16 @@ void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
       ReportLine(kit::Named((gameSave / SlotName(slot)).string()) + " is copied to " + kit::Named(save.string()) +
                  ", but not yet synced: " + CannotBe(save.string(), "synced", error));
     }
-  } else if (!set.empty()) {
+    if (!kind.empty()) {
+      ReportLine(kit::Named(note.string()) + " is " + kind + ", not the empty file a start leaves as its note, and the " +
+                 "game removes nothing of yours: while it stands, each start copies " +
+                 kit::Named((gameSave / SlotName(slot)).string()) + " into an empty " + place +
+                 "; remove it or give it another name");
+    }
+  } else if (!set.empty() && kind.empty()) {
     ReportLine(Staying(gameSave, set) + " in the game folder: " + place + " holds a save now, which no copy replaces");
   }
-  if (!io::RemoveFile(note.string())) {
+  if (kind.empty() && !io::RemoveFile(note.string())) {
     const int error = errno;
     ReportLine(CannotBe(note.string(), "removed", error) + "; the next start tries again");
   }

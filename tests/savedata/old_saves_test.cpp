@@ -633,6 +633,42 @@ TEST(LaterStart, EachMoveOfACarriedSetIsOnTheDiskBeforeTheNext) {
   }
 }
 
+// A start's note is an empty file; anything else at its name is the
+// player's and never removed: a folder that holds a file of theirs, a file
+// with something in it, a link. While the player's slot is empty it still
+// asks for the slot, which is carried, and one line says what it is and
+// what to do with it; from then on, the slot taken, nothing is said of it.
+TEST(LaterStart, SomethingElseThanANoteAtItsNameStaysAndIsSaidOnce) {
+  const Folders f;
+  WriteSave(f.game / "save/save1", "old");
+  const fs::path note = f.user / "save/save1.left";
+  const struct {
+    const char* kind;
+    void (*make)(const fs::path& note);
+    const char* is;
+  } cases[] = {
+      {"folder", [](const fs::path& n) { Touch(n / "mine.txt", "mine"); }, "a folder"},
+      {"file", [](const fs::path& n) { Touch(n, "mine"); }, "a file"},
+      {"link", [](const fs::path& n) { fs::create_symlink("nowhere", n); }, "a link"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    fs::remove_all(f.user);
+    fs::create_directories(f.user / "save/data");
+    c.make(note);
+    const std::string before = Entries(f.user / "save");
+    EXPECT_EQ(Carry(f.game, f.user),
+              "vorrendal: '" + note.string() + "' is " + c.is + ", not the empty file a start leaves as its note, and " +
+                  "the game removes nothing of yours: while it stands, each start copies '" + f.g + "/save1' into " +
+                  "an empty '" + f.u + "/save1'; remove it or give it another name\n");
+    EXPECT_EQ(FilesIn(f.user / "save/save1"), FilesIn(f.game / "save/save1"));
+    EXPECT_EQ(Carry(f.game, f.user), "");
+    fs::remove_all(f.user / "save/save1");
+    fs::remove(f.user / "save/lock");
+    EXPECT_EQ(Entries(f.user / "save"), before);
+  }
+}
+
 // Each step of a later start's carry that fails (the folders made, every
 // link, sync and move, the note's removal) is said in one line and keeps
 // every save where it was: the player's slot empty with the note still
