@@ -102,6 +102,13 @@ const Switches& Current();
 // it tells), and a run checked so must not be refused half made.
 std::string NewEntryFault(const std::string& dir);
 
+// Makes the folder `dir` and those above it that are missing, no wider
+// than 0755 (the umask may narrow them): 0, or the errno of the step that
+// failed, ENOTDIR where something else than a folder stands in the way (a
+// link to a folder is a folder), with the entry at fault in *at. The one
+// way the game makes its folders: the player's, the trace's and the dump's.
+int MakeFolders(const std::string& dir, std::string* at = nullptr);
+
 // Makes the trace file's folder and the dump folder of `s`, with the folders
 // above them (each step's errno said), before the run makes anything else. Read found them able to
 // be made; a line for each that cannot be made after all (something changed

@@ -36,26 +36,11 @@ constexpr std::size_t kLargestFile = 1 << 16;  // far above any setting
 // the entry in the way and what is wrong with it: a player who finds the
 // saves elsewhere learns what to mend.
 bool MakeFolders(const fs::path& dir, std::string* why) {
-  fs::path at;
-  for (const fs::path& part : dir) {
-    at /= part;
-    struct stat st;
-    if (::stat(at.c_str(), &st) == 0) {
-      if (S_ISDIR(st.st_mode)) continue;  // a link to a folder is a folder
-      *why = kit::Named(at.string()) + " is no folder";
-      return false;
-    }
-    if (errno != ENOENT) {
-      *why = CannotBe(at.string(), "looked at", errno);
-      return false;
-    }
-    if (::mkdir(at.c_str(), 0755) == 0) continue;
-    const int error = errno;
-    if (error == EEXIST && ::stat(at.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;  // made meanwhile
-    *why = error == EEXIST ? kit::Named(at.string()) + " is no folder" : CannotBe(at.string(), "made", error);
-    return false;
-  }
-  return true;
+  std::string at;
+  const int error = kit::switches::MakeFolders(dir.string(), &at);
+  if (error == 0) return true;
+  *why = error == ENOTDIR ? kit::Named(at) + " is no folder" : CannotBe(at, "made", error);
+  return false;
 }
 
 // Whether the file `name` in `dir` is "setting.new.PID" of a start that no
