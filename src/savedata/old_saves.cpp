@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -66,12 +65,12 @@ enum class Carried { Whole, Left, Failed };
 // Carries an old slot, or a folder a cut switch left beside it, into the
 // new folder `to` as a save carries a slot into its staging folder: every
 // entry, whatever the player keeps there too, and the folder synced once it
-// is filled and has its mode and times. Left, with *reason, when it cannot be carried whole: what was
-// made of it stays in `to` for the caller to clear. Failed, with *why, when
-// the copy itself cannot go on. The copy keeps the folder's own mode and
-// times: a slot only its player may read stays so, and the start in the
-// player's folder tells which save beside a slot was written last as it
-// would in the game folder.
+// is filled and has its mode and times. Left, with *reason, when it cannot
+// be carried whole: what was made of it stays in `to` for the caller to
+// clear. Failed, with *why, when the copy itself cannot go on. The copy
+// keeps the folder's own mode and times: a slot only its player may read
+// stays so, and the start in the player's folder tells which save beside a
+// slot was written last as it would in the game folder.
 Carried CarryOldFolder(const fs::path& from, const fs::path& to, std::string* reason, std::string* why) {
   if (!io::MakeNewDir(to.string())) {
     *why = CannotBe(to.string(), "made", errno);
@@ -335,8 +334,8 @@ void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
                  ", but not yet synced: " + CannotBe(save.string(), "synced", error));
     }
     if (!kind.empty()) {
-      ReportLine(kit::Named(note.string()) + " is " + kind + ", not the empty file a start leaves as its note, and the " +
-                 "game removes nothing of yours: while it stands, each start copies " +
+      ReportLine(kit::Named(note.string()) + " is " + kind + ", not the empty file a start leaves as its note, " +
+                 "and the game removes nothing of yours: while it stands, each start copies " +
                  kit::Named((gameSave / SlotName(slot)).string()) + " into an empty " + place +
                  "; remove it or give it another name");
     }

@@ -79,7 +79,8 @@ void WriteLoadableSave(const fs::path& slot, const std::string& marker) {
   }
   Touch(slot / "E00.kzd", std::string(kEventFileBytes, '\0'));
   for (int floor = 1; floor <= savedata::kFloorCount; ++floor) {
-    Touch(slot / ((floor < 10 ? "DS0" : "DS") + std::to_string(floor) + ".kzd"), std::string(savedata::kMapBytes, '\0'));
+    const std::string name = (floor < 10 ? "DS0" : "DS") + std::to_string(floor) + ".kzd";
+    Touch(slot / name, std::string(savedata::kMapBytes, '\0'));
   }
   Touch(slot / "which.txt", marker);
 }
@@ -327,7 +328,8 @@ TEST(FirstStart, EachFolderOfASlotIsSyncedAfterItsModeAndTimes) {
   } cases[] = {
       {6, left + f.first + "/save2/notes' cannot be given the mode and times of '" + f.g + "/save2/notes'" + again},
       {7, left + f.first + "/save2/notes' cannot be synced" + again},
-      {8, refused + f.first + "/save2' cannot be given the mode and times of '" + f.g + "/save2' (Input/output error)\n"},
+      {8, refused + f.first + "/save2' cannot be given the mode and times of '" + f.g +
+              "/save2' (Input/output error)\n"},
       {9, refused + f.first + "/save2' cannot be synced (Input/output error)\n"},
   };
   for (const auto& c : cases) {
@@ -658,9 +660,9 @@ TEST(LaterStart, SomethingElseThanANoteAtItsNameStaysAndIsSaidOnce) {
     c.make(note);
     const std::string before = Entries(f.user / "save");
     EXPECT_EQ(Carry(f.game, f.user),
-              "vorrendal: '" + note.string() + "' is " + c.is + ", not the empty file a start leaves as its note, and " +
-                  "the game removes nothing of yours: while it stands, each start copies '" + f.g + "/save1' into " +
-                  "an empty '" + f.u + "/save1'; remove it or give it another name\n");
+              "vorrendal: '" + note.string() + "' is " + c.is + ", not the empty file a start leaves as its note, " +
+                  "and the game removes nothing of yours: while it stands, each start copies '" + f.g +
+                  "/save1' into an empty '" + f.u + "/save1'; remove it or give it another name\n");
     EXPECT_EQ(FilesIn(f.user / "save/save1"), FilesIn(f.game / "save/save1"));
     EXPECT_EQ(Carry(f.game, f.user), "");
     fs::remove_all(f.user / "save/save1");
