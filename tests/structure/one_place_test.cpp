@@ -6,10 +6,11 @@
 // is opened by the one open of a player's file or by a writer the list
 // names, a folder is listed by the one listing, and what is on the disk is
 // removed, or moved over, by the save layer's file layer alone, but for the
-// few files the list names with their reasons. Each entry names the calls its
-// file may make. A new use elsewhere, or of another call in a listed file,
-// fails the tree's test with its file and line; so does a call an entry
-// names that its file no longer makes.
+// few files the list names with their reasons. Each entry names the calls its file may make, each as many times as
+// the file makes it. A new use elsewhere, of another call in a listed file
+// or a call once more than its entry names it, fails the tree's test with
+// its file and line; so does a call an entry names that its file no longer
+// makes as often.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,10 +48,11 @@ const char* Named(Reach reach) {
 struct Place {
   const char* file;
   Reach reach;
-  // What of it the file may use, separated by spaces: for the environment
-  // the variables it reads ("environ" for the whole of it), for the others
-  // the names it calls. Anything else is misplaced, so a second open in a
-  // file that may open one thing fails as one in a file not listed.
+  // What of it the file may use, separated by spaces, each once for each
+  // use: for the environment the variables it reads ("environ" for the
+  // whole of it), for the others the names it calls. Anything else is
+  // misplaced, so a second open in a file that may open one thing fails as
+  // one in a file not listed.
   const char* uses;
   const char* why;
 };
@@ -76,13 +78,13 @@ constexpr Place kPlaces[] = {
 
     {.file = "src/kit/switches.cpp",
      .reach = Reach::Environment,
-     .uses = "environ",
+     .uses = "environ environ",
      .why = "the switches' reader: every VORRENDAL_ variable, and only it"},
     // Not the game's switches: the variables of the desktop and of the
     // system that say where things are.
     {.file = "src/kit/dialog_window.cpp",
      .reach = Reach::Environment,
-     .uses = "SDL_VIDEODRIVER SDL_HINT_VIDEODRIVER DISPLAY WAYLAND_DISPLAY",
+     .uses = "SDL_VIDEODRIVER SDL_HINT_VIDEODRIVER DISPLAY DISPLAY WAYLAND_DISPLAY WAYLAND_DISPLAY",
      .why = "not switches: the display the desktop names, asked as SDL asks it"},
     {.file = "src/shell/folders.cpp",
      .reach = Reach::Environment,
@@ -103,15 +105,15 @@ constexpr Place kPlaces[] = {
      .why = "the one listing, which tells a failed read from the end of a folder"},
     {.file = "src/savedata/file_io.cpp",
      .reach = Reach::FileOpen,
-     .uses = "open",
+     .uses = "open open open",
      .why = "the save layer's writes, its lock and its syncs"},
     {.file = "src/savedata/file_io.cpp",
      .reach = Reach::Removal,
-     .uses = "rmdir unlink",
+     .uses = "rmdir rmdir unlink unlink unlink unlink",
      .why = "the one removal, which enters no link and no other file system and removes only what it was given"},
     {.file = "src/savedata/file_io.cpp",
      .reach = Reach::Move,
-     .uses = "rename renameat2",
+     .uses = "rename renameat2 renameat2",
      .why = "the one move, by which a save's file is put in place whole, or kept beside the one it would replace"},
     // Below the save layer, or no part of the game: each removes only a file
     // it made itself a moment before.
@@ -150,7 +152,7 @@ constexpr Place kPlaces[] = {
     {.file = "src/kit/kit_core.cpp", .reach = Reach::FileOpen, .uses = "open", .why = "the trace file, written"},
     {.file = "src/kit/switches.cpp",
      .reach = Reach::FileOpen,
-     .uses = "open",
+     .uses = "open open",
      .why = "the trace file and a folder's new entry, tried before the run makes anything"},
     {.file = "src/kit/png.cpp", .reach = Reach::FileOpen, .uses = "fopen", .why = "a dumped frame, written"},
     {.file = "src/kit/sound.cpp",
@@ -334,24 +336,37 @@ std::vector<Use> Uses(const std::string& source) {
   return out;
 }
 
-bool Listed(const char* words, const std::string& word) {
+// How many times the words name the word.
+int Listed(const char* words, const std::string& word) {
   std::istringstream in(words);
-  for (std::string w; in >> w;)
-    if (w == word) return true;
-  return false;
+  int times = 0;
+  for (std::string w; in >> w;) times += w == word;
+  return times;
+}
+
+// How many uses of a kind the list gives a file.
+int Given(const std::vector<Place>& places, const std::string& file, Reach reach, const std::string& what) {
+  int times = 0;
+  for (const Place& p : places) {
+    if (file == p.file && reach == p.reach) times += Listed(p.uses, what);
+  }
+  return times;
 }
 
 // The uses of a file that the list does not give it, in words.
 std::vector<std::string> Misplaced(const std::string& file, const std::string& source) {
   const std::vector<Place> places = AllPlaces();
   std::vector<std::string> out;
+  std::vector<Use> above;  // the file's uses before this one
   for (const Use& use : Uses(source)) {
-    const bool allowed = std::any_of(places.begin(), places.end(), [&](const Place& p) {
-      return file == p.file && use.reach == p.reach && Listed(p.uses, use.what);
-    });
-    if (!allowed) {
+    const int given = Given(places, file, use.reach, use.what);
+    const auto same = [&](const Use& u) { return u.reach == use.reach && u.what == use.what; };
+    const int made = static_cast<int>(std::count_if(above.begin(), above.end(), same));
+    above.push_back(use);
+    if (made >= given) {
       std::ostringstream line;
       line << file << ":" << use.line << ": " << Named(use.reach) << " (" << use.what << ") outside its place";
+      if (given > 0) line << ", once more than its entry names it";
       out.push_back(line.str());
     }
   }
@@ -511,6 +526,14 @@ TEST(OnePlace, AListedFileMayUseOnlyWhatItsEntryNames) {
             std::vector<std::string>{});
   EXPECT_EQ(Misplaced("src/kit/command_line.h", "std::printf(\"%s\", usage);\n"),
             (std::vector<std::string>{"src/kit/command_line.h:1: a write to stdout (printf) outside its place"}));
+  // A call once more than the entry names it is misplaced as another call
+  // is: the tally's printf once, the switches' reader's open twice.
+  EXPECT_EQ(Misplaced("tools/assetgen/main.cpp", "std::printf(\"%zu\", n);\nvoid F() {\n  std::printf(\"x\");\n}\n"),
+            (std::vector<std::string>{"tools/assetgen/main.cpp:3: a write to stdout (printf) outside its place, once "
+                                      "more than its entry names it"}));
+  EXPECT_EQ(Misplaced("src/kit/switches.cpp", "open(a, O_RDONLY);\nopen(b, O_RDONLY);\nopen(c, O_RDONLY);\n"),
+            (std::vector<std::string>{"src/kit/switches.cpp:3: an open of a file (open) outside its place, once "
+                                      "more than its entry names it"}));
 }
 
 TEST(OnePlace, EveryReachOfTheGamesSourcesIsInItsPlace) {
@@ -539,9 +562,10 @@ TEST(OnePlace, EveryReachOfTheGamesSourcesIsInItsPlace) {
   for (const Place& p : AllPlaces()) {
     std::istringstream uses(p.uses);
     for (std::string what; uses >> what;) {
-      EXPECT_NE(std::find(used.begin(), used.end(), std::string(p.file) + " " + Named(p.reach) + " " + what),
-                used.end())
-          << p.file << " no longer needs " << Named(p.reach) << " (" << what << "): it goes from the entry";
+      const std::string kind = std::string(p.file) + " " + Named(p.reach) + " " + what;
+      EXPECT_GE(std::count(used.begin(), used.end(), kind), Given(AllPlaces(), p.file, p.reach, what))
+          << p.file << " no longer needs " << Named(p.reach) << " (" << what
+          << ") as often as its entry names it: it goes from the entry";
     }
     // The game's own switches are read by their reader alone.
     if (p.reach == Reach::Environment && std::string(p.file) != "src/kit/switches.cpp") {
