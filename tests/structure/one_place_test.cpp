@@ -6,7 +6,8 @@
 // is opened by the one open of a player's file or by a writer the list
 // names, a folder is listed by the one listing, and what is on the disk is
 // removed, or moved over, by the save layer's file layer alone, but for the
-// few files the list names with their reasons. Each entry names the calls its file may make, each as many times as
+// few files the list names with their reasons; no other program is run.
+// Each entry names the calls its file may make, each as many times as
 // the file makes it. A new use elsewhere, of another call in a listed file
 // or a call once more than its entry names it, fails the tree's test with
 // its file and line; so does a call an entry names that its file no longer
@@ -30,7 +31,7 @@ using structure_scan::CodeOnly;
 using structure_scan::Token;
 using structure_scan::Tokens;
 
-enum class Reach { Stderr, Stdout, Environment, FileOpen, Listing, Removal, Move };
+enum class Reach { Stderr, Stdout, Environment, FileOpen, Listing, Removal, Move, Program };
 
 const char* Named(Reach reach) {
   switch (reach) {
@@ -41,6 +42,7 @@ const char* Named(Reach reach) {
     case Reach::Listing: return "a listing of a folder";
     case Reach::Removal: return "a removal from the disk";
     case Reach::Move: return "a move on the disk";
+    case Reach::Program: return "a run of another program";
   }
   return "";
 }
@@ -271,6 +273,10 @@ std::vector<Use> Uses(const std::string& source) {
       return k >= 3 && t[k - 1].text == ":" && t[k - 2].text == ":" && OneOf(t[k - 3].text, spaces);
     };
     const bool ofFileSystem = of({"fs", "filesystem"});
+    // Named in the global or the standard namespace: std::system and
+    // ::system are the C library's, whatever a class calls a member.
+    const bool qualified = k >= 2 && t[k - 1].text == ":" && t[k - 2].text == ":";
+    const bool ofLibrary = of({"std"}) || (qualified && (k < 3 || !structure_scan::IdChar(t[k - 3].text[0])));
     if (member) continue;
     // After a type, the name is declared, not called: a member function
     // `int error() const` is not glibc's error(). A keyword before it is
@@ -280,6 +286,17 @@ std::vector<Use> Uses(const std::string& source) {
         !OneOf(t[k - 1].text, {"return", "else", "do", "case", "throw", "co_return", "co_yield", "co_await", "and",
                                "or", "not"}) &&
         (std::isalpha(static_cast<unsigned char>(t[k - 1].text[0])) || t[k - 1].text[0] == '_');
+    // A member given its first value in a constructor's list (`: system(nullptr),`)
+    // is not called: after ':' or ',', its ')' followed by ',' or '{'.
+    const auto initialized = [&] {
+      if (!called || k == 0 || !OneOf(t[k - 1].text, {":", ","}) || (k >= 2 && t[k - 2].text == ":")) return false;
+      int depth = 0;
+      for (std::size_t c = k + 1; c < t.size(); ++c) {
+        if (t[c].text == "(") ++depth;
+        if (t[c].text == ")" && --depth == 0) return c + 1 < t.size() && OneOf(t[c + 1].text, {",", "{"});
+      }
+      return false;
+    };
     if (OneOf(x, {"stderr", "STDERR_FILENO", "cerr", "clog", "wcerr", "wclog", "perror", "psignal", "psiginfo"}) ||
         x.starts_with("SDL_Log")) {
       use(Reach::Stderr, x.starts_with("SDL_Log") ? "SDL_Log" : x);
@@ -318,6 +335,10 @@ std::vector<Use> Uses(const std::string& source) {
       use(Reach::Environment, called ? VariableAt(source, t[k + 1].at) : "(its address)");
     } else if (OneOf(x, {"environ", "__environ", "_environ"})) {
       use(Reach::Environment, x);
+    } else if (OneOf(x, {"system", "execl", "execle", "execlp", "execv", "execve", "execvp", "execvpe", "fexecve",
+                         "posix_spawn", "posix_spawnp"}) &&
+               !declared && (ofLibrary || (called && !qualified && !initialized()))) {
+      use(Reach::Program, x);
     } else if (x.ends_with("fstream") || x.ends_with("filebuf") ||
                (OneOf(x, {"fopen", "fopen64", "freopen", "freopen64", "open", "open64", "openat", "openat64", "creat",
                           "creat64", "opendir", "mkstemp", "mkstemp64", "mkstemps", "mkostemp", "mkostemps",
@@ -492,6 +513,20 @@ TEST(OnePlace, TheScanFindsTheWaysRoundItsWords) {
       {"std::copy(a, b, out);", {}},
       {"if (fs::is_empty(folder)) return;", {{1, Reach::Listing, "is_empty"}}},
       {"static_assert(std::is_empty_v<T>);", {}},
+      // A shell or another program, run.
+      {"const int code = std::system(command.c_str());", {{1, Reach::Program, "system"}}},
+      {"if (::system(command) != 0) return;", {{1, Reach::Program, "system"}}},
+      {"if (system(command) != 0) return;", {{1, Reach::Program, "system"}}},
+      {"auto* run = &std::system;", {{1, Reach::Program, "system"}}},
+      {"execvp(argv[0], argv);", {{1, Reach::Program, "execvp"}}},
+      {"posix_spawnp(&pid, name, nullptr, nullptr, argv, environ);",
+       {{1, Reach::Program, "posix_spawnp"}, {1, Reach::Environment, "environ"}}},
+      // A game's members of that name are none.
+      {"    : list(l), system(*list.system), party(*list.party) {}", {}},
+      {"    : system(nullptr),", {}},
+      {"list.system->Play(sound);", {}},
+      {"int system(const char* command);", {}},
+      {"Sound::system(x);", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(Uses(c.code), c.uses) << c.code;
 }
@@ -534,6 +569,10 @@ TEST(OnePlace, AListedFileMayUseOnlyWhatItsEntryNames) {
   EXPECT_EQ(Misplaced("src/kit/switches.cpp", "open(a, O_RDONLY);\nopen(b, O_RDONLY);\nopen(c, O_RDONLY);\n"),
             (std::vector<std::string>{"src/kit/switches.cpp:3: an open of a file (open) outside its place, once "
                                       "more than its entry names it"}));
+  // A shell run is misplaced in a file that may write and remove.
+  EXPECT_EQ(Misplaced("src/kit/switches.cpp", "void F() {\n  std::system(\"rm -r save\");\n}\n"),
+            (std::vector<std::string>{
+                "src/kit/switches.cpp:2: a run of another program (system) outside its place"}));
 }
 
 TEST(OnePlace, EveryReachOfTheGamesSourcesIsInItsPlace) {
