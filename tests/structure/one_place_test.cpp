@@ -5,9 +5,9 @@
 // below says (the game's own switches only by the switches' reader), a file
 // is opened by the one open of a player's file or by a writer the list
 // names, a folder is listed by the one listing, and what is on the disk is
-// removed, or moved over, by the save layer's file layer alone, but for the
-// few files the list names with their reasons; no other program is run.
-// Each entry names the calls its file may make, each as many times as
+// removed, moved or copied over, by the save layer's file layer alone, but
+// for the few files the list names with their reasons; no other program is
+// run. Each entry names the calls its file may make, each as many times as
 // the file makes it. A new use elsewhere, of another call in a listed file
 // or a call once more than its entry names it, fails the tree's test with
 // its file and line; so does a call an entry names that its file no longer
@@ -339,6 +339,10 @@ std::vector<Use> Uses(const std::string& source) {
                          "posix_spawn", "posix_spawnp"}) &&
                !declared && (ofLibrary || (called && !qualified && !initialized()))) {
       use(Reach::Program, x);
+    } else if (OneOf(x, {"overwrite_existing", "update_existing"})) {
+      // A copy told to write over what stands removes that file, as a move
+      // does, wherever the option is spelt.
+      use(Reach::Removal, x);
     } else if (x.ends_with("fstream") || x.ends_with("filebuf") ||
                (OneOf(x, {"fopen", "fopen64", "freopen", "freopen64", "open", "open64", "openat", "openat64", "creat",
                           "creat64", "opendir", "mkstemp", "mkstemp64", "mkstemps", "mkostemp", "mkostemps",
@@ -352,6 +356,8 @@ std::vector<Use> Uses(const std::string& source) {
                (x == "is_empty" && called && !declared) || (x == "copy" && ofFileSystem)) {
       // A copy of a folder lists it, and so does asking if it is empty.
       use(Reach::Listing, x);
+    } else if (x == "copy_file" && ofFileSystem) {
+      use(Reach::FileOpen, x);
     }
   }
   return out;
@@ -513,6 +519,11 @@ TEST(OnePlace, TheScanFindsTheWaysRoundItsWords) {
       {"std::copy(a, b, out);", {}},
       {"if (fs::is_empty(folder)) return;", {{1, Reach::Listing, "is_empty"}}},
       {"static_assert(std::is_empty_v<T>);", {}},
+      // A copy that writes over what stands removes it.
+      {"fs::copy_file(from, to, fs::copy_options::overwrite_existing);",
+       {{1, Reach::FileOpen, "copy_file"}, {1, Reach::Removal, "overwrite_existing"}}},
+      {"const auto how = std::filesystem::copy_options::update_existing;", {{1, Reach::Removal, "update_existing"}}},
+      {"std::filesystem::copy_file(from, to);", {{1, Reach::FileOpen, "copy_file"}}},
       // A shell or another program, run.
       {"const int code = std::system(command.c_str());", {{1, Reach::Program, "system"}}},
       {"if (::system(command) != 0) return;", {{1, Reach::Program, "system"}}},
@@ -569,10 +580,14 @@ TEST(OnePlace, AListedFileMayUseOnlyWhatItsEntryNames) {
   EXPECT_EQ(Misplaced("src/kit/switches.cpp", "open(a, O_RDONLY);\nopen(b, O_RDONLY);\nopen(c, O_RDONLY);\n"),
             (std::vector<std::string>{"src/kit/switches.cpp:3: an open of a file (open) outside its place, once "
                                       "more than its entry names it"}));
-  // A shell run is misplaced in a file that may write and remove.
-  EXPECT_EQ(Misplaced("src/kit/switches.cpp", "void F() {\n  std::system(\"rm -r save\");\n}\n"),
+  // A shell run and a copy over a file are misplaced in a file that may
+  // write and remove.
+  EXPECT_EQ(Misplaced("src/kit/switches.cpp", "void F() {\n  std::system(\"rm -r save\");\n"
+                                              "  fs::copy_file(a, b, fs::copy_options::overwrite_existing);\n}\n"),
             (std::vector<std::string>{
-                "src/kit/switches.cpp:2: a run of another program (system) outside its place"}));
+                "src/kit/switches.cpp:2: a run of another program (system) outside its place",
+                "src/kit/switches.cpp:3: an open of a file (copy_file) outside its place",
+                "src/kit/switches.cpp:3: a removal from the disk (overwrite_existing) outside its place"}));
 }
 
 TEST(OnePlace, EveryReachOfTheGamesSourcesIsInItsPlace) {
