@@ -335,6 +335,9 @@ std::vector<Use> Uses(const std::string& source) {
       use(Reach::Environment, called ? VariableAt(source, t[k + 1].at) : "(its address)");
     } else if (OneOf(x, {"environ", "__environ", "_environ"})) {
       use(Reach::Environment, x);
+    } else if (x == "main" && called && declared && !qualified && Arguments(t, k + 1) >= 3) {
+      // main's third parameter is the whole environment, as environ is.
+      use(Reach::Environment, "envp");
     } else if (OneOf(x, {"system", "execl", "execle", "execlp", "execv", "execve", "execvp", "execvpe", "fexecve",
                          "posix_spawn", "posix_spawnp"}) &&
                !declared && (ofLibrary || (called && !qualified && !initialized()))) {
@@ -524,6 +527,11 @@ TEST(OnePlace, TheScanFindsTheWaysRoundItsWords) {
        {{1, Reach::FileOpen, "copy_file"}, {1, Reach::Removal, "overwrite_existing"}}},
       {"const auto how = std::filesystem::copy_options::update_existing;", {{1, Reach::Removal, "update_existing"}}},
       {"std::filesystem::copy_file(from, to);", {{1, Reach::FileOpen, "copy_file"}}},
+      // The whole environment as main's third parameter.
+      {"int main(int argc, char** argv, char** envp) {", {{1, Reach::Environment, "envp"}}},
+      {"auto main(int, char**, char** env) -> int {", {{1, Reach::Environment, "envp"}}},
+      {"int main(int argc, char** argv) {", {}},
+      {"return main(argc, argv, environ);", {{1, Reach::Environment, "environ"}}},
       // A shell or another program, run.
       {"const int code = std::system(command.c_str());", {{1, Reach::Program, "system"}}},
       {"if (::system(command) != 0) return;", {{1, Reach::Program, "system"}}},
@@ -580,14 +588,16 @@ TEST(OnePlace, AListedFileMayUseOnlyWhatItsEntryNames) {
   EXPECT_EQ(Misplaced("src/kit/switches.cpp", "open(a, O_RDONLY);\nopen(b, O_RDONLY);\nopen(c, O_RDONLY);\n"),
             (std::vector<std::string>{"src/kit/switches.cpp:3: an open of a file (open) outside its place, once "
                                       "more than its entry names it"}));
-  // A shell run and a copy over a file are misplaced in a file that may
-  // write and remove.
-  EXPECT_EQ(Misplaced("src/kit/switches.cpp", "void F() {\n  std::system(\"rm -r save\");\n"
+  // A shell run, a copy over a file and main's environment are misplaced
+  // in a file that may write, remove and read the environment.
+  EXPECT_EQ(Misplaced("src/kit/switches.cpp", "void F() {\n  std::system(\"rm -r save\");\n}\n"
+                                              "int main(int argc, char** argv, char** envp) {\n"
                                               "  fs::copy_file(a, b, fs::copy_options::overwrite_existing);\n}\n"),
             (std::vector<std::string>{
                 "src/kit/switches.cpp:2: a run of another program (system) outside its place",
-                "src/kit/switches.cpp:3: an open of a file (copy_file) outside its place",
-                "src/kit/switches.cpp:3: a removal from the disk (overwrite_existing) outside its place"}));
+                "src/kit/switches.cpp:4: a read of the environment (envp) outside its place",
+                "src/kit/switches.cpp:5: an open of a file (copy_file) outside its place",
+                "src/kit/switches.cpp:5: a removal from the disk (overwrite_existing) outside its place"}));
 }
 
 TEST(OnePlace, EveryReachOfTheGamesSourcesIsInItsPlace) {
