@@ -54,6 +54,27 @@ TEST_F(ToolRun, EveryProgramAnswersHelpWithItsUsageOnStdoutAndExitZero) {
   EXPECT_GE(ran, 3);
 }
 
+// The usage asked for on a stdout that is closed or full is lost: the game
+// and each tool say so in one line on stderr and end with 1, where they
+// ended with 0 as if a script reading it had been answered.
+TEST_F(ToolRun, AUsageThatCannotBeWrittenEndsWithOneAndALine) {
+  struct Stdout {
+    const char* to;
+    const char* reason;
+  };
+  constexpr Stdout kStdouts[] = {{"&-", "Bad file descriptor"}, {"/dev/full", "No space left on device"}};
+  for (const char* program : {"vorrendal", "assetgen", "makedata", "dxapack"}) {
+    for (const Stdout& s : kStdouts) {
+      for (const char* help : {"--help", "-h"}) {
+        SCOPED_TRACE(std::string(program) + " " + help + " >" + s.to);
+        EXPECT_EQ(Run(Built(program), help, "", s.to), 1);
+        EXPECT_EQ(err, std::string(program) + ": the usage cannot be written to stdout (" + s.reason + ")\n");
+        EXPECT_TRUE(Contents().empty());
+      }
+    }
+  }
+}
+
 TEST_F(ToolRun, AFolderOrFileNamedLikeAnOptionIsRefusedAndNothingIsWritten) {
   // The folder exists, so that a program taking it for its output could write.
   fs::create_directories(dir() / "-x");
