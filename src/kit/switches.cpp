@@ -581,6 +581,11 @@ std::string NewEntryFault(const std::string& dir) {
   return "";
 }
 
+std::string NewEntryRefused(const std::string& dir) {
+  const std::string why = NewEntryFault(dir);
+  return why.empty() ? "" : kit::Named(dir) + " cannot be written (" + why + ")";
+}
+
 std::vector<std::string> MakeRecordPlaces(const Switches& s) {
   std::vector<std::string> refused;
   if (!s.trace.empty()) {

@@ -156,7 +156,9 @@ TEST_F(ToolRun, ARefusedArgumentIsNamedWithWhy) {
 
 // A file or folder a tool cannot write, make or enter is named in one line,
 // in quotes as the game names a value (an empty one shows), with its
-// reason, and the run fails.
+// reason, and the run fails. A folder that takes no new entry (/proc) is
+// named as the game names it, where makedata said "No such file or
+// directory" of the folder it would make in it.
 TEST_F(ToolRun, WhatAToolCannotWriteIsNamedWithItsReason) {
   fs::create_directories(dir() / "game" / "wav" / "System_Decision.wav");
   fs::create_directories(dir() / "flat");
@@ -173,6 +175,8 @@ TEST_F(ToolRun, WhatAToolCannotWriteIsNamedWithItsReason) {
       {"dxapack", "flat/wav out.dxa", "dxapack: 'flat/wav' is not a folder\n"},
       {"dxapack", "game game/wav/System_Decision.wav",
        "dxapack: 'game/wav/System_Decision.wav' is not a regular file; nothing is written over it\n"},
+      {"makedata", "/proc", "makedata: '/proc' cannot be written (it takes no new entries)\n"},
+      {"makedata", "/proc/self/fd/", "makedata: '/proc/self/fd' cannot be written (it takes no new entries)\n"},
   };
   for (const Said& c : kCases) {
     SCOPED_TRACE(std::string(c.program) + " " + c.arguments);
