@@ -114,8 +114,9 @@ struct Said {
 // An argument a tool refuses is named with why, the usage after it, exit 2,
 // before anything is read or written: a value that is no version, one
 // operand too many, an option without its value, a key and no key at once,
-// a prefix no file of the game's path begins with, any argument beside
-// --help. So is an operand not given, by its name in the usage.
+// a prefix no file of the game's path begins with, an empty prefix (which
+// once wrote every file), any argument beside --help. So is an operand not
+// given, by its name in the usage.
 TEST_F(ToolRun, ARefusedArgumentIsNamedWithWhy) {
   fs::create_directories(dir() / "in");
   std::ofstream(dir() / "in" / "a.txt") << "a";
@@ -143,6 +144,9 @@ TEST_F(ToolRun, ARefusedArgumentIsNamedWithWhy) {
       {"makedata", "", "the operand GAME_DIR is missing"},
       {"assetgen", "", "the operand GAME_DIR is missing"},
       {"assetgen", "game wav/System_ nothing/", "'nothing/': the path of no picture, sound or music begins so"},
+      {"assetgen", "game ''", "'': an empty prefix, which every path begins with (give none for every file)"},
+      {"assetgen", "game wav/System_ ''",
+       "'': an empty prefix, which every path begins with (give none for every file)"},
   };
   for (const Said& c : kCases) {
     SCOPED_TRACE(std::string(c.program) + " " + c.arguments);

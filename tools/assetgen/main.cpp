@@ -68,8 +68,14 @@ int main(int argc, char** argv) {
   for (const assets::Asset& a : assets::Manifest()) {
     if (Selected(a.path, prefixes)) work.push_back(&a);
   }
-  // A mistyped prefix would otherwise write nothing and end as if it had.
+  // A mistyped prefix would otherwise write nothing and end as if it had;
+  // an empty one, every file, as if no prefix had been given (a variable
+  // left empty in a script).
   for (const std::string& prefix : prefixes) {
+    if (prefix.empty()) {
+      return command_line::Refuse(prefix.c_str(), kUsage,
+                                  "an empty prefix, which every path begins with (give none for every file)");
+    }
     if (std::none_of(work.begin(), work.end(), [&](const assets::Asset* a) { return Selected(a->path, {prefix}); })) {
       return command_line::Refuse(prefix.c_str(), kUsage, "the path of no picture, sound or music begins so");
     }
