@@ -161,12 +161,16 @@ TEST_F(ToolRun, ARefusedArgumentIsNamedWithWhy) {
 // A file or folder a tool cannot write, make or enter is named in one line,
 // in quotes as the game names a value (an empty one shows), with its
 // reason, and the run fails. A folder that takes no new entry (/proc) is
-// named as the game names it, where makedata said "No such file or
-// directory" of the folder it would make in it.
+// named as the game names it, where the tools said "No such file or
+// directory" of the folder they would make in it; a link to nothing where
+// a folder goes, as the game names a dump folder's, where the generator
+// said "File exists".
 TEST_F(ToolRun, WhatAToolCannotWriteIsNamedWithItsReason) {
   fs::create_directories(dir() / "game" / "wav" / "System_Decision.wav");
   fs::create_directories(dir() / "flat");
   std::ofstream(dir() / "flat" / "wav") << "a file where a folder goes";
+  fs::create_directories(dir() / "dangling");
+  fs::create_symlink("nothing", dir() / "dangling" / "img");
   constexpr Said kCases[] = {
       {"assetgen", "game wav/System_Decision",
        "assetgen: 'game/wav/System_Decision.wav' cannot be written (Is a directory)\n"},
@@ -181,6 +185,10 @@ TEST_F(ToolRun, WhatAToolCannotWriteIsNamedWithItsReason) {
        "dxapack: 'game/wav/System_Decision.wav' is not a regular file; nothing is written over it\n"},
       {"makedata", "/proc", "makedata: '/proc' cannot be written (it takes no new entries)\n"},
       {"makedata", "/proc/self/fd/", "makedata: '/proc/self/fd' cannot be written (it takes no new entries)\n"},
+      {"assetgen", "/proc img/Title_", "assetgen: '/proc' cannot be written (it takes no new entries)\n"},
+      {"assetgen", "/proc/self/fd img/Title_",
+       "assetgen: '/proc/self/fd' cannot be written (it takes no new entries)\n"},
+      {"assetgen", "dangling img/Title_", "assetgen: 'dangling/img' cannot be made (No such file or directory)\n"},
   };
   for (const Said& c : kCases) {
     SCOPED_TRACE(std::string(c.program) + " " + c.arguments);
@@ -188,8 +196,10 @@ TEST_F(ToolRun, WhatAToolCannotWriteIsNamedWithItsReason) {
     EXPECT_EQ(out, "");
     EXPECT_EQ(err, c.line);
   }
-  // Nothing went into the working folder in the empty one's place.
+  // Nothing went into the working folder in the empty one's place, nor
+  // where the link leads.
   EXPECT_FALSE(fs::exists(dir() / "img"));
+  EXPECT_FALSE(fs::exists(dir() / "dangling" / "nothing"));
 }
 
 TEST_F(ToolRun, ABenchmarkRefusesAnArgumentItDoesNotKnowBeforeLookingForTheGame) {

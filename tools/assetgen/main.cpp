@@ -2,6 +2,8 @@
 // of the manifest under GAME_DIR (img/, img2/, wav/, bgm/, bgm2/, bgm3/), or
 // only the entries whose paths start with one of the prefixes. The output
 // depends on nothing but this program: the same bytes on every run.
+#include <sys/stat.h>
+
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "kit/command_line.h"
 #include "kit/quote.h"
 #include "kit/report.h"
+#include "kit/switches.h"
 #include "assets/manifest.h"
 #include "audio.h"
 #include "pictures.h"
@@ -36,6 +40,32 @@ bool Make(const assets::Asset& a, const std::filesystem::path& file) {
                                 kMusicQuality);
   }
   return false;
+}
+
+// Makes the folder and those above it that are missing: empty, or the line
+// that names what is in the way. A link that leads to a folder is a folder;
+// one that leads nowhere is named as the game names a dump folder's (No
+// such file or directory), not as what mkdir says of it (File exists); a
+// folder that takes no new entry (/proc) as the game names it.
+std::string MakeFolders(const std::filesystem::path& dir) {
+  std::filesystem::path at;
+  for (const std::filesystem::path& part : dir) {
+    at /= part;
+    struct stat st;
+    if (::stat(at.c_str(), &st) == 0) {
+      if (S_ISDIR(st.st_mode)) continue;
+      return CannotBe(at.string(), "made", ENOTDIR);
+    }
+    int error = errno;
+    if (error == ENOENT && ::lstat(at.c_str(), &st) != 0) {
+      const std::filesystem::path up = at.has_parent_path() ? at.parent_path() : ".";
+      if (std::string refused = kit::switches::NewEntryRefused(up.string()); !refused.empty()) return refused;
+      if (::mkdir(at.c_str(), 0777) == 0) continue;
+      error = errno;
+    }
+    return CannotBe(at.string(), "made", error);
+  }
+  return "";
 }
 
 bool Selected(const std::string& path, const std::vector<std::string>& prefixes) {
@@ -80,6 +110,15 @@ int main(int argc, char** argv) {
       return command_line::Refuse(prefix.c_str(), kUsage, "the path of no picture, sound or music begins so");
     }
   }
+  // The folders first, one after another, so that the workers find theirs.
+  std::set<std::filesystem::path> folders;
+  for (const assets::Asset* a : work) folders.insert((root / std::filesystem::u8path(a->path)).parent_path());
+  for (const std::filesystem::path& folder : folders) {
+    if (const std::string line = MakeFolders(folder); !line.empty()) {
+      ReportLine(line);
+      return 1;
+    }
+  }
   // Every file depends only on its own entry, so the workers may take them in
   // any order and the output stays the same.
   std::atomic<size_t> next{0};
@@ -88,18 +127,13 @@ int main(int argc, char** argv) {
   auto worker = [&] {
     for (size_t i; (i = next++) < work.size();) {
       const assets::Asset& a = *work[i];
-      std::filesystem::path file = root / std::filesystem::u8path(a.path);
+      const std::filesystem::path file = root / std::filesystem::u8path(a.path);
       std::string error;
-      std::error_code made;
-      std::filesystem::create_directories(file.parent_path(), made);
       errno = 0;
-      if (made) {
-        error = CannotBe(file.parent_path().string(), "made", made.value());
-      } else if (!Make(a, file)) {
+      if (!Make(a, file)) {
         // An encoder may fail with no call that sets errno.
         const int why = errno;
-        error = why ? CannotBe(file.string(), "written", why)
-                    : kit::Named(file.string()) + " cannot be written";
+        error = why ? CannotBe(file.string(), "written", why) : kit::Named(file.string()) + " cannot be written";
       }
       if (!error.empty()) {
         std::lock_guard<std::mutex> lock(failMutex);
