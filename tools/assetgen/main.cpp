@@ -3,6 +3,7 @@
 // only the entries whose paths start with one of the prefixes. The output
 // depends on nothing but this program: the same bytes on every run.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
@@ -68,6 +69,10 @@ std::string MakeFolders(const std::filesystem::path& dir) {
   return "";
 }
 
+// Removes a file's temporary name: what a cut run left there, or a write
+// that failed. True when nothing stands there now.
+bool Clear(const std::string& temporary) { return ::unlink(temporary.c_str()) == 0 || errno == ENOENT; }
+
 bool Selected(const std::string& path, const std::vector<std::string>& prefixes) {
   if (prefixes.empty()) return true;
   for (const std::string& p : prefixes) {
@@ -128,11 +133,17 @@ int main(int argc, char** argv) {
     for (size_t i; (i = next++) < work.size();) {
       const assets::Asset& a = *work[i];
       const std::filesystem::path file = root / std::filesystem::u8path(a.path);
+      // Written beside its place and renamed over it, as the packer writes
+      // its archive: a second name of the file there (a hard link from
+      // outside the game folder) keeps what it held, a link is replaced,
+      // not written through, and a cut run leaves no cut file in its place.
+      const std::string temporary = file.string() + ".tmp";
       std::string error;
       errno = 0;
-      if (!Make(a, file)) {
+      if (!Clear(temporary) || !Make(a, temporary) || ::rename(temporary.c_str(), file.c_str()) != 0) {
         // An encoder may fail with no call that sets errno.
         const int why = errno;
+        Clear(temporary);
         error = why ? CannotBe(file.string(), "written", why) : kit::Named(file.string()) + " cannot be written";
       }
       if (!error.empty()) {
