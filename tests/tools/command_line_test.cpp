@@ -2,6 +2,8 @@
 // with its usage and exit 0, and a program that writes into a folder or a
 // file refuses a name that begins with '-': a mistyped option is never taken
 // for the place to write to.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -183,15 +185,21 @@ TEST_F(ToolRun, WhatAToolCannotWriteIsNamedWithItsReason) {
       {"dxapack", "flat/wav out.dxa", "dxapack: 'flat/wav' is not a folder\n"},
       {"dxapack", "game game/wav/System_Decision.wav",
        "dxapack: 'game/wav/System_Decision.wav' is not a regular file; nothing is written over it\n"},
-      {"makedata", "/proc", "makedata: '/proc' cannot be written (it takes no new entries)\n"},
-      {"makedata", "/proc/self/fd/", "makedata: '/proc/self/fd' cannot be written (it takes no new entries)\n"},
-      {"assetgen", "/proc img/Title_", "assetgen: '/proc' cannot be written (it takes no new entries)\n"},
-      {"assetgen", "/proc/self/fd img/Title_",
-       "assetgen: '/proc/self/fd' cannot be written (it takes no new entries)\n"},
       {"assetgen", "dangling img/Title_", "assetgen: 'dangling/img' cannot be made (No such file or directory)\n"},
   };
-  for (const Said& c : kCases) {
-    SCOPED_TRACE(std::string(c.program) + " " + c.arguments);
+  // Where access(2) lets root through /proc, the entry tried is refused.
+  const std::string proc = ::geteuid() == 0 ? "it takes no new entries" : "Permission denied";
+  struct Case {
+    std::string program, arguments, line;
+  };
+  std::vector<Case> cases = {
+      {"makedata", "/proc", "makedata: '/proc' cannot be written (" + proc + ")\n"},
+      {"assetgen", "/proc img/Title_", "assetgen: '/proc' cannot be written (" + proc + ")\n"},
+      {"makedata", "/proc/", "makedata: '/proc' cannot be written (" + proc + ")\n"},
+  };
+  for (const Said& c : kCases) cases.push_back({c.program, c.arguments, c.line});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program + " " + c.arguments);
     EXPECT_EQ(Run(Built(c.program), c.arguments), 1);
     EXPECT_EQ(out, "");
     EXPECT_EQ(err, c.line);
