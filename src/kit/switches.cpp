@@ -703,6 +703,13 @@ std::string NewEntryFault(const std::string& dir) {
   return "";
 }
 
+std::vector<std::string> RecordPlacesBelow(const Switches& s, const std::string& dir, const std::string& why) {
+  std::vector<std::string> lines;
+  if (!s.trace.empty() && AtOrBelow(s.trace, dir)) lines.push_back(Setting("VORRENDAL_TRACE", s.traceGiven) + ": " + why);
+  if (!s.dumpDir.empty() && AtOrBelow(s.dumpDir, dir)) lines.push_back(Setting("VORRENDAL_DUMP", s.dumpGiven) + ": " + why);
+  return lines;
+}
+
 std::vector<std::string> MakeRecordPlaces(const Switches& s) {
   std::vector<std::string> refused;
   if (!s.trace.empty()) {

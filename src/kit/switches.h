@@ -110,6 +110,11 @@ std::string NewEntryFault(const std::string& dir);
 // The name of the file the frame `frame` is dumped as in the dump folder.
 std::string FrameFileName(long long frame);
 
+// A line for each of the trace file and the dump folder of `s` that would
+// stand at or below `dir`, `why` after the variable that names it: for a
+// folder of the game's own that the run must not make before the game does.
+std::vector<std::string> RecordPlacesBelow(const Switches& s, const std::string& dir, const std::string& why);
+
 // Makes the trace file's folder and the dump folder of `s`, with the folders
 // above them (each step's errno said), before the run makes anything else. Read found them able to
 // be made; a line for each that cannot be made after all (something changed

@@ -333,6 +333,21 @@ TEST_F(SwitchesRead, ATraceWhereAFrameIsDumpedIsRefused) {
   EXPECT_TRUE(fs::is_empty(At("dumps")));
 }
 
+// What the game makes in a folder of its own before the game makes that
+// folder (the player's save/, which the first start fills) is named.
+TEST_F(SwitchesRead, TheRecordPlacesBelowAFolderAreNamed) {
+  const std::string save = At("player/save");
+  const Switches below = ReadOf({"VORRENDAL_TRACE=player/save/trace.txt", "VORRENDAL_DUMP=player/./save/frames"});
+  EXPECT_EQ(kit::switches::RecordPlacesBelow(below, save, "why"),
+            (Lines{"VORRENDAL_TRACE='player/save/trace.txt': why", "VORRENDAL_DUMP='player/./save/frames': why"}));
+  const Switches at = ReadOf({"VORRENDAL_DUMP=player/save"});
+  EXPECT_EQ(kit::switches::RecordPlacesBelow(at, save, "why"), Lines{"VORRENDAL_DUMP='player/save': why"});
+  const Switches beside = ReadOf({"VORRENDAL_TRACE=player/trace.txt", "VORRENDAL_DUMP=player/saves"});
+  EXPECT_EQ(kit::switches::RecordPlacesBelow(beside, save, "why"), Lines{});
+  EXPECT_EQ(kit::switches::RecordPlacesBelow(ReadOf({}), save, "why"), Lines{});
+  EXPECT_TRUE(fs::is_empty(start_));
+}
+
 TEST_F(SwitchesRead, AVariableOfNoUseIsNamedWithTheNearestTheGameReads) {
   const Switches s = ReadOf({"VORRENDAL_FRAME=5", "VORRENDAL_IMPUT=keys.txt", "VORRENDAL_SEEDS=3",
                              "VORRENDAL_COLOUR=red", "VORRENDAL_EMPTY=",

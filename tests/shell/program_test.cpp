@@ -825,6 +825,41 @@ TEST_F(ProgramTest, ATraceThatIsALinkToNothingIsRefusedAndNothingIsMade) {
   EXPECT_TRUE(fs::is_empty("mine"));
 }
 
+// The first start is the one that finds no save/ in the player's folder and
+// copies the old saves into it: a trace or a dump made there first would
+// leave them behind without a word. Once save/ stands, they may go there.
+TEST_F(ProgramTest, ATraceOrADumpInThePlayersSaveFolderNotYetMadeIsRefused) {
+  fs::create_directory("mine");
+  const std::string here = fs::current_path().string();
+  const std::string first = "' before the first start, which then copies no old saves into it\n";
+  const struct {
+    std::string env;
+    std::string said;
+  } cases[] = {
+      {"VORRENDAL_SAVE_DIR= XDG_DATA_HOME=$PWD/xdg VORRENDAL_TRACE=xdg/vorrendal/save/trace.txt",
+       "vorrendal: VORRENDAL_TRACE='xdg/vorrendal/save/trace.txt': would make '" + here + "/xdg/vorrendal/save" + first},
+      {"VORRENDAL_SAVE_DIR=mine VORRENDAL_DUMP=mine/save/frames",
+       "vorrendal: VORRENDAL_DUMP='mine/save/frames': would make '" + here + "/mine/save" + first},
+      {"VORRENDAL_SAVE_DIR=mine VORRENDAL_TRACE=mine/save/trace.txt VORRENDAL_DUMP=mine/save",
+       "vorrendal: VORRENDAL_TRACE='mine/save/trace.txt': would make '" + here + "/mine/save" + first +
+           "vorrendal: VORRENDAL_DUMP='mine/save': would make '" + here + "/mine/save" + first},
+  };
+  const std::vector<std::string> names = NamesIn(".");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.env);
+    std::string said;
+    EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 " + c.env, &said), 2);
+    EXPECT_EQ(said, c.said);
+    EXPECT_EQ(NamesIn("."), names);
+    EXPECT_TRUE(fs::is_empty("mine"));
+  }
+  std::string said;
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=mine", &said), 0) << said;
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=mine VORRENDAL_TRACE=mine/save/trace.txt", &said), 0)
+      << said;
+  EXPECT_TRUE(fs::is_regular_file("mine/save/trace.txt"));
+}
+
 TEST_F(ProgramTest, UntrustedBytesReachStderrQuotedAndCut) {
   // Line 4: a zero-width space, which shows nothing, after a known key.
   std::ofstream("escapes.txt") << "1 Z \x1b]0;owned\x07\n\x1b[2J\x1b[31m Z\n3 Z\xC2\x9B" "31m\n4 Z\xE2\x80\x8B\n";
