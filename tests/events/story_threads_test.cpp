@@ -99,6 +99,11 @@ TEST(StoryThreads, NoPageSaysWhatTheStoryDenies) {
   EXPECT_FALSE(AnyPageWith("血染め"));
   // The foe of floor 27 calls itself a great magician, not a god.
   EXPECT_FALSE(AnyPageWith("神を名乗る"));
+  // Morvaine's household never sealed the space (the art was not ready, the
+  // attempt failed): Calvessa came because a seal would have ended her
+  // search, not because one already had.
+  EXPECT_LT(PageWith(1224, "封じちゃった"), 0);
+  EXPECT_GE(PageWith(1224, "あんたたちに封じられたら"), 0);
   // Drubelle mocks the last word of floor 29's name, as the header shows it.
   const std::string name = kFloorNameRows[29].text;
   EXPECT_EQ(name.substr(name.size() - std::string("逃走路").size()), "逃走路");
