@@ -97,8 +97,10 @@ TEST(StoryThreads, NoPageSaysWhatTheStoryDenies) {
   EXPECT_FALSE(AnyPageWith("この空間を作ったのは"));
   // No crest stained with blood appears anywhere.
   EXPECT_FALSE(AnyPageWith("血染め"));
-  // The foe of floor 27 calls itself a great magician, not a god.
+  // The foe of floor 27 never speaks, only roars: Drubelle mocks its airs of
+  // a god, not a claim the player never heard it make.
   EXPECT_FALSE(AnyPageWith("神を名乗る"));
+  EXPECT_GE(PageWith(2729, "神様気取り"), 0);
   // Morvaine's household never sealed the space (the art was not ready, the
   // attempt failed): Calvessa came because a seal would have ended her
   // search, not because one already had.
