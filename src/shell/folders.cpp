@@ -178,13 +178,10 @@ std::string SaveFolderFault(const std::string& userDir) {
         up = up.parent_path();
       }
       if (!stands || !S_ISDIR(st.st_mode)) return "";
-      const std::string why = kit::switches::NewEntryFault(up.string());
-      return why.empty() ? "" : kit::Named(up.string()) + " cannot be written (" + why + ")";
+      return kit::switches::NewEntryRefused(up.string());
     }
     if (!S_ISDIR(st.st_mode)) return kit::Named(dir.string()) + " is no folder";
-    if (const std::string why = kit::switches::NewEntryFault(dir.string()); !why.empty()) {
-      return kit::Named(dir.string()) + " cannot be written (" + why + ")";
-    }
+    if (std::string refused = kit::switches::NewEntryRefused(dir.string()); !refused.empty()) return refused;
   }
   return "";
 }
@@ -226,6 +223,17 @@ int RefuseAskedFolder(const std::string& user, const std::string& why) {
 
 int CheckSaveFolder(const std::string& saveDir, Places* found) {
   if (found->user.empty()) return command_line::kGoOn;
+  // The first start is the one that finds no save/ and fills it with the old
+  // saves: a trace or a dump made in it first would leave them behind, unsaid.
+  const std::string save = found->user + "/save";
+  struct stat st;
+  if (::lstat(save.c_str(), &st) != 0 && errno == ENOENT) {
+    const std::vector<std::string> lines = kit::switches::RecordPlacesBelow(
+        kit::switches::Current(), save,
+        "would make " + kit::Named(save) + " before the first start, which then copies no old saves into it");
+    for (const std::string& line : lines) ReportLine(line);
+    if (!lines.empty()) return command_line::kUsageError;
+  }
   found->fault = SaveFolderFault(found->user);
   if (found->fault.empty() || saveDir.empty()) return command_line::kGoOn;
   return RefuseAskedFolder(found->user, found->fault);
