@@ -684,8 +684,10 @@ int MakeFolders(const std::string& dir, std::string* at) {
     if (mkdir(made.c_str(), 0755) == 0) continue;
     const int error = errno;
     if (error != EEXIST) return error;
-    // Made meanwhile, or a link that leads nowhere in the way.
-    if (stat(made.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return ENOTDIR;
+    // Made meanwhile, or a link that leads nowhere in the way (named as
+    // the look at it finds it, as the switches' check names a dump's).
+    if (stat(made.c_str(), &st) != 0) return errno;
+    if (!S_ISDIR(st.st_mode)) return ENOTDIR;
   }
   return 0;
 }

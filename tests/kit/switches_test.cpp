@@ -581,7 +581,7 @@ TEST_F(SwitchesRead, FoldersAreMadeOneWayWithTheEntryInTheWayNamed) {
       {"folder", 0, "folder"},
       {"linked/deep", 0, "linked/deep"},
       {"plain.txt/deep", ENOTDIR, "plain.txt"},
-      {"dangling/deep", ENOTDIR, "dangling"},
+      {"dangling/deep", ENOENT, "dangling"},
   };
   const mode_t umask = ::umask(0);
   for (const auto& c : cases) {
