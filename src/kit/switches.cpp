@@ -170,6 +170,9 @@ void LoadInputScript(const std::string& given, const std::string& path, Switches
     if (const auto range = FrameRange(tokens[0])) {
       held.first = range->first;
       held.last = range->second;
+      // Frames and no key are a line cut short or keys gone to the next
+      // line: a run that played on without them would not be the one asked for.
+      if (tokens.size() == 1) faults.push_back("no key after the frames " + Named(tokens[0]) + " (a line holds one or more)");
       for (std::size_t t = 1; t < tokens.size(); ++t) {
         const ScriptKey* key = nullptr;
         for (const auto& k : kScriptKeys)
