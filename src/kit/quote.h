@@ -23,8 +23,10 @@ inline constexpr std::size_t kQuotedMost = 160;
 // combining grapheme joiner \u034f, a variation selector \ufe0f, the Hangul
 // filler \u3164), the line and paragraph separators \u2028 and \u2029,
 // the spaces other than U+0020 (a no-break space \u00a0, the wide space
-// \u3000, \u2000 to \u200a, \u202f, \u205f) and the noncharacters
-// (\ufffe, \ufdd0); those past U+FFFF as \U000e0001. A byte that is no
+// \u3000, \u2000 to \u200a, \u202f, \u205f), the noncharacters
+// (\ufffe, \ufdd0), the combining marks any character takes (an acute
+// \u0301, an enclosing circle \u20dd, the kana's voiced mark \u3099) and
+// the blank braille pattern \u2800; those past U+FFFF as \U000e0001. A byte that is no
 // part of well-formed UTF-8 is \xHH, a backslash is doubled, and a quote '
 // is \', so that a value in single quotes ends where the line shows it end.
 // What would come out longer than `most` bytes keeps its start and its end,

@@ -69,7 +69,22 @@ TEST(Quoted, ShowsEveryByteAndMovesTheTerminalNowhere) {
       // the run kept inside Arabic's presentation forms.
       {"\xEF\xBF\xBE\xEF\xBF\xBF\xF4\x8F\xBF\xBF\xF0\x9F\xBF\xBE\xEF\xB7\x90\xEF\xB7\xAF",
        "\\ufffe\\uffff\\U0010ffff\\U0001fffe\\ufdd0\\ufdef"},
-      // The characters beside those ranges show and pass.
+      // Combining marks of no script, which any character takes, drawn on
+      // the quote before a value or stacked over the lines around: from
+      // the diacritical marks, their extended and supplement blocks, those
+      // for symbols (an enclosing circle), the half marks and the kana's
+      // voiced marks of a decomposed name (デ as テ and U+3099); and the
+      // blank braille pattern, a space to the eye.
+      {"e\xCC\x81\xCD\xAF\xCC\x80", "e\\u0301\\u036f\\u0300"},
+      {"\xE1\xAA\xB0\xE1\xAB\xBF\xE1\xB7\x80\xE1\xB7\xBF", "\\u1ab0\\u1aff\\u1dc0\\u1dff"},
+      {"1\xE2\x83\x9D\xE2\x83\x90\xE2\x83\xBF\xEF\xB8\xA0\xEF\xB8\xAF", "1\\u20dd\\u20d0\\u20ff\\ufe20\\ufe2f"},
+      {"\xE3\x83\x86\xE3\x82\x99\xE3\x83\x8F\xE3\x82\x9A", "\xE3\x83\x86\\u3099\xE3\x83\x8F\\u309a"},
+      {"a\xE2\xA0\x80" "b", "a\\u2800b"},
+      // The characters beside those ranges show and pass: a modifier letter,
+      // a Greek letter, a modifier small letter, a braille dot, the spacing
+      // voiced marks, a presentation form, and a precomposed デ.
+      {"\xCB\xBF\xCD\xB0\xE1\xB6\xBF\xE2\xA0\x81\xE3\x82\x9B\xE3\x82\x9C\xEF\xB8\xB0\xE3\x83\x87",
+       "\xCB\xBF\xCD\xB0\xE1\xB6\xBF\xE2\xA0\x81\xE3\x82\x9B\xE3\x82\x9C\xEF\xB8\xB0\xE3\x83\x87"},
       {"\xC2\xAC\xE2\x80\x90\xE2\x80\xA7\xE2\x80\xB0\xE2\x81\x9E\xE3\x80\x81\xEF\xB7\x8F\xEF\xB7\xB0"
        "\xEF\xBB\xBE\xEF\xBF\xBD\xE3\x85\xA3\xF0\x9F\xBF\xBD",
        "\xC2\xAC\xE2\x80\x90\xE2\x80\xA7\xE2\x80\xB0\xE2\x81\x9E\xE3\x80\x81\xEF\xB7\x8F\xEF\xB7\xB0"
