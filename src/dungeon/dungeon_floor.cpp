@@ -190,7 +190,7 @@ int CDungeon::SaveObservMap(int floorNo, int slot) const {
   const std::string path = AutomapPath(floorNo);
   const PlainFileState found = ReadPlainFileHead(path.c_str(), kMapCells, &bytes, nullptr, &error);
   if (found == PlainFileState::Unreadable || found == PlainFileState::NotAFile) {
-    savedata::FailSlotSave(slot, kit::Named(path) + " " + PlainFileFault(found, error));
+    savedata::FailSlotSave(slot, kit::Named(path) + " " + PlainFileSaid(found, error));
     return 0;
   }
   bytes.resize(kMapCells, kUnexplored);

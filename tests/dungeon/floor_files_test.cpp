@@ -140,7 +140,7 @@ TEST_F(FloorFiles, AWorkingMapThatCannotBeReadFailsTheSaveAndTheSlotKeepsItsMap)
     EXPECT_EQ(dungeon.SaveObservMap(floor, 2), 0) << floor;
     EXPECT_FALSE(savedata::CommitSlotSave(2)) << floor;
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find(floor == 14 ? "DT14.kzd' not a regular file" : "DT15.kzd' cannot be read: "),
+    EXPECT_NE(said.find(floor == 14 ? "DT14.kzd' is damaged: not a regular file" : "DT15.kzd' cannot be read: "),
               std::string::npos)
         << said;
     EXPECT_EQ(ReadBytes(floor == 14 ? "save/save2/DS14.kzd" : "save/save2/DS15.kzd"), old) << floor;
@@ -163,7 +163,7 @@ TEST_F(FloorFiles, AWorkingMapThatFailsTheSaveIsNamedQuoted) {
   EXPECT_EQ(dungeon.SaveObservMap(14, 2), 0);
   EXPECT_FALSE(savedata::CommitSlotSave(2));
   const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_NE(said.find(" was not saved: " + kit::Named(path) + " not a regular file; "), std::string::npos)
+  EXPECT_NE(said.find(" was not saved: " + kit::Named(path) + " is damaged: not a regular file; "), std::string::npos)
       << kit::Quoted(said, said.size() * 4);
   EXPECT_EQ(said.find(path), std::string::npos) << kit::Quoted(said, said.size() * 4);
 }
