@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <map>
 
+#include "../readme_figures.h"
 #include "kit/kit_test.h"
 #include "kit/quote.h"
 #include "playerfile/player_file_test.h"
@@ -95,6 +96,17 @@ class UnreadableTest : public SaveTest {
   }
   std::string Work() const { return root_ + "/data"; }
 
+  // A line said, from its first path on, as the player's own folder `save`
+  // shows it: docs/data.md quotes it so.
+  std::string AsInSave(const std::string& said) const {
+    std::string line = said.substr(0, said.find('\n'));
+    line.erase(0, line.find('\''));
+    for (std::size_t at = 0; (at = line.find("'" + root_ + "/", at)) != std::string::npos; at += 6) {
+      line.replace(at + 1, root_.size(), "save");
+    }
+    return line;
+  }
+
   std::vector<std::uint8_t> Header() {
     const auto header = savedata::EncodeHeader(party());
     return {header.begin(), header.end()};
@@ -165,7 +177,11 @@ TEST_F(UnreadableTest, AFileThatCannotBeReadRefusesTheSlotAndSaysWhy) {
     const savedata::SlotSummary s = savedata::ReadSlotSummary(2);
     savedata::ReadSlotSummary(2);  // the menus read often; the file is named once
     EXPECT_EQ(party().Load(2), LoadResult::SlotDamaged);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), Refused(path, c.fault));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, Refused(path, c.fault));
+    if (&c == &cases[0]) {
+      EXPECT_TRUE(readme_figures::PageSays("docs/data.md", AsInSave(said)));
+    }
     EXPECT_FALSE(s.empty);
     EXPECT_TRUE(s.damaged);
     ExpectGameInPlay();
@@ -210,7 +226,11 @@ TEST_F(UnreadableTest, APassingReadErrorIsNoDamage) {
     const savedata::SlotSummary s = savedata::ReadSlotSummary(2);
     savedata::ReadSlotSummary(2);  // the menus read often; the file is named once
     EXPECT_EQ(party().Load(2), LoadResult::ReadFailed);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), Refused(path, c.fault));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, Refused(path, c.fault));
+    if (&c == &cases[0]) {
+      EXPECT_TRUE(readme_figures::PageSays("docs/data.md", AsInSave(said)));
+    }
     EXPECT_FALSE(s.empty);
     EXPECT_FALSE(s.damaged);
     EXPECT_TRUE(s.notNow);
@@ -328,8 +348,9 @@ TEST_F(UnreadableTest, ALoadWhoseWorkingMapsCannotBeWrittenFailsAndChangesNothin
   working_ = WorkingMaps();
   testing::internal::CaptureStderr();
   EXPECT_EQ(party().Load(2), LoadResult::WorkFolderFailed);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            Refused(Work() + "/DT05.kzd", "cannot be replaced (Is a directory)"));
+  const std::string folderSaid = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(folderSaid, Refused(Work() + "/DT05.kzd", "cannot be replaced (Is a directory)"));
+  EXPECT_TRUE(readme_figures::PageSays("docs/data.md", AsInSave(folderSaid)));
   ExpectGameInPlay();
   EXPECT_TRUE(fs::is_directory(Work() + "/DT05.kzd"));
   fs::remove(Work() + "/DT05.kzd");
