@@ -1,6 +1,7 @@
 #include "kit/quote.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 #include <vector>
 
@@ -142,7 +143,11 @@ std::string Shown(std::string_view bytes, std::size_t most, bool quoteKept) {
 
 std::string Quoted(std::string_view bytes, std::size_t most) { return Shown(bytes, most, false); }
 
-std::string Named(std::string_view bytes, std::size_t most) { return "'" + Shown(bytes, most, false) + "'"; }
+std::string Named(std::string_view path) {
+  return path.size() < PATH_MAX ? "'" + Shown(path, std::string::npos, false) + "'" : NamedValue(path);
+}
+
+std::string NamedValue(std::string_view bytes, std::size_t most) { return "'" + Shown(bytes, most, false) + "'"; }
 
 std::string QuotedProse(std::string_view bytes, std::size_t most) { return Shown(bytes, most, true); }
 

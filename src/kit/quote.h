@@ -33,10 +33,20 @@ inline constexpr std::size_t kQuotedMost = 160;
 // the middle cut out and counted: "start...(1048412 bytes cut)...end".
 std::string Quoted(std::string_view bytes, std::size_t most = kQuotedMost);
 
-// A value or a path as every line the game and its tools print names one:
-// Quoted, in single quotes, so that an empty one, a space at its end or a
-// quote inside shows where it ends ('o\'brien/save').
-std::string Named(std::string_view bytes, std::size_t most = kQuotedMost);
+// A path as every line the game and its tools print names one: Quoted, in
+// single quotes, so that an empty one, a space at its end or a quote inside
+// shows where it ends ('o\'brien/save'), and whole: a line that tells the
+// player what to move or remove is followed by typing the path it names,
+// which no cut of a deep home folder's leaves possible. A path the system
+// takes is shorter than PATH_MAX bytes; what is not names no file, and is
+// cut as NamedValue cuts.
+std::string Named(std::string_view path);
+
+// A value from outside that is no path (a switch's value, a word of the
+// input script, an argument, a display's or driver's name, a name read from
+// an archive's tables) as Named shows one, but cut as Quoted cuts past
+// `most` bytes: one such value may be a megabyte with no newline.
+std::string NamedValue(std::string_view bytes, std::size_t most = kQuotedMost);
 
 // As Quoted, but a quote ' stays as it is: for a library's own words, such
 // as SDL's "Couldn't open audio device", which stand in no quotes.

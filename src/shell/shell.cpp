@@ -231,7 +231,7 @@ int RunGame() {
   // taken, and the line says why nothing asks.
   const bool unseen = !HeadlessRun() && kit::DisplayShowsNothing();
   if (unseen) {
-    ReportLine("SDL's video driver " + kit::Named(kit::VideoDriverInUse()) +
+    ReportLine("SDL's video driver " + kit::NamedValue(kit::VideoDriverInUse()) +
                " shows nothing: the game plays in a window nobody sees, without the window-mode dialog, until "
                "VORRENDAL_FRAMES, the input script or Ctrl+C ends it");
   }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 namespace {
@@ -103,7 +104,23 @@ TEST(Quoted, ANamedValueStandsInQuotes) {
   EXPECT_EQ(kit::Named("dummy "), "'dummy '");
   EXPECT_EQ(kit::Named("o'brien/save"), "'o\\'brien/save'");
   EXPECT_EQ(kit::Named("Z\xE3\x80\x80X"), "'Z\\u3000X'");
-  EXPECT_EQ(kit::Named(std::string(100, '\x1b'), 12), "'\\x1b\\x1b...(97 bytes cut)...\\x1b'");
+  EXPECT_EQ(kit::NamedValue(std::string(100, '\x1b'), 12), "'\\x1b\\x1b...(97 bytes cut)...\\x1b'");
+}
+
+// A path a line tells the player to move or remove is whole, however deep the
+// home folder: only one no system takes (PATH_MAX bytes or more) is cut. A
+// value from outside is cut past 160 bytes, as Quoted cuts.
+TEST(Quoted, APathIsNamedWholeAndAValueCut) {
+  const std::string deep = "/home/" + std::string(3000, 'd') + "/\x1b/.local/share/vorrendal/save/save1.old.42";
+  const std::string shown = "/home/" + std::string(3000, 'd') + "/\\x1b/.local/share/vorrendal/save/save1.old.42";
+  EXPECT_EQ(kit::Named(deep), "'" + shown + "'");
+  const std::string longest(PATH_MAX - 1, 'p');
+  EXPECT_EQ(kit::Named(longest), "'" + longest + "'");
+  const std::string none(PATH_MAX, 'p');
+  EXPECT_EQ(kit::Named(none), "'" + std::string(107, 'p') + "...(3936 bytes cut)..." + std::string(53, 'p') + "'");
+  EXPECT_EQ(kit::NamedValue(deep), "'" + kit::Quoted(deep) + "'");
+  EXPECT_EQ(kit::NamedValue(std::string(300, 'v')),
+            "'" + std::string(107, 'v') + "...(140 bytes cut)..." + std::string(53, 'v') + "'");
 }
 
 // A library's words stand in no quotes: a quote there is an apostrophe,
