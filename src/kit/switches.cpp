@@ -706,6 +706,11 @@ std::string NewEntryFault(const std::string& dir) {
   return "";
 }
 
+std::string NewEntryRefused(const std::string& dir) {
+  const std::string why = NewEntryFault(dir);
+  return why.empty() ? "" : kit::Named(dir) + " cannot be written (" + why + ")";
+}
+
 std::vector<std::string> RecordPlacesBelow(const Switches& s, const std::string& dir, const std::string& why) {
   std::vector<std::string> lines;
   if (!s.trace.empty() && AtOrBelow(s.trace, dir)) lines.push_back(Setting("VORRENDAL_TRACE", s.traceGiven) + ": " + why);

@@ -106,6 +106,9 @@ const Switches& Current();
 // can be made (/proc, a file system mounted read-only is the only refusal
 // it tells), and a run checked so must not be refused half made.
 std::string NewEntryFault(const std::string& dir);
+// The line the game and its tools say of such a folder ("'/proc' cannot be
+// written (it takes no new entries)"); empty when it takes one.
+std::string NewEntryRefused(const std::string& dir);
 
 // The name of the file the frame `frame` is dumped as in the dump folder.
 std::string FrameFileName(long long frame);

@@ -568,13 +568,10 @@ std::string SaveFolderFault(const std::string& userDir) {
         up = up.parent_path();
       }
       if (!stands || !S_ISDIR(st.st_mode)) return "";
-      const std::string why = kit::switches::NewEntryFault(up.string());
-      return why.empty() ? "" : kit::Named(up.string()) + " cannot be written (" + why + ")";
+      return kit::switches::NewEntryRefused(up.string());
     }
     if (!S_ISDIR(st.st_mode)) return kit::Named(dir.string()) + " is no folder";
-    if (const std::string why = kit::switches::NewEntryFault(dir.string()); !why.empty()) {
-      return kit::Named(dir.string()) + " cannot be written (" + why + ")";
-    }
+    if (std::string refused = kit::switches::NewEntryRefused(dir.string()); !refused.empty()) return refused;
   }
   return "";
 }
