@@ -39,7 +39,7 @@ inline int Usage(const char* usage, bool asked) {
 // An argument the program does not take, named as the game names one with
 // why, and the usage after it: the code to exit with.
 inline int Refuse(const char* arg, const char* usage, const std::string& why = "no such option") {
-  ReportLine(kit::Named(arg) + ": " + why);
+  ReportLine(kit::NamedValue(arg) + ": " + why);
   return Usage(usage, false);
 }
 

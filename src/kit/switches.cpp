@@ -138,7 +138,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // A variable as a line names it: the value in quotes, so that a space or
 // nothing at its end shows.
 std::string Setting(std::string_view name, std::string_view value) {
-  return Quoted(name) + "=" + Named(value);
+  return Quoted(name) + "=" + NamedValue(value);
 }
 
 void LoadInputScript(const std::string& given, const std::string& path, Switches* out) {
@@ -172,13 +172,16 @@ void LoadInputScript(const std::string& given, const std::string& path, Switches
     if (const auto range = FrameRange(tokens[0])) {
       held.first = range->first;
       held.last = range->second;
+      // Frames and no key are a line cut short or keys gone to the next
+      // line: a run that played on without them would not be the one asked for.
+      if (tokens.size() == 1) faults.push_back("no key after the frames " + NamedValue(tokens[0]) + " (a line holds one or more)");
       for (std::size_t t = 1; t < tokens.size(); ++t) {
         const ScriptKey* key = nullptr;
         for (const auto& k : kScriptKeys)
           if (tokens[t] == k.name) key = &k;
         if (!key) {
           if (++unknownKeys > kUnknownKeysNamed) continue;
-          std::string fault = "unknown key " + Named(tokens[t]);
+          std::string fault = "unknown key " + NamedValue(tokens[t]);
           for (const KeyAlias& alias : kKeyAliases) {
             if (tokens[t] == alias.name) fault += "; did you mean " + std::string(alias.key) + "?";
           }
@@ -192,7 +195,7 @@ void LoadInputScript(const std::string& given, const std::string& path, Switches
         faults.push_back(std::to_string(unknownKeys - kUnknownKeysNamed) + " more unknown keys");
       }
     } else {
-      faults.push_back("bad frame range " + Named(tokens[0]) + " (FIRST or FIRST-LAST, frames from 1)");
+      faults.push_back("bad frame range " + NamedValue(tokens[0]) + " (FIRST or FIRST-LAST, frames from 1)");
     }
     if (faults.empty()) {
       out->script.push_back(std::move(held));

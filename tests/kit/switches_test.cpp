@@ -460,6 +460,19 @@ TEST_F(SwitchesRead, AWrongInputFileIsNamedForItsFirstFiveFaultyLinesAndACount) 
   EXPECT_EQ(ReadOf({"VORRENDAL_INPUT=five.txt"}).errors.size(), 5u);
 }
 
+// Frames and no key are a line cut short or its keys gone to the next line:
+// refused with the line's number, a comment or a space after them too.
+TEST_F(SwitchesRead, AnInputLineOfFramesAndNoKeyIsRefused) {
+  WriteFile("bare.txt", "1 Z\n10\n11-12 # waits\n\n  13\t\r\n14 X\n15-16");
+  const Switches s = ReadOf({"VORRENDAL_INPUT=bare.txt"});
+  const std::string keys = " (a line holds one or more)";
+  EXPECT_EQ(s.errors, (Lines{"VORRENDAL_INPUT='bare.txt':2: no key after the frames '10'" + keys,
+                             "VORRENDAL_INPUT='bare.txt':3: no key after the frames '11-12'" + keys,
+                             "VORRENDAL_INPUT='bare.txt':5: no key after the frames '13'" + keys,
+                             "VORRENDAL_INPUT='bare.txt':7: no key after the frames '15-16'" + keys}));
+  EXPECT_EQ(s.script.size(), 2u);
+}
+
 TEST_F(SwitchesRead, WhatAnInputFileAndAValueSayIsQuotedAndCut) {
   WriteFile("escapes.txt", "1 Z \x1b]0;owned\x07 \x1b[2J\n\x1b[31m Z\n3 Z\0Z\n4 Z\xE2\x80\x8B RIGHT\n"s);
   WriteFile("long.txt", "1 " + std::string(1 << 20, 'Z') + "\n" + std::string(1 << 20, '7') + "\n");

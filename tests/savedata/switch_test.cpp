@@ -1212,6 +1212,26 @@ TEST_F(SwitchTest, AnOlderBuildsCutSwitchBringsBackTheNewerSave) {
   EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save1.old", "save2", "save3"}));
 }
 
+// A line that tells the player what to move and rename names each path
+// whole, however deep the save folder stands: it is followed as it reads.
+TEST_F(SwitchTest, AKeptSavesLineNamesItsPathsWholeUnderADeepFolder) {
+  Prepare();
+  const std::string deep = std::string(120, 'd') + "/" + std::string(120, 'e') + "/save";
+  std::filesystem::create_directories(deep);
+  WriteFolder(deep + "/save1", new_);
+  WriteFolder(deep + "/save1.old", old_);
+  savedata::SetSaveFolder(deep);
+  testing::internal::CaptureStderr();
+  savedata::RecoverSlots();
+  const std::string said = testing::internal::GetCapturedStderr();
+  savedata::SetSaveFolder("save");
+  const std::string slot = "'" + deep + "/save1'";
+  const std::string kept = "'" + deep + "/save1.old'";
+  EXPECT_EQ(said, "vorrendal: " + kept + " holds a save an older build set aside, or a copy of yours; " + slot +
+                      " holds another, and it stays where it stands; to play it, move " + slot + " away and rename " +
+                      kept + " to " + slot + "; to drop it, remove it\n");
+}
+
 // Laying out the game folder beside a cut switch makes no slot in its place:
 // the next start brings back the newer save. Each kind of folder a switch
 // leaves holds the slot's place, a running process's too.

@@ -943,7 +943,7 @@ TEST_F(ProgramTest, ADumpThatCannotBeWrittenWholeIsSaidOnceRemovedAndTheRunEndsW
 }
 
 TEST_F(ProgramTest, ReadableSwitchesAndEmptyOnesPlay) {
-  std::ofstream("input.txt") << "# held keys\n2-3 Z PADLEFT\n4 A   # a comment\n\n6\n";
+  std::ofstream("input.txt") << "# held keys\n2-3 Z PADLEFT\n4 A   # a comment\n\n6 X\n";
   std::string said;
   for (const char* env : {"VORRENDAL_INPUT=input.txt VORRENDAL_SEED=4294967295 VORRENDAL_RENDER_THREADS=0 "
                           "VORRENDAL_DECODE_THREADS=8 VORRENDAL_DUMP=dumps VORRENDAL_DUMP_FRAMES=1,3-4,2",

@@ -230,7 +230,7 @@ int main(int argc, char** argv) {
     // -k takes the next argument for its key, whatever it looks like.
     std::string line =
         operands.empty() ? "the operands FOLDER and ARCHIVE are missing" : "the operand ARCHIVE is missing";
-    if (keyChoice == "-k") line += " (-k took " + kit::Named(options.keyString) + " for its key)";
+    if (keyChoice == "-k") line += " (-k took " + kit::NamedValue(options.keyString) + " for its key)";
     return command_line::Missing(line, kUsage);
   }
 
