@@ -673,21 +673,27 @@ std::string FrameFileName(long long frame) {
   return name;
 }
 
-namespace {
-
-// Makes the folder and those above it that are missing: 0, or the errno of
-// the step that failed (ENOTDIR where something else stands in the way).
-int MakeFolders(const std::string& dir) {
-  for (std::size_t i = 1; i < dir.size(); ++i) {
-    if (dir[i] == '/' && mkdir(dir.substr(0, i).c_str(), 0777) != 0 && errno != EEXIST) return errno;
+int MakeFolders(const std::string& dir, std::string* at) {
+  fs::path made;
+  for (const fs::path& part : fs::path(dir.empty() ? "." : dir)) {
+    made /= part;
+    if (at != nullptr) *at = made.string();
+    struct stat st;
+    if (stat(made.c_str(), &st) == 0) {
+      if (S_ISDIR(st.st_mode)) continue;  // a link to a folder is a folder
+      return ENOTDIR;
+    }
+    if (errno != ENOENT) return errno;
+    if (mkdir(made.c_str(), 0755) == 0) continue;
+    const int error = errno;
+    if (error != EEXIST) return error;
+    // Made meanwhile, or a link that leads nowhere in the way (named as
+    // the look at it finds it, as the switches' check names a dump's).
+    if (stat(made.c_str(), &st) != 0) return errno;
+    if (!S_ISDIR(st.st_mode)) return ENOTDIR;
   }
-  if (!dir.empty() && mkdir(dir.c_str(), 0777) != 0 && errno != EEXIST) return errno;
-  struct stat st;
-  if (stat(dir.empty() ? "." : dir.c_str(), &st) != 0) return errno;
-  return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+  return 0;
 }
-
-}  // namespace
 
 std::string NewEntryFault(const std::string& dir) {
   if (access(dir.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -574,6 +575,45 @@ TEST_F(SwitchesRead, FramesToDumpWithoutAFolderAreRefused) {
   WriteFile("plain.txt", "a file\n");
   EXPECT_EQ(ReadOf({"VORRENDAL_DUMP_FRAMES=1,60", "VORRENDAL_DUMP=plain.txt"}).errors,
             Lines{"VORRENDAL_DUMP='plain.txt': cannot make or write that folder (Not a directory)"});
+}
+
+// The one way the game makes its folders (the player's, the trace's, the
+// dump's): each missing one made no wider than 0755 whatever the umask lets
+// through, and what stands in the way named with its errno.
+TEST_F(SwitchesRead, FoldersAreMadeOneWayWithTheEntryInTheWayNamed) {
+  WriteFile("plain.txt", "a file\n");
+  fs::create_directory(start_ / "folder");
+  fs::create_directory_symlink(start_ / "folder", start_ / "linked");
+  fs::create_symlink(start_ / "nowhere", start_ / "dangling");
+  const struct {
+    const char* dir;
+    int error;
+    const char* at;  // the entry at fault, below start_
+  } cases[] = {
+      {"made/deep", 0, "made/deep"},
+      {"folder", 0, "folder"},
+      {"linked/deep", 0, "linked/deep"},
+      {"plain.txt/deep", ENOTDIR, "plain.txt"},
+      {"dangling/deep", ENOENT, "dangling"},
+  };
+  const mode_t umask = ::umask(0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dir);
+    std::string at;
+    EXPECT_EQ(kit::switches::MakeFolders(At(c.dir), &at), c.error);
+    EXPECT_EQ(at, At(c.at));
+  }
+  // The dump's and the trace's folders of a run as well.
+  Switches s;
+  s.dumpDir = At("dumps/run");
+  s.trace = At("traces/run.txt");
+  EXPECT_EQ(kit::switches::MakeRecordPlaces(s), Lines{});
+  ::umask(umask);
+  for (const char* made : {"made", "made/deep", "linked/deep", "dumps", "dumps/run", "traces"}) {
+    struct stat st;
+    ASSERT_EQ(::stat(At(made).c_str(), &st), 0) << made;
+    EXPECT_EQ(st.st_mode & 07777, 0755u) << made;
+  }
 }
 
 TEST_F(SwitchesRead, TheArchiveKeyIsReadWithTheRest) {

@@ -1049,7 +1049,8 @@ TEST_P(PlayersEntriesTest, AListingThatFailsFailsTheSaveAndTheOldSlotStays) {
   player_file::test::FailListing("", 0);
   EXPECT_EQ(said, "vorrendal: 'save/save1' was not saved: 'save/save1' cannot be listed (Input/output error); the slot "
                   "keeps its old save\n"
-                  "vorrendal: '" + stage + "' cannot be removed (Input/output error); it is left beside the slot\n");
+                  "vorrendal: '" + stage + "' cannot be removed (Input/output error); it is left beside the slot, "
+                  "and a later start removes it\n");
   EXPECT_TRUE(std::filesystem::is_directory(stage));
   std::filesystem::remove_all(stage);
   ExpectPlayersEntries();
@@ -1072,7 +1073,8 @@ TEST_P(EveryStepTest, AnOldSlotThatCannotBeRemovedIsSaidWithTheSaveMade) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             GetParam().exchange
                 ? "vorrendal: 'save/save1' was saved, but the save before it stays: 'save/save1.new." + pid +
-                      "' cannot be removed (Input/output error); it is left beside the slot\n"
+                      "' cannot be removed (Input/output error); it is left beside the slot, "
+                      "and a later start removes it\n"
                 : "vorrendal: 'save/save1' was saved, but 'save/save1.old." + pid +
                       "' cannot be removed (Input/output error): what is left of it stays beside the slot as "
                       "'save/save1.new." + pid + "', and a later start removes it\n");

@@ -465,7 +465,8 @@ TEST_F(UnreadableTest, LeftoversGoWholeAndAStagingNameNeverMeetsOne) {
   testing::internal::CaptureStderr();
   EXPECT_TRUE(SaveWhole(1, Bytes(savedata::kMapBytes, 0x55)));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vorrendal: '" + own + "' cannot be removed (Input/output error); it is left beside the slot\n");
+            "vorrendal: '" + own + "' cannot be removed (Input/output error); it is left beside the slot, "
+            "and a later start removes it\n");
   savedata::test::FailAtOperation(0);
   EXPECT_TRUE(ReadBytes(Slot(1, "DS07.kzd")) == Bytes(savedata::kMapBytes, 0x55));
   EXPECT_EQ(ReadBytes(own + "/A00.kzd"), Bytes(100, 7));
@@ -495,7 +496,8 @@ TEST_F(UnreadableTest, ASaveThatFailsSaysWhy) {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(SaveWhole(1));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vorrendal: '" + own + "' cannot be removed (Input/output error); it is left beside the slot\n"
+            "vorrendal: '" + own + "' cannot be removed (Input/output error); it is left beside the slot, "
+            "and a later start removes it\n"
             "vorrendal: '" + root_ + "/save1' was not saved: '" + own +
                 "-1' cannot be made (Input/output error); the slot keeps its old save\n");
   savedata::test::FailAtOperation(0);

@@ -1381,7 +1381,8 @@ TEST_F(ProgramTest, ASaveWhoseRemovalsAndSyncsFailLeavesTheSlotAsItWas) {
   const std::string here = fs::current_path().string();
   EXPECT_EQ(said, "vorrendal: '" + here + "/save/save1' was not saved: '" + stage +
                       "/A00.kzd' cannot be written (Input/output error); the slot keeps its old save\n"
-                      "vorrendal: '" + stage + "' cannot be removed (Input/output error); it is left beside the slot\n");
+                      "vorrendal: '" + stage + "' cannot be removed (Input/output error); it is left beside the slot, "
+                      "and a later start removes it\n");
 }
 
 // A game folder whose listing fails is named as what it failed to do, once,

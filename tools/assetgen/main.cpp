@@ -43,30 +43,22 @@ bool Make(const assets::Asset& a, const std::filesystem::path& file) {
   return false;
 }
 
-// Makes the folder and those above it that are missing: empty, or the line
-// that names what is in the way. A link that leads to a folder is a folder;
-// one that leads nowhere is named as the game names a dump folder's (No
-// such file or directory), not as what mkdir says of it (File exists); a
-// folder that takes no new entry (/proc) as the game names it.
+// Makes the folder and those above it that are missing, as the game makes
+// its own (kit::switches::MakeFolders): empty, or the line that names what
+// is in the way. A folder that takes no new entry (/proc) is named as the
+// game names it; a link that leads nowhere, as the game names a dump
+// folder's (No such file or directory).
 std::string MakeFolders(const std::filesystem::path& dir) {
-  std::filesystem::path at;
-  for (const std::filesystem::path& part : dir) {
-    at /= part;
-    struct stat st;
-    if (::stat(at.c_str(), &st) == 0) {
-      if (S_ISDIR(st.st_mode)) continue;
-      return CannotBe(at.string(), "made", ENOTDIR);
-    }
-    int error = errno;
-    if (error == ENOENT && ::lstat(at.c_str(), &st) != 0) {
-      const std::filesystem::path up = at.has_parent_path() ? at.parent_path() : ".";
-      if (std::string refused = kit::switches::NewEntryRefused(up.string()); !refused.empty()) return refused;
-      if (::mkdir(at.c_str(), 0777) == 0) continue;
-      error = errno;
-    }
-    return CannotBe(at.string(), "made", error);
+  std::string at;
+  const int error = kit::switches::MakeFolders(dir.string(), &at);
+  if (error == 0) return "";
+  struct stat st;
+  if (::lstat(at.c_str(), &st) != 0) {
+    const std::filesystem::path entry(at);
+    const std::filesystem::path up = entry.has_parent_path() ? entry.parent_path() : ".";
+    if (std::string refused = kit::switches::NewEntryRefused(up.string()); !refused.empty()) return refused;
   }
-  return "";
+  return CannotBe(at, "made", error);
 }
 
 // Removes a file's temporary name: what a cut run left there, or a write
