@@ -198,3 +198,16 @@ std::string PlainFileFault(PlainFileState state, int error) {
   }
   return "";
 }
+
+std::string PlainFileSaid(PlainFileState state, int error) {
+  switch (state) {
+    case PlainFileState::Missing:
+      return "is " + PlainFileFault(state, error);
+    case PlainFileState::NotAFile:
+      return "is damaged: " + PlainFileFault(state, error);
+    case PlainFileState::Unreadable:
+    case PlainFileState::File:
+      break;
+  }
+  return PlainFileFault(state, error);
+}

@@ -43,6 +43,12 @@ bool ListFolderNames(const char* path, std::vector<std::string>* names, int* err
 // What keeps a file from being read, in words for stderr: "missing", "not a
 // regular file", "cannot be read: Permission denied"; empty for a File.
 std::string PlainFileFault(PlainFileState state, int error);
+// The same as a line says it after the file's quoted path: "is missing", "is
+// damaged: not a regular file", "cannot be read: Permission denied". A read
+// the system refused or failed is said as that, with its reason: damage is
+// only what stands in the file's place or what its bytes say, and a player
+// told so of a file they cannot read would look for a fault in the file.
+std::string PlainFileSaid(PlainFileState state, int error);
 
 // Resizes a buffer for bytes whose size a file claims. False instead of an
 // exception when there is no memory for it.

@@ -349,6 +349,15 @@ bool MountBelow(const std::string& dir, std::string* mount) {
   return !S_ISDIR(st.st_mode) || FindMountIn(dir, mounts, mount);
 }
 
+const char* KindOf(unsigned mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISLNK(mode)) return "a link";
+  if (S_ISREG(mode)) return "a file";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "a device";
+}
+
 bool Writable(const std::string& dir) {
   struct stat st;
   if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;

@@ -61,6 +61,9 @@ bool RemoveFolder(const std::string& dir, std::string* mount = nullptr);
 // none): false, with errno set, when a folder cannot be listed or an entry
 // looked at.
 bool MountBelow(const std::string& dir, std::string* mount);
+// What stands at a path whose lstat gave `mode`, in words for a line: "a
+// folder", "a link", "a file", "a FIFO", "a socket" or "a device".
+const char* KindOf(unsigned mode);
 // Whether a folder may be written: a folder marked read-only is not, even
 // where the process could override the mark.
 bool Writable(const std::string& dir);

@@ -445,7 +445,7 @@ void ReportSettled(int slot, const Restored& restored, const Settled& settled, c
 std::string LeftoverLeft(const std::string& dir, int error, const std::string& mount) {
   if (mount == dir) return MountPointLeft(dir, "removes what is left under it");
   if (!mount.empty()) return MountInsideLeft(dir, mount, dir);
-  return CannotBe(dir, "removed", error) + "; it is left beside the slot";
+  return CannotBe(dir, "removed", error) + "; it is left beside the slot, and a later start removes it";
 }
 
 void RemoveLeftover(const std::string& dir) {

@@ -102,19 +102,26 @@ TEST(PlainFile, TheProbeNamesWhatStandsAtAPath) {
     PlainFileState state;
     std::int64_t size;
     const char* fault;
+    const char* said;  // after the path, in a line
   } cases[] = {
-      {"dir/file", 0, 0, PlainFileState::File, 10, ""},
-      {"missing", 0, 0, PlainFileState::Missing, -1, "missing"},
-      {"dangling", 0, 0, PlainFileState::Missing, -1, "missing"},
-      {"dir/file/below", 0, 0, PlainFileState::Missing, -1, "missing"},
-      {"dir", 0, 0, PlainFileState::NotAFile, -1, "not a regular file"},
-      {"fifo", 0, 0, PlainFileState::NotAFile, -1, "not a regular file"},
-      {"loop", 0, 0, PlainFileState::Unreadable, -1, "cannot be read: Too many levels of symbolic links"},
-      {"dir/file", EACCES, 0, PlainFileState::Unreadable, -1, "cannot be read: Permission denied"},
+      {"dir/file", 0, 0, PlainFileState::File, 10, "", ""},
+      {"missing", 0, 0, PlainFileState::Missing, -1, "missing", "is missing"},
+      {"dangling", 0, 0, PlainFileState::Missing, -1, "missing", "is missing"},
+      {"dir/file/below", 0, 0, PlainFileState::Missing, -1, "missing", "is missing"},
+      {"dir", 0, 0, PlainFileState::NotAFile, -1, "not a regular file", "is damaged: not a regular file"},
+      {"fifo", 0, 0, PlainFileState::NotAFile, -1, "not a regular file", "is damaged: not a regular file"},
+      // A read refused or failed is said as that, never as damage.
+      {"loop", 0, 0, PlainFileState::Unreadable, -1, "cannot be read: Too many levels of symbolic links",
+       "cannot be read: Too many levels of symbolic links"},
+      {"dir/file", EACCES, 0, PlainFileState::Unreadable, -1, "cannot be read: Permission denied",
+       "cannot be read: Permission denied"},
+      {"dir/file", EPERM, 0, PlainFileState::Unreadable, -1, "cannot be read: Operation not permitted",
+       "cannot be read: Operation not permitted"},
       // A look that fails says its own reason: the file is no FIFO or folder.
-      {"dir/file", 0, EIO, PlainFileState::Unreadable, -1, "cannot be read: Input/output error"},
+      {"dir/file", 0, EIO, PlainFileState::Unreadable, -1, "cannot be read: Input/output error",
+       "cannot be read: Input/output error"},
       {"dir/file", 0, EOVERFLOW, PlainFileState::Unreadable, -1,
-       "cannot be read: Value too large for defined data type"},
+       "cannot be read: Value too large for defined data type", "cannot be read: Value too large for defined data type"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.path) + " " + c.fault);
@@ -126,6 +133,7 @@ TEST(PlainFile, TheProbeNamesWhatStandsAtAPath) {
     EXPECT_EQ(state, c.state);
     EXPECT_EQ(size, c.size);
     EXPECT_EQ(PlainFileFault(state, error), c.fault);
+    EXPECT_EQ(PlainFileSaid(state, error), c.said);
     EXPECT_EQ(OpenPlainFile(c.path, 0, 1, 0) != nullptr, c.state == PlainFileState::File);
   }
   player_file::test::FailOpen("", 0);

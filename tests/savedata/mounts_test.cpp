@@ -366,7 +366,8 @@ TEST_F(NoMountSignAlone, AFileBindMountedInASlotIsCopiedAndKeptWhole) {
   if (failed == kNoMountsHere) return;
   const std::string stage = "save/save1.new." + Text("child.txt");
   EXPECT_EQ(Text("said.txt"), "vorrendal: 'save/save1' was saved, but the save before it stays: '" + stage +
-                                  "' cannot be removed (Device or resource busy); it is left beside the slot\n");
+                                  "' cannot be removed (Device or resource busy); it is left beside the slot, "
+                                  "and a later start removes it\n");
   EXPECT_EQ(ReadBytes("notes.txt"), Bytes(700, 9));
 }
 
