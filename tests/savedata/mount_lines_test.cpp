@@ -25,7 +25,7 @@ using mount_tests::Folder;
 
 using mount_tests::kPictures;
 
-class MountLinesAlone : public mount_tests::MountsTest {
+class MountLinesAlone : public mount_tests::MountSignsTest {
  protected:
   void TearDown() override {
     savedata::test::ForbidExchange(false);
@@ -155,7 +155,6 @@ TEST_P(MountLinesAlone, AMountedWholeSaveNeverClearsTheSlot) {
   fs::create_directory(whole);
   // A whole save, written after the slot's.
   fs::copy("save/save1", "newer", fs::copy_options::recursive);
-  WriteBytes("newer/E00.kzd", Bytes(kEventFileBytes, 0));
   const Folder newer = FilesBelow("newer");
   const std::string mounted = "'" + whole +
                               "' is a mount point, which cannot be moved to 'save/save1'; to put it in the slot's "

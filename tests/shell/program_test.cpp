@@ -731,7 +731,8 @@ TEST_F(ProgramTest, ARefusedRunLeavesNothing) {
 }
 
 // The trace is emptied as it is opened: one that names the input script,
-// by any name, would put the trace in the script's place.
+// by any name, would put the trace in the script's place. The script is no
+// trace the game wrote.
 TEST_F(ProgramTest, ATraceThatNamesTheInputIsRefused) {
   std::ofstream("keys.txt") << "1 Z\n";
   fs::create_directory("by");
@@ -743,7 +744,7 @@ TEST_F(ProgramTest, ATraceThatNamesTheInputIsRefused) {
     EXPECT_EQ(RunSaying(std::string("VORRENDAL_HEADLESS=1 VORRENDAL_INPUT=keys.txt VORRENDAL_TRACE=") + trace, &said),
               2);
     EXPECT_EQ(said, std::string("vorrendal: VORRENDAL_TRACE='") + trace +
-                        "': would write over the input file, VORRENDAL_INPUT='keys.txt'\n");
+                        "': cannot write it (a file stands there that the game did not write as a trace)\n");
     std::ifstream in("keys.txt");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "1 Z\n");
   }
@@ -751,6 +752,112 @@ TEST_F(ProgramTest, ATraceThatNamesTheInputIsRefused) {
   std::string said;
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_INPUT=keys.txt VORRENDAL_DUMP=by/second.txt", &said), 2);
   EXPECT_EQ(said, "vorrendal: VORRENDAL_DUMP='by/second.txt': cannot make or write that folder (Not a directory)\n");
+}
+
+// The game may replace a file only where it can tell it wrote it as one: a
+// trace named after an archive, the new-game data, a slot's save or the
+// lock, and frames dumped over the input script, are refused before
+// anything is made, and every file stays as it was. A trace and frames of
+// the game's own are written over.
+TEST_F(ProgramTest, ATraceOrAFrameOverAFileTheGameDidNotWriteAsOneIsRefused) {
+  // A copy of an archive: the game folder's own stays out of reach.
+  fs::remove("BGM2.DXA");
+  fs::copy_file(fs::path(VORRENDAL_BINARY_DIR) / "game" / "BGM2.DXA", "BGM2.DXA");
+  WriteLoadableSlot("save/save1", "a save of the player's");
+  std::ofstream("save/lock");
+  fs::create_directory("dumps");
+  std::ofstream("dumps/frame-000005.png") << "181 Z\n";
+  const auto saves = FilesBelow("save"), dumps = FilesBelow("dumps");
+  const auto bytesOf = [](const char* file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string archive = bytesOf("BGM2.DXA");
+  const std::vector<std::string> names = NamesIn(".");
+  const std::string noTrace = "': cannot write it (a file stands there that the game did not write as a trace)\n";
+  const struct {
+    std::string env;
+    std::string said;
+  } cases[] = {
+      {"VORRENDAL_TRACE=BGM2.DXA", "vorrendal: VORRENDAL_TRACE='BGM2.DXA" + noTrace},
+      {"VORRENDAL_TRACE=save/data/A00.kzd", "vorrendal: VORRENDAL_TRACE='save/data/A00.kzd" + noTrace},
+      {"VORRENDAL_TRACE=save/save1/A00.kzd", "vorrendal: VORRENDAL_TRACE='save/save1/A00.kzd" + noTrace},
+      {"VORRENDAL_TRACE=save/lock", "vorrendal: VORRENDAL_TRACE='save/lock" + noTrace},
+      {"VORRENDAL_INPUT=dumps/frame-000005.png VORRENDAL_DUMP=dumps",
+       "vorrendal: VORRENDAL_DUMP='dumps': cannot write 'dumps/frame-000005.png' (a file stands there that the game "
+       "did not write as a frame)\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.env);
+    std::string said;
+    EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 " + c.env, &said), 2);
+    EXPECT_EQ(said, c.said);
+    EXPECT_EQ(FilesBelow("save"), saves);
+    EXPECT_EQ(FilesBelow("dumps"), dumps);
+    EXPECT_EQ(bytesOf("BGM2.DXA"), archive);
+    EXPECT_EQ(NamesIn("."), names);
+  }
+  // What a run wrote, the next one writes over.
+  for (int run = 0; run < 2; ++run) {
+    std::string said;
+    EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_TRACE=trace.txt VORRENDAL_DUMP=frames", &said), 0) << said;
+    EXPECT_EQ(said, "");
+  }
+  std::ifstream trace("trace.txt");
+  std::string first;
+  std::getline(trace, first);
+  EXPECT_EQ(first.rfind("0\tSetWindowTitle\t", 0), 0u) << first;
+  EXPECT_NE(DumpPixel("frames/frame-000005.png", 0, 0), 0xDEADBEEFu);
+}
+
+// A trace that is a link to nothing would be made where the link leads,
+// here the dump folder the run makes first: refused as any value that
+// cannot be used, before anything is made.
+TEST_F(ProgramTest, ATraceThatIsALinkToNothingIsRefusedAndNothingIsMade) {
+  fs::create_directory("mine");
+  fs::create_symlink("target", "link");
+  const std::vector<std::string> names = NamesIn(".");
+  std::string said;
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=mine VORRENDAL_TRACE=link VORRENDAL_DUMP=target", &said),
+            2);
+  EXPECT_EQ(said, "vorrendal: VORRENDAL_TRACE='link': cannot write it (a link to nothing stands there)\n");
+  EXPECT_EQ(NamesIn("."), names);
+  EXPECT_TRUE(fs::is_empty("mine"));
+}
+
+// The first start is the one that finds no save/ in the player's folder and
+// copies the old saves into it: a trace or a dump made there first would
+// leave them behind without a word. Once save/ stands, they may go there.
+TEST_F(ProgramTest, ATraceOrADumpInThePlayersSaveFolderNotYetMadeIsRefused) {
+  fs::create_directory("mine");
+  const std::string here = fs::current_path().string();
+  const std::string first = "' before the first start, which then copies no old saves into it\n";
+  const struct {
+    std::string env;
+    std::string said;
+  } cases[] = {
+      {"VORRENDAL_SAVE_DIR= XDG_DATA_HOME=$PWD/xdg VORRENDAL_TRACE=xdg/vorrendal/save/trace.txt",
+       "vorrendal: VORRENDAL_TRACE='xdg/vorrendal/save/trace.txt': would make '" + here + "/xdg/vorrendal/save" + first},
+      {"VORRENDAL_SAVE_DIR=mine VORRENDAL_DUMP=mine/save/frames",
+       "vorrendal: VORRENDAL_DUMP='mine/save/frames': would make '" + here + "/mine/save" + first},
+      {"VORRENDAL_SAVE_DIR=mine VORRENDAL_TRACE=mine/save/trace.txt VORRENDAL_DUMP=mine/save",
+       "vorrendal: VORRENDAL_TRACE='mine/save/trace.txt': would make '" + here + "/mine/save" + first +
+           "vorrendal: VORRENDAL_DUMP='mine/save': would make '" + here + "/mine/save" + first},
+  };
+  const std::vector<std::string> names = NamesIn(".");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.env);
+    std::string said;
+    EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 " + c.env, &said), 2);
+    EXPECT_EQ(said, c.said);
+    EXPECT_EQ(NamesIn("."), names);
+    EXPECT_TRUE(fs::is_empty("mine"));
+  }
+  std::string said;
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=mine", &said), 0) << said;
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=mine VORRENDAL_TRACE=mine/save/trace.txt", &said), 0)
+      << said;
+  EXPECT_TRUE(fs::is_regular_file("mine/save/trace.txt"));
 }
 
 TEST_F(ProgramTest, UntrustedBytesReachStderrQuotedAndCut) {
@@ -836,7 +943,7 @@ TEST_F(ProgramTest, ADumpThatCannotBeWrittenWholeIsSaidOnceRemovedAndTheRunEndsW
 }
 
 TEST_F(ProgramTest, ReadableSwitchesAndEmptyOnesPlay) {
-  std::ofstream("input.txt") << "# held keys\n2-3 Z PADLEFT\n4 A   # a comment\n\n6\n";
+  std::ofstream("input.txt") << "# held keys\n2-3 Z PADLEFT\n4 A   # a comment\n\n6 X\n";
   std::string said;
   for (const char* env : {"VORRENDAL_INPUT=input.txt VORRENDAL_SEED=4294967295 VORRENDAL_RENDER_THREADS=0 "
                           "VORRENDAL_DECODE_THREADS=8 VORRENDAL_DUMP=dumps VORRENDAL_DUMP_FRAMES=1,3-4,2",
@@ -1220,35 +1327,45 @@ TEST_F(ProgramMountsAlone, ASaveIsMadeOnAnOverlayWithItsLayersOnTwoFileSystems) 
 
 // A slot that came with an overlay's lower layer, which moves no folder:
 // three starts in a row each load it and save it, say nothing, and leave
-// the save in the writable layer with the player's file beside it.
+// the save in the writable layer with the player's file beside it. So too
+// with no mount sign, where the slot's refused move (EXDEV) tells that it
+// is no mount point.
 TEST_F(ProgramMountsAlone, ThreeSavesInARowIntoASlotThatCameWithAnOverlaysLowerLayer) {
   ASSERT_TRUE(fs::exists("IMG.DXA"));
   WriteLoadableSlot("image/save1", "mine");
   fs::copy("save/data", "image/data");
-  for (const char* dir : {"lower", "upper", "work"}) fs::create_directory(dir);
   std::ofstream("input.txt") << kLoadAndSaveSlotOne;
-  const std::string failed = mount_namespace::FailedWithOwnMounts([&]() -> std::string {
-    if (!mount_namespace::MountTmpfs("lower")) return mount_namespace::kNoMountsHere;
-    fs::copy("image", "lower", fs::copy_options::recursive);
-    if (!mount_namespace::MountOverlay("lower", "upper", "work", "save")) return mount_namespace::kNoMountsHere;
-    std::string before = FilesBelow("save/save1").at("A00.kzd");
-    for (int start = 0; start < 3; ++start) {
-      if (std::string ended = LoadAndSave("said-" + std::to_string(start) + ".txt"); !ended.empty()) return ended;
-      const std::string after = FilesBelow("save/save1").at("A00.kzd");
-      // The play time went on.
-      if (after == before) return "save " + std::to_string(start + 1) + " was not made";
-      before = after;
+  for (const std::string& faults : {std::string(), kFaults + "SHIM_NO_STATX=EPERM SHIM_NO_PROC=1 SHIM_NO_HANDLES=1 "}) {
+    SCOPED_TRACE(faults);
+    for (const char* dir : {"lower", "upper", "work"}) {
+      fs::remove_all(dir);
+      fs::create_directory(dir);
     }
-    return "";
-  });
-  if (failed == mount_namespace::kNoMountsHere) GTEST_SKIP() << failed;
-  EXPECT_EQ(failed, "");
-  for (int start = 0; start < 3; ++start) EXPECT_EQ(Text("said-" + std::to_string(start) + ".txt"), "") << start;
-  EXPECT_EQ(Text("upper/save1/which.txt"), "mine");
-  std::vector<std::string> beside;
-  for (const auto& e : fs::directory_iterator("upper")) beside.push_back(e.path().filename().string());
-  std::sort(beside.begin(), beside.end());
-  EXPECT_EQ(beside, (std::vector<std::string>{"data", "lock", "save1"}));
+    const std::string failed = mount_namespace::FailedWithOwnMounts([&]() -> std::string {
+      if (!mount_namespace::MountTmpfs("lower")) return mount_namespace::kNoMountsHere;
+      fs::copy("image", "lower", fs::copy_options::recursive);
+      if (!mount_namespace::MountOverlay("lower", "upper", "work", "save")) return mount_namespace::kNoMountsHere;
+      std::string before = FilesBelow("save/save1").at("A00.kzd");
+      for (int start = 0; start < 3; ++start) {
+        if (std::string ended = LoadAndSave("said-" + std::to_string(start) + ".txt", faults); !ended.empty()) {
+          return ended;
+        }
+        const std::string after = FilesBelow("save/save1").at("A00.kzd");
+        // The play time went on from the save loaded, the newest.
+        if (after == before) return "save " + std::to_string(start + 1) + " was not made";
+        before = after;
+      }
+      return "";
+    });
+    if (failed == mount_namespace::kNoMountsHere) GTEST_SKIP() << failed;
+    EXPECT_EQ(failed, "");
+    for (int start = 0; start < 3; ++start) EXPECT_EQ(Text("said-" + std::to_string(start) + ".txt"), "") << start;
+    EXPECT_EQ(Text("upper/save1/which.txt"), "mine");
+    std::vector<std::string> beside;
+    for (const auto& e : fs::directory_iterator("upper")) beside.push_back(e.path().filename().string());
+    std::sort(beside.begin(), beside.end());
+    EXPECT_EQ(beside, (std::vector<std::string>{"data", "lock", "save1"}));
+  }
 }
 
 // With every removal of a file and every sync failing, a save is refused and
@@ -1274,7 +1391,8 @@ TEST_F(ProgramTest, ASaveWhoseRemovalsAndSyncsFailLeavesTheSlotAsItWas) {
   const std::string here = fs::current_path().string();
   EXPECT_EQ(said, "vorrendal: '" + here + "/save/save1' was not saved: '" + stage +
                       "/A00.kzd' cannot be written (Input/output error); the slot keeps its old save\n"
-                      "vorrendal: '" + stage + "' cannot be removed (Input/output error); it is left beside the slot\n");
+                      "vorrendal: '" + stage + "' cannot be removed (Input/output error); it is left beside the slot, "
+                      "and a later start removes it\n");
 }
 
 // A game folder whose listing fails is named as what it failed to do, once,
@@ -1359,6 +1477,47 @@ TEST_F(ProgramTest, MakedataBesideACutSwitchLeavesTheNewerSaveToComeBack) {
     EXPECT_FALSE(fs::exists("save/" + c.newer));
     EXPECT_EQ(fs::exists("save/" + c.older), c.older == "save1.old");
     fs::remove_all("save/" + c.older);
+  }
+}
+
+// With no mount sign (statx refused, no /proc, no handle call), a save a cut
+// switch left beside a missing slot is tried by its rename and comes back,
+// as with every sign: the whole save, a pair's new half (its old half
+// removed), a set-aside save. It is loaded, and the save into it is made.
+TEST_F(ProgramTest, WithNoMountSignASaveBesideAMissingSlotComesBackAndTakesTheNextSave) {
+  ASSERT_TRUE(fs::exists("IMG.DXA"));
+  const std::string pid = std::to_string(EndedProcess());
+  const std::string slot = fs::current_path().string() + "/save/save1";
+  const struct {
+    std::string back, older;  // the save to come back, and its pair's old half
+    std::string said;
+  } cases[] = {
+      {"save1.whole." + pid, "", ""},
+      {"save1.new." + pid, "save1.old." + pid, ""},
+      {"save1.old." + pid, "",
+       "vorrendal: '" + slot + "' is back from '" + slot + ".old." + pid + "', the save written last\n"},
+  };
+  std::ofstream("input.txt") << kLoadAndSaveSlotOne;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.back);
+    for (const auto& e : fs::directory_iterator("save")) {
+      if (e.path().filename().string().rfind("save1", 0) == 0) fs::remove_all(e.path());
+    }
+    if (!c.older.empty()) WriteLoadableSlot("save/" + c.older, "older");
+    WriteLoadableSlot("save/" + c.back, "newer");
+    const std::string before = Text("save/" + c.back + "/A00.kzd");
+    std::string said;
+    ASSERT_EQ(RunSaying(kFaults + "SHIM_NO_STATX=EPERM SHIM_NO_PROC=1 SHIM_NO_HANDLES=1 VORRENDAL_HEADLESS=1 "
+                                  "VORRENDAL_SEED=1 VORRENDAL_INPUT=input.txt VORRENDAL_FRAMES=480",
+                        &said),
+              0);
+    EXPECT_EQ(said, c.said);
+    EXPECT_EQ(Text("save/save1/which.txt"), "newer");
+    EXPECT_NE(Text("save/save1/A00.kzd"), before);  // the play time went on
+    EXPECT_FALSE(fs::exists("save/" + c.back));
+    if (!c.older.empty()) {
+      EXPECT_FALSE(fs::exists("save/" + c.older));
+    }
   }
 }
 
