@@ -170,16 +170,18 @@ std::string FromTheLowerLayer(const std::string& path) {
          std::strerror(EXDEV) + ")";
 }
 
-// A save beside the missing slot that came with the lower layer, said with
-// what it `holds`, and what the player can do: copy it, then remove it and
-// `alsoRemove` (a pair's old half; empty for none), which a start cannot
-// remove either.
+// A save beside the slot that came with the lower layer, said with what it
+// `holds`, and what the player can do: move away the slot, where one
+// stands (it holds an older save), copy the save in its place, then remove
+// it and `alsoRemove` (a pair's old half; empty for none), which a start
+// cannot remove either.
 void CameWithTheLowerLayer(int slot, const std::string& path, const std::string& holds,
                            const std::string& alsoRemove) {
+  const std::string live = kit::Named(LiveFolder(slot));
   OnlyThePlayerCanMove(slot, holds,
-                       FromTheLowerLayer(path) + "; to put it in the slot's place, copy it to " +
-                           kit::Named(LiveFolder(slot)) + " and then remove it" +
-                           (alsoRemove.empty() ? "" : " and " + kit::Named(alsoRemove)));
+                       FromTheLowerLayer(path) + "; to put it in the slot's place, " +
+                           (io::Stands(LiveFolder(slot)) ? "move " + live + " away, " : "") + "copy it to " + live +
+                           " and then remove it" + (alsoRemove.empty() ? "" : " and " + kit::Named(alsoRemove)));
 }
 
 // Puts the newest whole save beside a missing slot in its place, and takes

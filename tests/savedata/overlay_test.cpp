@@ -361,9 +361,13 @@ TEST_P(OverlayAlone, RemainsThatCameWithTheLowerLayerAreSaidWithWhatToDo) {
     });
     ExpectPassed(failed);
     if (failed == kNoMountsHere) return;
+    // Where no sign tells mounts, the whole save's rename told that it cannot
+    // be moved before the slot was cleared for it.
+    const bool slotLeft = c.slotStays && GetParam().sign == savedata::test::MountSign::Device;
     const std::string what = "'overlay/save/" + c.beside[0] +
                              "' came with an overlay's lower layer, from which no folder can be moved (Invalid "
-                             "cross-device link); to put it in the slot's place, copy it to " + slot +
+                             "cross-device link); to put it in the slot's place, " +
+                             (slotLeft ? "move " + slot + " away, " : "") + "copy it to " + slot +
                              " and then remove " + c.remove;
     EXPECT_EQ(Text("said.txt"), "vorrendal: " + slot + " is not in place: " + c.holds + "; " + what +
                                     "; until then everything stays where it stands, and saves into the slot are "
