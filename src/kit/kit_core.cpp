@@ -127,9 +127,9 @@ void LoseTrace(Core& c, const std::string& why) {
   c.recordLost = true;
 }
 
-// The trace file, made or emptied. The switches found a regular file or
-// none there; the open does not wait all the same, as a FIFO put in its
-// place since would hold the start for ever.
+// The trace file, made or emptied. The switches found nothing there or a
+// trace the game wrote; the open does not wait all the same, as a FIFO put
+// in its place since would hold the start for ever.
 void OpenTrace(Core& c) {
   const int fd = open(c.tracePath.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
   std::string why;
@@ -475,9 +475,7 @@ void ShowScreen(Core& c) {
 void Dump(Core& c) {
   long long f = c.frames.presented;
   if (c.dumpDir.empty() || !(c.dumpAll || c.dumpFrames.Contains(f))) return;
-  char name[64];
-  std::snprintf(name, sizeof name, "/frame-%06lld.png", f);
-  std::string path = c.dumpDir + name;
+  const std::string path = c.dumpDir + "/" + kit::switches::FrameFileName(f);
   std::string why;
   if (WritePngFile(path.c_str(), kit::detail::Screen(), kScreenWidth, kScreenHeight, false, &why)) return;
   // Said once, as the trace's loss is; no frame is dumped after it.

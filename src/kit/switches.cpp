@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -320,47 +322,147 @@ std::string FolderFault(const std::string& dir, bool tryEntry = true) {
   }
 }
 
-// Why a file cannot be written in words, empty when it can or can be made.
-// What is there must be a regular file: a FIFO would hold the start until
-// something reads it, and a device is no file to keep. One that stands is
-// opened for writing and closed unwritten, as access(2) lets root through
+// What a run writes where an earlier run may have written the same: the
+// trace file and the dumped frames.
+enum class Record { Trace, Frame };
+
+// How a frame the dump wrote begins: a PNG of the screen's size, 8-bit RGB.
+constexpr std::uint8_t kFrameHead[] = {
+    0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+    0, 0, kScreenWidth >> 8, kScreenWidth & 0xFF, 0, 0, kScreenHeight >> 8, kScreenHeight & 0xFF,
+    8, 2};  // bits a channel, RGB
+// Enough of a trace's head to hold its first line, which is far shorter
+// (the window's title).
+constexpr std::size_t kTraceHeadBytes = 4096;
+
+// Whether a file's head is that of a record the game writes. A frame begins
+// as kFrameHead. A trace begins with a call before the main loop: "0", the
+// operation's name, its arguments and its result, tab-separated (no argument
+// or result holds a tab of its own, as texts have theirs escaped), ended by
+// a line feed.
+bool WrittenAs(Record record, const std::vector<std::uint8_t>& head) {
+  if (record == Record::Frame) {
+    return head.size() >= sizeof kFrameHead && std::equal(std::begin(kFrameHead), std::end(kFrameHead), head.begin());
+  }
+  const std::string_view text(reinterpret_cast<const char*>(head.data()), head.size());
+  const std::size_t end = text.find('\n');
+  if (end == std::string_view::npos || !text.starts_with("0\t")) return false;
+  const std::string_view line = text.substr(2, end - 2);
+  const std::string_view operation = line.substr(0, line.find('\t'));
+  const auto inName = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); };
+  return !operation.empty() && operation[0] >= 'A' && operation[0] <= 'Z' &&
+         std::all_of(operation.begin(), operation.end(), inName) && std::count(line.begin(), line.end(), '\t') == 2;
+}
+
+// Why a run may not write its `record` at `path`, in words for a line; empty
+// where nothing stands at the name, not even a link, or where what stands
+// there is a regular file that the game wrote as such a record (WrittenAs),
+// read through the reader that never waits. The game writes over nothing
+// else: a name given by mistake (an archive, a save, the lock, the input
+// script) would lose what it holds, and a link to nothing would make a file
+// where it leads.
+std::string ReplaceFault(const std::string& path, Record record) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0) return errno == ENOENT ? "" : std::strerror(errno);
+  if (stat(path.c_str(), &st) != 0) return errno == ENOENT ? "a link to nothing stands there" : std::strerror(errno);
+  if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
+  // A FIFO would hold the start until something read it, and a device is no
+  // file to keep: neither is opened.
+  if (!S_ISREG(st.st_mode)) return "not a regular file";
+  std::vector<std::uint8_t> head;
+  int error = 0;
+  const std::size_t most = record == Record::Frame ? sizeof kFrameHead : kTraceHeadBytes;
+  const PlainFileState state = ReadPlainFileHead(path.c_str(), most, &head, nullptr, &error);
+  if (state == PlainFileState::Unreadable) {
+    return std::string("what stands there cannot be read to tell whether the game wrote it: ") + std::strerror(error);
+  }
+  if (state != PlainFileState::File) return PlainFileFault(state, error);
+  if (WrittenAs(record, head)) return "";
+  return record == Record::Trace ? "a file stands there that the game did not write as a trace"
+                                 : "a file stands there that the game did not write as a frame";
+}
+
+// Why the trace file cannot be written in words, empty when it can or can be
+// made. What stands there must be a trace the game wrote (ReplaceFault); it
+// is opened for writing and closed unwritten, as access(2) lets root through
 // where the open is refused (/proc/version).
-std::string FileFault(const std::string& path) {
+std::string TraceFault(const std::string& path) {
   // A name that ends in a slash (or "." or "..") names a folder, which an
   // open for writing refuses.
   const std::string name = fs::path(path).filename().string();
   if (name.empty() || name == "." || name == "..") return std::strerror(EISDIR);
   struct stat st;
-  if (stat(path.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
-    if (!S_ISREG(st.st_mode)) return "not a regular file";
-    const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return std::strerror(errno);
-    close(fd);
-    return "";
+  if (lstat(path.c_str(), &st) != 0) {
+    return errno == ENOENT ? FolderFault(fs::path(path).parent_path().string()) : std::strerror(errno);
   }
-  if (errno != ENOENT) return std::strerror(errno);
-  return FolderFault(fs::path(path).parent_path().string());
+  if (const std::string why = ReplaceFault(path, Record::Trace); !why.empty()) return why;
+  const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return std::strerror(errno);
+  close(fd);
+  return "";
+}
+
+// Whether the run dumps frame `f`: one it lists (every one without a list)
+// that comes before the run's end.
+bool Dumps(const Switches& s, long long f) {
+  return (s.dumpAll || s.dumpFrames.Contains(f)) && (s.frameLimit < 0 || f <= s.frameLimit);
+}
+
+// The frame that the dump writes under the file name `name`, else 0.
+long long FrameOfName(std::string_view name) {
+  constexpr std::string_view kHead = "frame-", kTail = ".png";
+  if (!name.starts_with(kHead) || !name.ends_with(kTail)) return 0;
+  const auto f = Whole(name.substr(kHead.size(), name.size() - kHead.size() - kTail.size()), 1, kMostFrames);
+  return f && FrameFileName(static_cast<long long>(*f)) == name ? static_cast<long long>(*f) : 0;
+}
+
+// Why the run may not dump its frames in its dump folder, one it may write
+// in or make: a frame it dumps would replace a file that it may not
+// (ReplaceFault), the first of them named, or the folder cannot be listed to
+// tell. Empty where none.
+std::string DumpFault(const Switches& s) {
+  struct stat st;
+  if (stat(s.dumpDir.c_str(), &st) != 0) return "";  // the run makes it
+  std::vector<std::string> names;
+  int error = 0;
+  if (!ListFolderNames(s.dumpDir.c_str(), &names, &error)) {
+    return std::string("cannot list that folder to tell which frames stand in it (") + std::strerror(error) + ")";
+  }
+  std::vector<std::pair<long long, std::string>> frames;
+  for (const std::string& name : names) {
+    if (const long long f = FrameOfName(name); f != 0 && Dumps(s, f)) frames.emplace_back(f, name);
+  }
+  std::sort(frames.begin(), frames.end());
+  std::string first;
+  int more = 0;
+  for (const auto& [f, name] : frames) {
+    const std::string why = ReplaceFault((fs::path(s.dumpDir) / name).string(), Record::Frame);
+    if (why.empty()) continue;
+    if (first.empty()) {
+      first = "cannot write " + Named((fs::path(s.dumpGiven) / name).string()) + " (" + why + ")";
+    } else {
+      ++more;
+    }
+  }
+  if (more > 0) first += ", nor " + std::to_string(more) + " more of its frames";
+  return first;
+}
+
+// A path by the folders that stand (links followed) and the names that
+// follow them, without a slash at its end; none where it cannot be found.
+std::optional<fs::path> Resolved(const std::string& path) {
+  std::error_code e;
+  fs::path resolved = fs::weakly_canonical(path, e);
+  if (e) return std::nullopt;
+  if (!resolved.has_filename() && resolved != resolved.root_path()) resolved = resolved.parent_path();
+  return resolved;
 }
 
 // Whether `path` is `top` or lies below it, by the folders that stand (links
 // followed) and the names that follow them.
 bool AtOrBelow(const std::string& path, const std::string& top) {
-  std::error_code e;
-  const fs::path a = fs::weakly_canonical(path, e), b = fs::weakly_canonical(top, e);
-  if (e) return false;
-  return std::mismatch(b.begin(), b.end(), a.begin(), a.end()).first == b.end();
-}
-
-// Whether two paths name one file: one name, or two names of one file (a
-// link, a second name).
-bool SameFile(const std::string& a, const std::string& b) {
-  struct stat sa, sb;
-  if (stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0) {
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-  }
-  std::error_code e;
-  return fs::weakly_canonical(a, e) == fs::weakly_canonical(b, e) && !e;
+  const std::optional<fs::path> a = Resolved(path), b = Resolved(top);
+  return a && b && std::mismatch(b->begin(), b->end(), a->begin(), a->end()).first == b->end();
 }
 
 // A variable's value in an environment: the first of the name counts, as
@@ -430,7 +532,7 @@ Switches Read(const char* const* environment, const std::string& startDir) {
   if (const char* v = env("VORRENDAL_TRACE")) {
     s.trace = path(v);
     s.traceGiven = v;
-    if (const std::string why = FileFault(s.trace); !why.empty()) {
+    if (const std::string why = TraceFault(s.trace); !why.empty()) {
       refuse("VORRENDAL_TRACE", v, "cannot write it (" + why + ")");
       s.trace.clear();
     }
@@ -443,14 +545,24 @@ Switches Read(const char* const* environment, const std::string& startDir) {
       s.dumpDir.clear();
     }
   }
+  bool framesRead = true;
   if (const char* v = env("VORRENDAL_DUMP_FRAMES")) {
     if (!ParseFrameList(v, &s.dumpFrames)) {
       refuse("VORRENDAL_DUMP_FRAMES", v, "not a list of frames such as 1,60,100-120");
+      framesRead = false;
     } else if (!env("VORRENDAL_DUMP")) {
       refuse("VORRENDAL_DUMP_FRAMES", v, "no frames are written without VORRENDAL_DUMP, the folder for them");
     }
   } else {
     s.dumpAll = true;
+  }
+  // The frames that stand in the folder already, by the list of those the
+  // run dumps.
+  if (!s.dumpDir.empty() && framesRead) {
+    if (const std::string why = DumpFault(s); !why.empty()) {
+      refuse("VORRENDAL_DUMP", s.dumpGiven.c_str(), why);
+      s.dumpDir.clear();
+    }
   }
   struct ThreadCount {
     const char* name;
@@ -478,14 +590,7 @@ Switches Read(const char* const* environment, const std::string& startDir) {
       s.saveDir.clear();
     }
   }
-  if (const char* v = env("VORRENDAL_INPUT")) {
-    LoadInputScript(v, path(v), &s);
-    // The trace is emptied as it is opened: the script would be lost.
-    if (!s.trace.empty() && SameFile(s.trace, path(v))) {
-      refuse("VORRENDAL_TRACE", s.traceGiven.c_str(), "would write over the input file, " + Setting("VORRENDAL_INPUT", v));
-      s.trace.clear();
-    }
-  }
+  if (const char* v = env("VORRENDAL_INPUT")) LoadInputScript(v, path(v), &s);
   // A folder the run makes where the trace's file goes: the first of them
   // made would leave the other unmade, and the run refused half made.
   if (!s.trace.empty()) {
@@ -506,6 +611,17 @@ Switches Read(const char* const* environment, const std::string& startDir) {
       refuse(name, env(name), "its folders would stand where " + Setting("VORRENDAL_TRACE", s.traceGiven) +
                                   " makes a file");
       dir->clear();
+    }
+  }
+  // Nor does a frame go where the trace is written, in a folder made or not.
+  if (!s.trace.empty() && !s.dumpDir.empty()) {
+    const fs::path trace(s.trace);
+    const long long f = FrameOfName(trace.filename().string());
+    const std::optional<fs::path> folder = Resolved(trace.parent_path().string()), dump = Resolved(s.dumpDir);
+    if (f != 0 && Dumps(s, f) && folder && folder == dump) {
+      refuse("VORRENDAL_DUMP", s.dumpGiven.c_str(),
+             "a frame of it would be written where " + Setting("VORRENDAL_TRACE", s.traceGiven) + " makes a file");
+      s.dumpDir.clear();
     }
   }
   s.archiveKey = ReadArchiveKey(environment);
@@ -548,6 +664,12 @@ const Switches& Current() {
   return current;
 }
 
+std::string FrameFileName(long long frame) {
+  char name[32];
+  std::snprintf(name, sizeof name, "frame-%06lld.png", frame);
+  return name;
+}
+
 namespace {
 
 // Makes the folder and those above it that are missing: 0, or the errno of
@@ -579,6 +701,13 @@ std::string NewEntryFault(const std::string& dir) {
   close(fd);
   unlink(probe.c_str());
   return "";
+}
+
+std::vector<std::string> RecordPlacesBelow(const Switches& s, const std::string& dir, const std::string& why) {
+  std::vector<std::string> lines;
+  if (!s.trace.empty() && AtOrBelow(s.trace, dir)) lines.push_back(Setting("VORRENDAL_TRACE", s.traceGiven) + ": " + why);
+  if (!s.dumpDir.empty() && AtOrBelow(s.dumpDir, dir)) lines.push_back(Setting("VORRENDAL_DUMP", s.dumpGiven) + ": " + why);
+  return lines;
 }
 
 std::vector<std::string> MakeRecordPlaces(const Switches& s) {

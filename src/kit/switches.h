@@ -56,9 +56,10 @@ struct Switches {
   // program's name, such as "VORRENDAL_FRAMES='abc': not a number of frames
   // (a whole number from 1)": every value that cannot be read, an input
   // file that cannot be read, a trace file that cannot be written, a dump or
-  // save folder that can neither be used nor made, a thread count above its
-  // most, a list of frames to dump with no folder to dump them in. The value
-  // is left unset.
+  // save folder that can neither be used nor made, a trace or a dumped frame
+  // that would replace a file the game did not write as one, a thread count
+  // above its most, a list of frames to dump with no folder to dump them in.
+  // The value is left unset.
   std::vector<std::string> errors;
   // A line for each variable meant for the game that nothing reads (its
   // first word VORRENDAL in any case, or a misspelling of it), with the name
@@ -71,7 +72,11 @@ struct Switches {
 // `environ`), relative paths taken from `startDir`, the input script read
 // whole. It tries the trace's and the dump folder's paths as far as it can
 // without making anything that stays (NewEntryFault), so that a refused run
-// leaves no trace file or folder behind; the save folder it looks at as
+// leaves no trace file or folder behind. The game may replace a file only
+// where it can tell it wrote it as one: a trace file or a frame to be dumped
+// goes where nothing stands, not even a link, or over a trace, a frame that
+// the game wrote (a trace by its first line, a frame as a PNG of the
+// screen's size); anything else is refused. The save folder it looks at as
 // far as access(2) tells, and the game tries it once a window is known to
 // open (folders::CheckSaveFolder).
 Switches Read(const char* const* environment, const std::string& startDir);
@@ -101,6 +106,14 @@ const Switches& Current();
 // can be made (/proc, a file system mounted read-only is the only refusal
 // it tells), and a run checked so must not be refused half made.
 std::string NewEntryFault(const std::string& dir);
+
+// The name of the file the frame `frame` is dumped as in the dump folder.
+std::string FrameFileName(long long frame);
+
+// A line for each of the trace file and the dump folder of `s` that would
+// stand at or below `dir`, `why` after the variable that names it: for a
+// folder of the game's own that the run must not make before the game does.
+std::vector<std::string> RecordPlacesBelow(const Switches& s, const std::string& dir, const std::string& why);
 
 // Makes the trace file's folder and the dump folder of `s`, with the folders
 // above them (each step's errno said), before the run makes anything else. Read found them able to

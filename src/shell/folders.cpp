@@ -616,6 +616,17 @@ int RefuseAskedFolder(const std::string& user, const std::string& why) {
 
 int CheckSaveFolder(const std::string& saveDir, Places* found) {
   if (found->user.empty()) return command_line::kGoOn;
+  // The first start is the one that finds no save/ and fills it with the old
+  // saves: a trace or a dump made in it first would leave them behind, unsaid.
+  const std::string save = found->user + "/save";
+  struct stat st;
+  if (::lstat(save.c_str(), &st) != 0 && errno == ENOENT) {
+    const std::vector<std::string> lines = kit::switches::RecordPlacesBelow(
+        kit::switches::Current(), save,
+        "would make " + kit::Named(save) + " before the first start, which then copies no old saves into it");
+    for (const std::string& line : lines) ReportLine(line);
+    if (!lines.empty()) return command_line::kUsageError;
+  }
   found->fault = SaveFolderFault(found->user);
   if (found->fault.empty() || saveDir.empty()) return command_line::kGoOn;
   return RefuseAskedFolder(found->user, found->fault);

@@ -97,8 +97,15 @@ TEST(StoryThreads, NoPageSaysWhatTheStoryDenies) {
   EXPECT_FALSE(AnyPageWith("この空間を作ったのは"));
   // No crest stained with blood appears anywhere.
   EXPECT_FALSE(AnyPageWith("血染め"));
-  // The foe of floor 27 calls itself a great magician, not a god.
+  // The foe of floor 27 never speaks, only roars: Drubelle mocks its airs of
+  // a god, not a claim the player never heard it make.
   EXPECT_FALSE(AnyPageWith("神を名乗る"));
+  EXPECT_GE(PageWith(2729, "神様気取り"), 0);
+  // Morvaine's household never sealed the space (the art was not ready, the
+  // attempt failed): Calvessa came because a seal would have ended her
+  // search, not because one already had.
+  EXPECT_LT(PageWith(1224, "封じちゃった"), 0);
+  EXPECT_GE(PageWith(1224, "あんたたちに封じられたら"), 0);
   // Drubelle mocks the last word of floor 29's name, as the header shows it.
   const std::string name = kFloorNameRows[29].text;
   EXPECT_EQ(name.substr(name.size() - std::string("逃走路").size()), "逃走路");
@@ -133,20 +140,20 @@ TEST(StoryThreads, NoPageSaysWhatTheStoryDenies) {
 }
 
 // A 「あんた」, 「お前」 or 「あなた」 meant for someone other than the
-// portrait opposite: the page names the one meant (docs/dialogue.md, "How a
-// page is written").
+// portrait opposite: the page names the one meant, or points past the
+// portrait at her (docs/dialogue.md, "How a page is written").
 TEST(StoryThreads, APronounMeantPastThePortraitOppositeNamesItsPerson) {
   for (int f = 0; f < kScriptFloorCount; ++f) FloorScripts(f);
   const struct {
     int event;
-    const char* line;  // the name and the words it is said with
+    const char* line;  // the name (or その娘) and the words it is said with
   } pages[] = {
       {1, "いや、Calvessaの経験が"},          {314, "いいじゃない、Quenlith。"},
       {413, "Bolinzer、お前、最初から"},      {413, "Bolinzer、あなたもいらっしゃい。"},
       {907, "Pirrow、お前の主人は"},          {1018, "Braskelle、お前なあ、"},
       {1224, "Wembric、術は絶対に"},          {1225, "そうそう、Tindrisk。"},
       {2125, "で、Gastova。"},                {2625, "で、Nuvaresk、お前はいつから"},
-      {2108, "で、Vardessa。Gastovaのことと"},
+      {2108, "で、Vardessa。Gastovaのことと"}, {1816, "そうか、その娘が。"},
   };
   for (const auto& p : pages) EXPECT_GE(PageWith(p.event, p.line), 0) << p.event << ": " << p.line;
 }

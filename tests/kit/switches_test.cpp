@@ -9,8 +9,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include "kit/kit.h"
+#include "kit/png.h"
+#include "playerfile/player_file_test.h"
 
 namespace {
 
@@ -127,9 +133,10 @@ TEST_F(SwitchesRead, PathsThatCannotBeWrittenAreRefusedWithTheirReasons) {
     // Left unset, for a program that runs on without it.
     EXPECT_EQ(s.trace + s.dumpDir + s.saveDir, "");
   }
-  // What can be written or made passes: a file already there, the folder
+  // What can be written or made passes: a trace already there, the folder
   // itself, and new ones under it.
-  for (const char* variable : {"VORRENDAL_TRACE=plain.txt", "VORRENDAL_TRACE=new/trace.txt", "VORRENDAL_DUMP=folder",
+  WriteFile("trace.txt", "0\tInitPlatform\t\t0\n");
+  for (const char* variable : {"VORRENDAL_TRACE=trace.txt", "VORRENDAL_TRACE=new/trace.txt", "VORRENDAL_DUMP=folder",
                                "VORRENDAL_DUMP=folder/new/deeper", "VORRENDAL_SAVE_DIR=folder/",
                                "VORRENDAL_SAVE_DIR=."}) {
     EXPECT_EQ(ReadOf({variable}).errors, Lines{}) << variable;
@@ -145,11 +152,11 @@ TEST_F(SwitchesRead, ATraceThatIsTheInputOrInAFoldersWayIsRefused) {
     std::vector<std::string> variables;
     Lines said;
   };
+  const std::string noTrace = ": cannot write it (a file stands there that the game did not write as a trace)";
   const Case cases[] = {
-      {{"VORRENDAL_INPUT=keys.txt", "VORRENDAL_TRACE=keys.txt"},
-       {"VORRENDAL_TRACE='keys.txt': would write over the input file, VORRENDAL_INPUT='keys.txt'"}},
+      {{"VORRENDAL_INPUT=keys.txt", "VORRENDAL_TRACE=keys.txt"}, {"VORRENDAL_TRACE='keys.txt'" + noTrace}},
       {{"VORRENDAL_INPUT=link.txt", "VORRENDAL_TRACE=" + At("keys.txt")},
-       {"VORRENDAL_TRACE='" + At("keys.txt") + "': would write over the input file, VORRENDAL_INPUT='link.txt'"}},
+       {"VORRENDAL_TRACE='" + At("keys.txt") + "'" + noTrace}},
       {{"VORRENDAL_TRACE=x", "VORRENDAL_DUMP=x"},
        {"VORRENDAL_DUMP='x': its folders would stand where VORRENDAL_TRACE='x' makes a file"}},
       {{"VORRENDAL_TRACE=new/x", "VORRENDAL_DUMP=new/./x/frames"},
@@ -169,6 +176,176 @@ TEST_F(SwitchesRead, ATraceThatIsTheInputOrInAFoldersWayIsRefused) {
                 .errors,
             Lines{});
   EXPECT_EQ(NamesIn(), (std::vector<std::string>{"keys.txt", "link.txt"}));
+}
+
+// A frame as the dump writes it, of the screen's size, or of another size
+// or with alpha.
+void WriteFrame(const std::string& path, int w = kScreenWidth, int h = kScreenHeight, bool alpha = false) {
+  const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h, 0x336699u);
+  ASSERT_TRUE(WritePngFile(path.c_str(), pixels.data(), w, h, alpha));
+}
+
+// The bytes of a file, to tell that nothing changed.
+std::string BytesOf(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The game may replace a file only where it can tell it wrote it as one: a
+// trace file goes over a trace, by its first line, or where nothing stands,
+// not even a link. An archive, a save, the lock or the script would be lost,
+// and a link to nothing would make a file where it leads.
+TEST_F(SwitchesRead, ATraceGoesOnlyWhereNothingStandsOrOverATraceTheGameWrote) {
+  const std::string game = "0\tSetWindowTitle\t\"Vorrendal ver3.01\"\t0\n0\tChangeWindowMode\t1\t0\n";
+  WriteFile("game.txt", game);
+  WriteFile("kit.txt", "0\tInitPlatform\t\t0\n1\tClearScreen\t\t0\n");
+  fs::create_symlink("game.txt", start_ / "linked.txt");
+  WriteFile("IMG.DXA", "DX\x04\0\x10\0\0\0archive bytes"s);
+  WriteFile("A00.kzd", std::string(100, '\x01'));
+  WriteFile("lock", "");
+  WriteFile("keys.txt", "1 Z\n");
+  WriteFile("tabbed.txt", "1\tZ\t\t\n");  // a script's line, tab-separated as a trace's
+  WriteFile("cut.txt", "0\tSetWindowTitle\t\"Vorrendal\"\t0");
+  WriteFile("nameless.txt", "0\t\t\t0\n");
+  WriteFile("more.txt", "0\tSetWindowTitle\t\"a\"\t0\tx\n");
+  WriteFrame(At("frame.png"));
+  fs::create_symlink(start_ / "elsewhere.txt", start_ / "dangling");
+  const std::vector<std::string> names = NamesIn();
+  std::vector<std::string> bytes;
+  for (const std::string& name : names) bytes.push_back(BytesOf(start_ / name));
+  const std::string noTrace = "cannot write it (a file stands there that the game did not write as a trace)";
+  struct Case {
+    const char* name;
+    std::string said;  // empty: it passes
+  };
+  const Case cases[] = {
+      {"game.txt", ""},
+      {"kit.txt", ""},
+      {"linked.txt", ""},
+      {"new.txt", ""},
+      {"IMG.DXA", noTrace},
+      {"A00.kzd", noTrace},
+      {"lock", noTrace},
+      {"keys.txt", noTrace},
+      {"tabbed.txt", noTrace},
+      {"cut.txt", noTrace},
+      {"nameless.txt", noTrace},
+      {"more.txt", noTrace},
+      {"frame.png", noTrace},
+      {"dangling", "cannot write it (a link to nothing stands there)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Switches s = ReadOf({"VORRENDAL_TRACE="s + c.name});
+    EXPECT_EQ(s.errors, c.said.empty() ? Lines{} : Lines{"VORRENDAL_TRACE='"s + c.name + "': " + c.said});
+    EXPECT_EQ(s.trace, c.said.empty() ? At(c.name) : "");
+  }
+  EXPECT_EQ(NamesIn(), names);
+  for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(BytesOf(start_ / names[i]), bytes[i]) << names[i];
+}
+
+// A frame goes over a frame the dump wrote, a PNG of the screen's size, or
+// where nothing stands: of the names the run dumps under, by its list of
+// frames and its last frame.
+TEST_F(SwitchesRead, AFrameGoesOnlyWhereNothingStandsOrOverAFrameTheGameWrote) {
+  const std::string noFrame = "(a file stands there that the game did not write as a frame)";
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;  // makes dumps/frame-000005.png
+    std::string said;                           // empty: it passes
+  };
+  const Case cases[] = {
+      {"the game's frame", [](const fs::path& p) { WriteFrame(p.string()); }, ""},
+      {"a script", [](const fs::path& p) { std::ofstream(p) << "1 Z\n"; }, noFrame},
+      {"a trace", [](const fs::path& p) { std::ofstream(p) << "0\tInitPlatform\t\t0\n"; }, noFrame},
+      {"an empty file", [](const fs::path& p) { std::ofstream{p}; }, noFrame},
+      {"a smaller picture", [](const fs::path& p) { WriteFrame(p.string(), 320, 240); }, noFrame},
+      {"a picture with alpha", [](const fs::path& p) { WriteFrame(p.string(), kScreenWidth, kScreenHeight, true); },
+       noFrame},
+      {"a link to nothing", [](const fs::path& p) { fs::create_symlink("nowhere.png", p); },
+       "(a link to nothing stands there)"},
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "(Is a directory)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(At("dumps"));
+    fs::create_directory(At("dumps"));
+    c.make(At("dumps/frame-000005.png"));
+    const Lines said =
+        c.said.empty() ? Lines{} : Lines{"VORRENDAL_DUMP='dumps': cannot write 'dumps/frame-000005.png' " + c.said};
+    const Switches s = ReadOf({"VORRENDAL_DUMP=dumps"});
+    EXPECT_EQ(s.errors, said);
+    EXPECT_EQ(s.dumpDir, c.said.empty() ? At("dumps") : "");
+    // Listed, or before the last frame, alike.
+    EXPECT_EQ(ReadOf({"VORRENDAL_DUMP=dumps", "VORRENDAL_DUMP_FRAMES=1,5-9", "VORRENDAL_FRAMES=5"}).errors, said);
+    // Never dumped: a frame the list leaves out or after the last.
+    EXPECT_EQ(ReadOf({"VORRENDAL_DUMP=dumps", "VORRENDAL_DUMP_FRAMES=1-4,6"}).errors, Lines{});
+    EXPECT_EQ(ReadOf({"VORRENDAL_DUMP=dumps", "VORRENDAL_FRAMES=4"}).errors, Lines{});
+  }
+  // Names the dump never writes are not its own; of those it writes, the
+  // first is named and the rest counted.
+  fs::remove_all(At("dumps"));
+  fs::create_directory(At("dumps"));
+  for (const char* name : {"frame-5.png", "frame-0000005.png", "frame-000000.png", "frame-000005.PNG", "notes.txt"}) {
+    std::ofstream(At("dumps/") + name) << "1 Z\n";
+  }
+  EXPECT_EQ(ReadOf({"VORRENDAL_DUMP=dumps"}).errors, Lines{});
+  for (const char* name : {"frame-1000000.png", "frame-000012.png", "frame-000007.png"}) {
+    std::ofstream(At("dumps/") + name) << "1 Z\n";
+  }
+  WriteFrame(At("dumps/frame-000003.png"));
+  EXPECT_EQ(ReadOf({"VORRENDAL_DUMP=dumps"}).errors,
+            Lines{"VORRENDAL_DUMP='dumps': cannot write 'dumps/frame-000007.png' " + noFrame + ", nor 2 more of its frames"});
+}
+
+// What cannot be read cannot be told for the game's: a trace that stands
+// there, a dump folder that cannot be listed.
+TEST_F(SwitchesRead, ARecordThatCannotBeToldForTheGamesIsRefused) {
+  WriteFile("trace.txt", "0\tInitPlatform\t\t0\n");
+  fs::create_directory(At("dumps"));
+  player_file::test::FailRead(At("trace.txt"), EIO);
+  player_file::test::FailListing(At("dumps"), EIO);
+  EXPECT_EQ(ReadOf({"VORRENDAL_TRACE=trace.txt", "VORRENDAL_DUMP=dumps"}).errors,
+            (Lines{"VORRENDAL_TRACE='trace.txt': cannot write it (what stands there cannot be read to tell whether the "
+                   "game wrote it: Input/output error)",
+                   "VORRENDAL_DUMP='dumps': cannot list that folder to tell which frames stand in it (Input/output "
+                   "error)"}));
+  player_file::test::FailRead(At("trace.txt"), 0);
+  player_file::test::FailListing(At("dumps"), 0);
+  EXPECT_EQ(ReadOf({"VORRENDAL_TRACE=trace.txt", "VORRENDAL_DUMP=dumps"}).errors, Lines{});
+}
+
+// The trace is written before the first frame: one of its name in the dump
+// folder, made or not, would be written over by a picture.
+TEST_F(SwitchesRead, ATraceWhereAFrameIsDumpedIsRefused) {
+  fs::create_directory(At("dumps"));
+  for (const auto& [dump, trace] : {std::pair{"dumps", "dumps/frame-000005.png"}, std::pair{"new/.", "new/frame-000005.png"},
+                                    std::pair{"dumps", "new/../dumps/frame-000005.png"}}) {
+    SCOPED_TRACE(trace);
+    EXPECT_EQ(ReadOf({"VORRENDAL_TRACE="s + trace, "VORRENDAL_DUMP="s + dump}).errors,
+              Lines{"VORRENDAL_DUMP='"s + dump + "': a frame of it would be written where VORRENDAL_TRACE='" + trace +
+                    "' makes a file"});
+    // A frame the run does not dump.
+    EXPECT_EQ(ReadOf({"VORRENDAL_TRACE="s + trace, "VORRENDAL_DUMP="s + dump, "VORRENDAL_DUMP_FRAMES=1-4"}).errors,
+              Lines{});
+  }
+  EXPECT_EQ(NamesIn(), std::vector<std::string>{"dumps"});
+  EXPECT_TRUE(fs::is_empty(At("dumps")));
+}
+
+// What the game makes in a folder of its own before the game makes that
+// folder (the player's save/, which the first start fills) is named.
+TEST_F(SwitchesRead, TheRecordPlacesBelowAFolderAreNamed) {
+  const std::string save = At("player/save");
+  const Switches below = ReadOf({"VORRENDAL_TRACE=player/save/trace.txt", "VORRENDAL_DUMP=player/./save/frames"});
+  EXPECT_EQ(kit::switches::RecordPlacesBelow(below, save, "why"),
+            (Lines{"VORRENDAL_TRACE='player/save/trace.txt': why", "VORRENDAL_DUMP='player/./save/frames': why"}));
+  const Switches at = ReadOf({"VORRENDAL_DUMP=player/save"});
+  EXPECT_EQ(kit::switches::RecordPlacesBelow(at, save, "why"), Lines{"VORRENDAL_DUMP='player/save': why"});
+  const Switches beside = ReadOf({"VORRENDAL_TRACE=player/trace.txt", "VORRENDAL_DUMP=player/saves"});
+  EXPECT_EQ(kit::switches::RecordPlacesBelow(beside, save, "why"), Lines{});
+  EXPECT_EQ(kit::switches::RecordPlacesBelow(ReadOf({}), save, "why"), Lines{});
+  EXPECT_TRUE(fs::is_empty(start_));
 }
 
 TEST_F(SwitchesRead, AVariableOfNoUseIsNamedWithTheNearestTheGameReads) {

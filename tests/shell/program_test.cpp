@@ -734,7 +734,8 @@ TEST_F(ProgramTest, ARefusedRunLeavesNothing) {
 }
 
 // The trace is emptied as it is opened: one that names the input script,
-// by any name, would put the trace in the script's place.
+// by any name, would put the trace in the script's place. The script is no
+// trace the game wrote.
 TEST_F(ProgramTest, ATraceThatNamesTheInputIsRefused) {
   std::ofstream("keys.txt") << "1 Z\n";
   fs::create_directory("by");
@@ -746,7 +747,7 @@ TEST_F(ProgramTest, ATraceThatNamesTheInputIsRefused) {
     EXPECT_EQ(RunSaying(std::string("VORRENDAL_HEADLESS=1 VORRENDAL_INPUT=keys.txt VORRENDAL_TRACE=") + trace, &said),
               2);
     EXPECT_EQ(said, std::string("vorrendal: VORRENDAL_TRACE='") + trace +
-                        "': would write over the input file, VORRENDAL_INPUT='keys.txt'\n");
+                        "': cannot write it (a file stands there that the game did not write as a trace)\n");
     std::ifstream in("keys.txt");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "1 Z\n");
   }
@@ -754,6 +755,112 @@ TEST_F(ProgramTest, ATraceThatNamesTheInputIsRefused) {
   std::string said;
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_INPUT=keys.txt VORRENDAL_DUMP=by/second.txt", &said), 2);
   EXPECT_EQ(said, "vorrendal: VORRENDAL_DUMP='by/second.txt': cannot make or write that folder (Not a directory)\n");
+}
+
+// The game may replace a file only where it can tell it wrote it as one: a
+// trace named after an archive, the new-game data, a slot's save or the
+// lock, and frames dumped over the input script, are refused before
+// anything is made, and every file stays as it was. A trace and frames of
+// the game's own are written over.
+TEST_F(ProgramTest, ATraceOrAFrameOverAFileTheGameDidNotWriteAsOneIsRefused) {
+  // A copy of an archive: the game folder's own stays out of reach.
+  fs::remove("BGM2.DXA");
+  fs::copy_file(fs::path(VORRENDAL_BINARY_DIR) / "game" / "BGM2.DXA", "BGM2.DXA");
+  WriteLoadableSlot("save/save1", "a save of the player's");
+  std::ofstream("save/lock");
+  fs::create_directory("dumps");
+  std::ofstream("dumps/frame-000005.png") << "181 Z\n";
+  const auto saves = FilesBelow("save"), dumps = FilesBelow("dumps");
+  const auto bytesOf = [](const char* file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string archive = bytesOf("BGM2.DXA");
+  const std::vector<std::string> names = NamesIn(".");
+  const std::string noTrace = "': cannot write it (a file stands there that the game did not write as a trace)\n";
+  const struct {
+    std::string env;
+    std::string said;
+  } cases[] = {
+      {"VORRENDAL_TRACE=BGM2.DXA", "vorrendal: VORRENDAL_TRACE='BGM2.DXA" + noTrace},
+      {"VORRENDAL_TRACE=save/data/A00.kzd", "vorrendal: VORRENDAL_TRACE='save/data/A00.kzd" + noTrace},
+      {"VORRENDAL_TRACE=save/save1/A00.kzd", "vorrendal: VORRENDAL_TRACE='save/save1/A00.kzd" + noTrace},
+      {"VORRENDAL_TRACE=save/lock", "vorrendal: VORRENDAL_TRACE='save/lock" + noTrace},
+      {"VORRENDAL_INPUT=dumps/frame-000005.png VORRENDAL_DUMP=dumps",
+       "vorrendal: VORRENDAL_DUMP='dumps': cannot write 'dumps/frame-000005.png' (a file stands there that the game "
+       "did not write as a frame)\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.env);
+    std::string said;
+    EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 " + c.env, &said), 2);
+    EXPECT_EQ(said, c.said);
+    EXPECT_EQ(FilesBelow("save"), saves);
+    EXPECT_EQ(FilesBelow("dumps"), dumps);
+    EXPECT_EQ(bytesOf("BGM2.DXA"), archive);
+    EXPECT_EQ(NamesIn("."), names);
+  }
+  // What a run wrote, the next one writes over.
+  for (int run = 0; run < 2; ++run) {
+    std::string said;
+    EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_TRACE=trace.txt VORRENDAL_DUMP=frames", &said), 0) << said;
+    EXPECT_EQ(said, "");
+  }
+  std::ifstream trace("trace.txt");
+  std::string first;
+  std::getline(trace, first);
+  EXPECT_EQ(first.rfind("0\tSetWindowTitle\t", 0), 0u) << first;
+  EXPECT_NE(DumpPixel("frames/frame-000005.png", 0, 0), 0xDEADBEEFu);
+}
+
+// A trace that is a link to nothing would be made where the link leads,
+// here the dump folder the run makes first: refused as any value that
+// cannot be used, before anything is made.
+TEST_F(ProgramTest, ATraceThatIsALinkToNothingIsRefusedAndNothingIsMade) {
+  fs::create_directory("mine");
+  fs::create_symlink("target", "link");
+  const std::vector<std::string> names = NamesIn(".");
+  std::string said;
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=mine VORRENDAL_TRACE=link VORRENDAL_DUMP=target", &said),
+            2);
+  EXPECT_EQ(said, "vorrendal: VORRENDAL_TRACE='link': cannot write it (a link to nothing stands there)\n");
+  EXPECT_EQ(NamesIn("."), names);
+  EXPECT_TRUE(fs::is_empty("mine"));
+}
+
+// The first start is the one that finds no save/ in the player's folder and
+// copies the old saves into it: a trace or a dump made there first would
+// leave them behind without a word. Once save/ stands, they may go there.
+TEST_F(ProgramTest, ATraceOrADumpInThePlayersSaveFolderNotYetMadeIsRefused) {
+  fs::create_directory("mine");
+  const std::string here = fs::current_path().string();
+  const std::string first = "' before the first start, which then copies no old saves into it\n";
+  const struct {
+    std::string env;
+    std::string said;
+  } cases[] = {
+      {"VORRENDAL_SAVE_DIR= XDG_DATA_HOME=$PWD/xdg VORRENDAL_TRACE=xdg/vorrendal/save/trace.txt",
+       "vorrendal: VORRENDAL_TRACE='xdg/vorrendal/save/trace.txt': would make '" + here + "/xdg/vorrendal/save" + first},
+      {"VORRENDAL_SAVE_DIR=mine VORRENDAL_DUMP=mine/save/frames",
+       "vorrendal: VORRENDAL_DUMP='mine/save/frames': would make '" + here + "/mine/save" + first},
+      {"VORRENDAL_SAVE_DIR=mine VORRENDAL_TRACE=mine/save/trace.txt VORRENDAL_DUMP=mine/save",
+       "vorrendal: VORRENDAL_TRACE='mine/save/trace.txt': would make '" + here + "/mine/save" + first +
+           "vorrendal: VORRENDAL_DUMP='mine/save': would make '" + here + "/mine/save" + first},
+  };
+  const std::vector<std::string> names = NamesIn(".");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.env);
+    std::string said;
+    EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 " + c.env, &said), 2);
+    EXPECT_EQ(said, c.said);
+    EXPECT_EQ(NamesIn("."), names);
+    EXPECT_TRUE(fs::is_empty("mine"));
+  }
+  std::string said;
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=mine", &said), 0) << said;
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=mine VORRENDAL_TRACE=mine/save/trace.txt", &said), 0)
+      << said;
+  EXPECT_TRUE(fs::is_regular_file("mine/save/trace.txt"));
 }
 
 TEST_F(ProgramTest, UntrustedBytesReachStderrQuotedAndCut) {

@@ -57,7 +57,7 @@ constexpr SceneStep kLines[] = {
     Say(R, kCalvessaSlot, kJorrithSlot, {"うう……", "まさか全部やられるなんて。", "こうなったら、", "あたいが直々に相手するよ！"}),
     Say(L, kDrubelleSlot, kJorrithSlot, {"最初からそうしろよ。", "手間をかけさせやがって。", "一発で", "吹き飛ばしてやるぜ！"}),
     Say(R, kDrubelleSlot, kJorrithSlot, {"言ったね？", "後悔しても知らないよ。"}),
-    Say(R, kDrubelleSlot, kJorrithSlot, {"あたいはOxvaldeの", "黒猫さ。", "そこらの猫と", "一緒にされちゃ困るってば。"}),
+    Say(R, kDrubelleSlot, kJorrithSlot, {"あたいは", "Oxvaldeの黒猫さ。", "そこらの猫と", "一緒にされちゃ困るってば。"}),
     Say(R, kDrubelleSlot, kJorrithSlot, {"この爪で", "引っかかれたら痛いよ？", "今ならまだ", "見逃してあげるけどさ。"}),
     Say(L, kCalvessaSlot, kJorrithSlot, {"見逃してもらう", "筋合いはないわ。", "かかってきなさい。"}),
     Say(R, kCalvessaSlot, kSelvindeSlot, {"がんばってね。", "私は後ろで応援してるわ。"}),

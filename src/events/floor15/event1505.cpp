@@ -83,7 +83,7 @@ constexpr SceneStep kBattle[] = {
     Say(L, kQuenlithSlot, kSevrillaSlot, {"ただし、", "私の言うことはちゃんと聞くのよ。", "勝手に何かを壊さないこと。"}),
     Say(R, kQuenlithSlot, kSevrillaSlot, {"はーい！", "お姉様と一緒に冒険なんて", "夢みたい！", "たくさん壊そうね！"}),
     Say(L, kQuenlithSlot, kSevrillaSlot, {"……話を聞いていなかったわね。", "まあ、いいわ。"}),
-    Say(R, kQuenlithSlot, kCalvessaSlot, {"にぎやかになりそうね。", "少なくとも、退屈はしないで", "済みそうだわ。"}),
+    Say(R, kQuenlithSlot, kCalvessaSlot, {"騒がしくなりそうね。", "少なくとも、退屈はしないで", "済みそうだわ。"}),
     // Counts from its first frame: no wait.
     JoinNotice("Sevrillaが仲間に加わった！", 0),
 };

@@ -101,7 +101,7 @@ constexpr SceneStep kTalk[] = {
     Say(L, kKwellithSlot, kCalvessaSlot, {"ええ。", "これなら、あの男とも", "渡り合えるかもしれないわね。"}),
     Say(R, kKwellithSlot, kIsmerdaSlot, {"Kwellith……。"}),
     Say(L, kDrubelleSlot, kIsmerdaSlot, {"ふう、", "手強い相手だったぜ。"}),
-    Say(L, kDrubelleSlot, kIsmerdaSlot, {"さすがはIsmerdaの主人だな。", "あと一押しされてたら、", "危なかったぜ。"}),
+    Say(L, kDrubelleSlot, kIsmerdaSlot, {"さすがはお前の主人だな。", "あと一押しされてたら、", "危なかったぜ。"}),
     Say(L, kDrubelleSlot, kIsmerdaSlot, {"でも勝ったのは私たちだ。", "これで、", "先に進んでも", "文句はないよな？"}),
     Say(R, kDrubelleSlot, kIsmerdaSlot, {"ああ。", "Kwellithも認めたはずだ。"}),
     Say(L, kKwellithSlot, kIsmerdaSlot, {"そうね。", "もう止めはしないわ。"}),

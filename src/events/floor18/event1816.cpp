@@ -80,7 +80,7 @@ constexpr SceneStep kAnswer[] = {
     Say(R, kBolinzerSlot, kKwellithSlot, {"……Zintara。"}),
     Say(L, kZintaraSlot, kKwellithSlot, {"えっ、どうして", "私の名前を知っているんですか？"}),
     Say(R, kZintaraSlot, kWembricSlot, {"紹介するよ。", "彼女の名前はZintara。", "外の世界から", "やって来た人間だよ。"}),
-    Say(L, kIsmerdaSlot, kWembricSlot, {"外の世界……", "そうか、お前が。"}),
+    Say(L, kIsmerdaSlot, kWembricSlot, {"外の世界……", "そうか、その娘が。"}),
     Say(R, kIsmerdaSlot, kQuenlithSlot, {"Kwellithが連れてきた", "外の人間なのかしら？"}),
     Say(L, kZintaraSlot, kQuenlithSlot, {"いいえ、違います。", "外の世界から来たのは本当ですけど。"}),
     Say(R, kZintaraSlot, kWembricSlot, {"どうやら、この二人は", "Kwellithに連れてこられたわけじゃ", "ないみたいだね。"}),

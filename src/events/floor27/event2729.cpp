@@ -22,7 +22,7 @@ constexpr SceneStep kBefore[] = {
 constexpr SceneStep kAfter[] = {
     BattleWait(),
     Pause(kAfterBattleFrames),
-    Say(L, kDrubelleSlot, 0, {"大魔導を名乗るわりには、", "大したことなかったな！"}),
+    Say(L, kDrubelleSlot, 0, {"神様気取りのわりには、", "大したことなかったな！"}),
 };
 constexpr SceneStep kLast[] = {
     Say(R, kDrubelleSlot, kCalvessaSlot, {"はいはい。", "ほら、行くわよ。"}),

@@ -25,7 +25,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kDrubelleSlot, kIsmerdaSlot, {"そういう話じゃないんだぜ。", "まったく、狐ってやつは……"}),
     Say(R, kDrubelleSlot, kCalvessaSlot, {"遊びの話は、", "家に帰ってからにしなさい。", "今は探索の途中でしょ。"}),
     Say(L, kDrubelleSlot, kCalvessaSlot, {"分かったよ。Ismerda、", "続きは帰ってからだぜ。"}),
-    Say(R, kDrubelleSlot, kIsmerdaSlot, {"これが騒ぎを起こす、", "ということなのか……？"}),
+    Say(R, kDrubelleSlot, kIsmerdaSlot, {"こうやって騒ぎというものは", "起きていくのか……？"}),
 };
 constexpr Scene kScene = MakeScene(2800, kSteps, 10);
 [[maybe_unused]] const bool kChecked = RegisterScene(kScene);
