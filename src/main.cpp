@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   // --help beside another argument refuses that one, as it would be alone.
   for (int i = 1; i < argc; ++i) {
     if (command_line::IsHelp(argv[i])) continue;
-    ReportLine(kit::Named(argv[i]) + ": the game takes no arguments");
+    ReportLine(kit::NamedValue(argv[i]) + ": the game takes no arguments");
     return command_line::Usage(kUsage, false);
   }
   if (argc > 1) return command_line::Usage(kUsage, true);

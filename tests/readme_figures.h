@@ -1,6 +1,7 @@
 // The figures README.md gives of a played run, checked by the test that
 // plays it, so that the README cannot keep a figure the game no longer
-// gives: a failure names the words the README should hold.
+// gives: a failure names the words the README should hold. The lines a page
+// of docs/ quotes are held the same way by the test that prints them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,8 +24,9 @@ inline std::string Folded(const std::string& s) {
   return out;
 }
 
-inline std::string Readme() {
-  std::ifstream in(std::string(VORRENDAL_SOURCE_DIR) + "/README.md", std::ios::binary);
+// A page of the sources (its path from their folder), folded.
+inline std::string Page(const std::string& page) {
+  std::ifstream in(std::string(VORRENDAL_SOURCE_DIR) + "/" + page, std::ios::binary);
   return Folded(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
 }
 
@@ -43,11 +45,14 @@ inline std::string Minutes(long long frames) {
   return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
-// README.md holds `words`, however its lines are wrapped.
-inline ::testing::AssertionResult Says(const std::string& words) {
-  if (Readme().find(Folded(words)) != std::string::npos) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "README.md does not say \"" << words
-                                       << "\": correct its figure to what the test plays";
+// The page holds `words`, however its lines are wrapped.
+inline ::testing::AssertionResult PageSays(const std::string& page, const std::string& words) {
+  if (Page(page).find(Folded(words)) != std::string::npos) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << page << " does not say \"" << words
+                                       << "\": correct it to what the test plays";
 }
+
+// README.md holds `words`.
+inline ::testing::AssertionResult Says(const std::string& words) { return PageSays("README.md", words); }
 
 }  // namespace readme_figures

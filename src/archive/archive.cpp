@@ -145,7 +145,7 @@ bool ExpandBlock(const std::uint8_t* block, std::size_t blockSize, const Archive
 // start-up check reads only the tables and block headers): it is named on
 // stderr, once, as the start-up check names the damaged files it finds.
 void ReportDamagedEntry(const Archive& archive, std::string_view path) {
-  ReportLine(archive.name + ": 1 damaged file cannot be read: " + kit::Named(path), Repeat::Once);
+  ReportLine(archive.name + ": 1 damaged file cannot be read: " + kit::NamedValue(path), Repeat::Once);
 }
 
 bool DecodeCompressedEntry(Archive* archive, const ArchiveEntry& entry, std::uint64_t offset,

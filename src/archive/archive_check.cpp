@@ -31,7 +31,7 @@ std::string ArchiveNameOf(const std::string& folder) {
 // What a directory's damaged records hide: every file below its entries from
 // the first lost one on.
 std::string LostFiles(const DamagedEntry& d) {
-  const std::string where = d.path.empty() ? "" : " in " + kit::Named(d.path);
+  const std::string where = d.path.empty() ? "" : " in " + kit::NamedValue(d.path);
   if (d.firstLost == 0) {
     return (d.path.empty() ? "none of its files" : "none of the files" + where) + " can be read";
   }
@@ -124,7 +124,7 @@ std::vector<std::string> CheckAssetArchives(const std::vector<std::string>& fold
     if (files.empty()) continue;
     std::string line = name + ": " + std::to_string(files.size()) + " damaged file" +
                        (files.size() == 1 ? "" : "s") + " cannot be read:";
-    for (std::size_t i = 0; i < files.size() && i < kNamesShown; ++i) line += " " + kit::Named(files[i]);
+    for (std::size_t i = 0; i < files.size() && i < kNamesShown; ++i) line += " " + kit::NamedValue(files[i]);
     if (files.size() > kNamesShown) line += " ...";
     lines.push_back(line);
   }

@@ -55,9 +55,18 @@ std::string AutomapPath(int floorNo) {
   return savedata::WorkPath(MapFileName("DT", floorNo).c_str());
 }
 
-// The whole file, or false when it is missing or shorter than a map.
-bool ReadMapFile(const std::string& path, std::vector<std::uint8_t>* bytes) {
-  return savedata::ReadFile(path, bytes, kMapCells) && bytes->size() == kMapCells;
+// The whole file; false where it is not, with what was found in *said, as a
+// line says it after the path.
+bool ReadMapFile(const std::string& path, std::vector<std::uint8_t>* bytes, std::string* said) {
+  int error = 0;
+  const PlainFileState found = ReadPlainFileHead(path.c_str(), kMapCells, bytes, nullptr, &error);
+  if (found != PlainFileState::File) {
+    *said = PlainFileSaid(found, error);
+    return false;
+  }
+  if (bytes->size() == kMapCells) return true;
+  *said = "is damaged: " + std::to_string(bytes->size()) + " of its " + std::to_string(kMapCells) + " bytes";
+  return false;
 }
 
 // The floor's own pictures: its ground and the battle's panorama behind it.
@@ -119,16 +128,21 @@ void CDungeon::LoadFloor(int floorNo) {
   // rather than walking through undefined cells.
   std::vector<std::uint8_t> trueBytes;
   std::string file = FloorMapPath(floorNo);
-  bool valid = IsFloor(floorNo) && ReadMapFile(file, &trueBytes);
-  for (int i = 0; valid && i < kMapCells; ++i) valid = trueBytes[i] <= 15;
+  std::string said = "names no floor";
+  bool valid = IsFloor(floorNo) && ReadMapFile(file, &trueBytes, &said);
+  for (int i = 0; valid && i < kMapCells; ++i) {
+    valid = trueBytes[i] <= 15;
+    if (!valid) said = "is damaged: cell " + std::to_string(i) + " holds " + std::to_string(trueBytes[i]) + ", not 0-15";
+  }
   if (!valid) {
-    ReportLine("floor map " + kit::Named(file) + " is missing or damaged; the floor is all walls");
+    ReportLine("floor map " + kit::Named(file) + " " + said + "; the floor is all walls");
     trueBytes.assign(kMapCells, 0);
   }
   std::vector<std::uint8_t> observBytes;
   file = AutomapPath(floorNo);
-  if (!IsFloor(floorNo) || !ReadMapFile(file, &observBytes)) {
-    ReportLine("automap " + kit::Named(file) + " is missing or short; the floor is unexplored");
+  said = "names no floor";
+  if (!IsFloor(floorNo) || !ReadMapFile(file, &observBytes, &said)) {
+    ReportLine("automap " + kit::Named(file) + " " + said + "; the floor is unexplored");
     observBytes.assign(kMapCells, kUnexplored);
   }
   for (int row = 0; row < kMapSize; ++row) {
@@ -190,7 +204,7 @@ int CDungeon::SaveObservMap(int floorNo, int slot) const {
   const std::string path = AutomapPath(floorNo);
   const PlainFileState found = ReadPlainFileHead(path.c_str(), kMapCells, &bytes, nullptr, &error);
   if (found == PlainFileState::Unreadable || found == PlainFileState::NotAFile) {
-    savedata::FailSlotSave(slot, kit::Named(path) + " " + PlainFileFault(found, error));
+    savedata::FailSlotSave(slot, kit::Named(path) + " " + PlainFileSaid(found, error));
     return 0;
   }
   bytes.resize(kMapCells, kUnexplored);

@@ -3,9 +3,11 @@
 // with '-' and is no option of the program is named on stderr, the usage
 // after it, and ends with 2, before anything is read or written. So a
 // mistyped option is never taken for a folder to write into; a folder whose
-// name begins with '-' is named as ./-name.
+// name begins with '-' is named as ./-name. A usage asked for that cannot
+// be written (stdout closed or full) ends with 1 and a line on stderr.
 #pragma once
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -22,16 +24,22 @@ inline constexpr int kUsageError = 2;
 inline bool IsHelp(const char* arg) { return std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0; }
 inline bool IsOption(const char* arg) { return arg[0] == '-'; }
 
-// The usage, asked for (stdout, 0) or after a wrong call (stderr, 2).
+// The usage, asked for (stdout, 0) or after a wrong call (stderr, 2). Asked
+// for and lost, it is no answer: a script that reads it would go on with
+// nothing, so the loss is said and the exit is 1.
 inline int Usage(const char* usage, bool asked) {
-  std::fputs(usage, asked ? stdout : stderr);
+  std::FILE* to = asked ? stdout : stderr;
+  if ((std::fputs(usage, to) < 0 || std::fflush(to) != 0) && asked) {
+    ReportLine(std::string("the usage cannot be written to stdout (") + std::strerror(errno) + ")");
+    return 1;
+  }
   return asked ? 0 : kUsageError;
 }
 
 // An argument the program does not take, named as the game names one with
 // why, and the usage after it: the code to exit with.
 inline int Refuse(const char* arg, const char* usage, const std::string& why = "no such option") {
-  ReportLine(kit::Named(arg) + ": " + why);
+  ReportLine(kit::NamedValue(arg) + ": " + why);
   return Usage(usage, false);
 }
 

@@ -76,7 +76,7 @@ std::string MissingDisplay() {
     // unseen: the value is named once, quoted, and the reason said without it.
     const std::string why = SDL_GetError();
     const bool unknown = why == std::string(asked) + " not available";
-    return "SDL_VIDEODRIVER=" + kit::Named(asked) + " cannot be used (" +
+    return "SDL_VIDEODRIVER=" + kit::NamedValue(asked) + " cannot be used (" +
            (unknown ? std::string("SDL has no video driver of that name") : kit::QuotedProse(why)) + ")";
   }
   // Only the displays the environment names are tried, then the console's:
@@ -87,7 +87,7 @@ std::string MissingDisplay() {
   if ((Set(x) && Opens("x11")) || (Set(wayland) && Opens("wayland")) || Opens("KMSDRM")) return "";
   if (!Set(x) && !Set(wayland)) return "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
   return std::string("the display ") + (Set(x) ? "DISPLAY=" : "WAYLAND_DISPLAY=") +
-         kit::Named(Set(x) ? x : wayland) + " cannot be reached";
+         kit::NamedValue(Set(x) ? x : wayland) + " cannot be reached";
 }
 
 bool DisplayShowsNothing() {
@@ -108,10 +108,10 @@ std::string DisplayInUse() {
   const char* x = SDL_getenv("DISPLAY");
   const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
   if (!Set(driver)) return "the display";
-  if (SDL_strcmp(driver, "x11") == 0 && Set(x)) return "the display DISPLAY=" + kit::Named(x);
+  if (SDL_strcmp(driver, "x11") == 0 && Set(x)) return "the display DISPLAY=" + kit::NamedValue(x);
   if (SDL_strcmp(driver, "wayland") == 0 && Set(wayland))
-    return "the display WAYLAND_DISPLAY=" + kit::Named(wayland);
-  return "the display of SDL's driver " + kit::Named(driver);
+    return "the display WAYLAND_DISPLAY=" + kit::NamedValue(wayland);
+  return "the display of SDL's driver " + kit::NamedValue(driver);
 }
 
 std::string g_lostLine;

@@ -1,6 +1,7 @@
 #include "kit/quote.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 #include <vector>
 
@@ -23,21 +24,30 @@ void AppendHex(unsigned value, int digits, std::string* out) {
 // separators, which some terminals and viewers take for a new line. Then
 // the spaces other than U+0020, which read as one where a line names a value
 // (a key typed with an input method's wide space looks like two keys), and
-// the noncharacters, which no text holds.
+// the noncharacters, which no text holds. And what draws on another
+// character or looks like a space: the combining marks that belong to no
+// script, which any character takes (the blocks of combining diacritical
+// marks, for symbols and half marks, and the kana's voiced sound marks that a
+// decomposed name carries in place of が): one drawn on the quote that opens
+// a value hides where it starts, and a run of them stacks over the lines
+// above and below; and the blank braille pattern, a space to the eye.
 struct CodeRange {
   char32_t first, last;
 };
 constexpr CodeRange kUnseenCharacters[] = {
     {.first = 0x00A0, .last = 0x00A0},   {.first = 0x00AD, .last = 0x00AD},
-    {.first = 0x034F, .last = 0x034F},   {.first = 0x0600, .last = 0x0605},
+    {.first = 0x0300, .last = 0x036F},   {.first = 0x0600, .last = 0x0605},
     {.first = 0x061C, .last = 0x061C},   {.first = 0x06DD, .last = 0x06DD},
     {.first = 0x070F, .last = 0x070F},   {.first = 0x0890, .last = 0x0891},
     {.first = 0x08E2, .last = 0x08E2},   {.first = 0x115F, .last = 0x1160},
     {.first = 0x1680, .last = 0x1680},   {.first = 0x17B4, .last = 0x17B5},
-    {.first = 0x180B, .last = 0x180F},   {.first = 0x2000, .last = 0x200F},
+    {.first = 0x180B, .last = 0x180F},   {.first = 0x1AB0, .last = 0x1AFF},
+    {.first = 0x1DC0, .last = 0x1DFF},   {.first = 0x2000, .last = 0x200F},
     {.first = 0x2028, .last = 0x202F},   {.first = 0x205F, .last = 0x206F},
-    {.first = 0x3000, .last = 0x3000},   {.first = 0x3164, .last = 0x3164},
-    {.first = 0xFDD0, .last = 0xFDEF},   {.first = 0xFE00, .last = 0xFE0F},
+    {.first = 0x20D0, .last = 0x20FF},   {.first = 0x2800, .last = 0x2800},
+    {.first = 0x3000, .last = 0x3000},   {.first = 0x3099, .last = 0x309A},
+    {.first = 0x3164, .last = 0x3164},   {.first = 0xFDD0, .last = 0xFDEF},
+    {.first = 0xFE00, .last = 0xFE0F},   {.first = 0xFE20, .last = 0xFE2F},
     {.first = 0xFEFF, .last = 0xFEFF},   {.first = 0xFFA0, .last = 0xFFA0},
     {.first = 0xFFF0, .last = 0xFFFB},   {.first = 0x110BD, .last = 0x110BD},
     {.first = 0x110CD, .last = 0x110CD}, {.first = 0x13430, .last = 0x1343F},
@@ -133,7 +143,11 @@ std::string Shown(std::string_view bytes, std::size_t most, bool quoteKept) {
 
 std::string Quoted(std::string_view bytes, std::size_t most) { return Shown(bytes, most, false); }
 
-std::string Named(std::string_view bytes, std::size_t most) { return "'" + Shown(bytes, most, false) + "'"; }
+std::string Named(std::string_view path) {
+  return path.size() < PATH_MAX ? "'" + Shown(path, std::string::npos, false) + "'" : NamedValue(path);
+}
+
+std::string NamedValue(std::string_view bytes, std::size_t most) { return "'" + Shown(bytes, most, false) + "'"; }
 
 std::string QuotedProse(std::string_view bytes, std::size_t most) { return Shown(bytes, most, true); }
 

@@ -31,9 +31,9 @@ void ReportAs(const char* name) {
   program = name;
 }
 
-void ReportDamagedFile(const std::string& path, const std::string& fault, const std::string& consequence,
-                       Repeat repeat) {
-  ReportLine(kit::Named(path) + " is damaged: " + fault + "; " + consequence, repeat);
+void ReportFileFault(const std::string& path, const std::string& said, const std::string& consequence,
+                     Repeat repeat) {
+  ReportLine(kit::Named(path) + " " + said + "; " + consequence, repeat);
 }
 
 std::string CannotBe(const std::string& path, const std::string& what, int error) {

@@ -14,9 +14,11 @@ void ReportLine(const std::string& text, Repeat repeat = Repeat::Always);
 // For a tool of the build (makedata, assetgen...): its lines start with its
 // own name. Called first thing in its main.
 void ReportAs(const char* program);
-// "vorrendal: PATH is damaged: FAULT; CONSEQUENCE", the path quoted (kit/quote.h).
-void ReportDamagedFile(const std::string& path, const std::string& fault, const std::string& consequence,
-                       Repeat repeat = Repeat::Always);
+// "vorrendal: PATH SAID; CONSEQUENCE", the path quoted (kit/quote.h), for
+// a file that gives no use: SAID "is damaged: FAULT" for what its bytes say,
+// or as PlainFileSaid says what stands there (playerfile/player_file.h).
+void ReportFileFault(const std::string& path, const std::string& said, const std::string& consequence,
+                     Repeat repeat = Repeat::Always);
 // "PATH cannot be WHAT (REASON)", the path quoted, the reason that of
 // `error`, which the caller keeps right after the call that failed (what
 // runs between may change errno).

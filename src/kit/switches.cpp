@@ -138,7 +138,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // A variable as a line names it: the value in quotes, so that a space or
 // nothing at its end shows.
 std::string Setting(std::string_view name, std::string_view value) {
-  return Quoted(name) + "=" + Named(value);
+  return Quoted(name) + "=" + NamedValue(value);
 }
 
 void LoadInputScript(const std::string& given, const std::string& path, Switches* out) {
@@ -172,13 +172,16 @@ void LoadInputScript(const std::string& given, const std::string& path, Switches
     if (const auto range = FrameRange(tokens[0])) {
       held.first = range->first;
       held.last = range->second;
+      // Frames and no key are a line cut short or keys gone to the next
+      // line: a run that played on without them would not be the one asked for.
+      if (tokens.size() == 1) faults.push_back("no key after the frames " + NamedValue(tokens[0]) + " (a line holds one or more)");
       for (std::size_t t = 1; t < tokens.size(); ++t) {
         const ScriptKey* key = nullptr;
         for (const auto& k : kScriptKeys)
           if (tokens[t] == k.name) key = &k;
         if (!key) {
           if (++unknownKeys > kUnknownKeysNamed) continue;
-          std::string fault = "unknown key " + Named(tokens[t]);
+          std::string fault = "unknown key " + NamedValue(tokens[t]);
           for (const KeyAlias& alias : kKeyAliases) {
             if (tokens[t] == alias.name) fault += "; did you mean " + std::string(alias.key) + "?";
           }
@@ -192,7 +195,7 @@ void LoadInputScript(const std::string& given, const std::string& path, Switches
         faults.push_back(std::to_string(unknownKeys - kUnknownKeysNamed) + " more unknown keys");
       }
     } else {
-      faults.push_back("bad frame range " + Named(tokens[0]) + " (FIRST or FIRST-LAST, frames from 1)");
+      faults.push_back("bad frame range " + NamedValue(tokens[0]) + " (FIRST or FIRST-LAST, frames from 1)");
     }
     if (faults.empty()) {
       out->script.push_back(std::move(held));
@@ -670,21 +673,27 @@ std::string FrameFileName(long long frame) {
   return name;
 }
 
-namespace {
-
-// Makes the folder and those above it that are missing: 0, or the errno of
-// the step that failed (ENOTDIR where something else stands in the way).
-int MakeFolders(const std::string& dir) {
-  for (std::size_t i = 1; i < dir.size(); ++i) {
-    if (dir[i] == '/' && mkdir(dir.substr(0, i).c_str(), 0777) != 0 && errno != EEXIST) return errno;
+int MakeFolders(const std::string& dir, std::string* at) {
+  fs::path made;
+  for (const fs::path& part : fs::path(dir.empty() ? "." : dir)) {
+    made /= part;
+    if (at != nullptr) *at = made.string();
+    struct stat st;
+    if (stat(made.c_str(), &st) == 0) {
+      if (S_ISDIR(st.st_mode)) continue;  // a link to a folder is a folder
+      return ENOTDIR;
+    }
+    if (errno != ENOENT) return errno;
+    if (mkdir(made.c_str(), 0755) == 0) continue;
+    const int error = errno;
+    if (error != EEXIST) return error;
+    // Made meanwhile, or a link that leads nowhere in the way (named as
+    // the look at it finds it, as the switches' check names a dump's).
+    if (stat(made.c_str(), &st) != 0) return errno;
+    if (!S_ISDIR(st.st_mode)) return ENOTDIR;
   }
-  if (!dir.empty() && mkdir(dir.c_str(), 0777) != 0 && errno != EEXIST) return errno;
-  struct stat st;
-  if (stat(dir.empty() ? "." : dir.c_str(), &st) != 0) return errno;
-  return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+  return 0;
 }
-
-}  // namespace
 
 std::string NewEntryFault(const std::string& dir) {
   if (access(dir.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
@@ -701,6 +710,11 @@ std::string NewEntryFault(const std::string& dir) {
   close(fd);
   unlink(probe.c_str());
   return "";
+}
+
+std::string NewEntryRefused(const std::string& dir) {
+  const std::string why = NewEntryFault(dir);
+  return why.empty() ? "" : kit::Named(dir) + " cannot be written (" + why + ")";
 }
 
 std::vector<std::string> RecordPlacesBelow(const Switches& s, const std::string& dir, const std::string& why) {

@@ -106,6 +106,9 @@ const Switches& Current();
 // can be made (/proc, a file system mounted read-only is the only refusal
 // it tells), and a run checked so must not be refused half made.
 std::string NewEntryFault(const std::string& dir);
+// The line the game and its tools say of such a folder ("'/proc' cannot be
+// written (it takes no new entries)"); empty when it takes one.
+std::string NewEntryRefused(const std::string& dir);
 
 // The name of the file the frame `frame` is dumped as in the dump folder.
 std::string FrameFileName(long long frame);
@@ -114,6 +117,14 @@ std::string FrameFileName(long long frame);
 // stand at or below `dir`, `why` after the variable that names it: for a
 // folder of the game's own that the run must not make before the game does.
 std::vector<std::string> RecordPlacesBelow(const Switches& s, const std::string& dir, const std::string& why);
+
+// Makes the folder `dir` and those above it that are missing, no wider
+// than 0755 (the umask may narrow them): 0, or the errno of the step that
+// failed, ENOTDIR where something else than a folder stands in the way (a
+// link to a folder is a folder; one that leads nowhere, ENOENT), with the
+// entry at fault in *at. The one way the game and its tools make folders:
+// the player's, the trace's, the dump's and the generated assets'.
+int MakeFolders(const std::string& dir, std::string* at = nullptr);
 
 // Makes the trace file's folder and the dump folder of `s`, with the folders
 // above them (each step's errno said), before the run makes anything else. Read found them able to

@@ -110,7 +110,7 @@ bool LooseFolderUsable() {
   const std::string inside = std::string(kLooseFolder) + "/.";
   if (::stat(inside.c_str(), &st) == 0 || errno == ENOENT) return true;
   const std::string fault = errno == ENOTDIR ? std::string("is no folder")
-                                             : PlainFileFault(PlainFileState::Unreadable, errno);
+                                             : PlainFileSaid(PlainFileState::Unreadable, errno);
   ReportLine(kit::Named(std::string(kLooseFolder) + "/") + " " + fault + "; the game's own pictures of the characters are shown",
              Repeat::Once);
   return false;
@@ -142,7 +142,7 @@ int LoadCharaPicture(int k, const char* suffix) {
   int error = 0;
   const PlainFileState found = ProbePlainFile(loose, nullptr, &error);
   const std::string instead = kit::Named(fallback) + " is shown instead";
-  std::string fault;
+  std::string said;
   if (found == PlainFileState::File) {
     PictureSize large;
     const int picture = LoadWholeImageFile(loose, &large);
@@ -154,11 +154,11 @@ int LoadCharaPicture(int k, const char* suffix) {
                  Repeat::Once);
       return LoadImageFile(fallback, 0);
     }
-    fault = "no picture can be read from it";
+    said = "is damaged: no picture can be read from it";
   } else if (found != PlainFileState::Missing) {
-    fault = PlainFileFault(found, error);
+    said = PlainFileSaid(found, error);
   }
-  if (!fault.empty()) ReportDamagedFile(loose, fault, instead, Repeat::Once);
+  if (!said.empty()) ReportFileFault(loose, said, instead, Repeat::Once);
   return LoadImageFile(fallback, 0);
 }
 

@@ -29,9 +29,10 @@ PlainFileState ProbePlainFile(const char* path, std::int64_t* size = nullptr, in
 PlainFileState ReadPlainFileHead(const char* path, std::size_t maxBytes, std::vector<std::uint8_t>* bytes,
                                  std::int64_t* size = nullptr, int* error = nullptr);
 // Reads a regular file to its end, whatever size it claims (the kernel's
-// files in /proc claim 0 and hold text), at most `most` bytes of it; *more
-// says whether it holds more than that, found from its size without reading
-// where the size says so; size, when given, receives the size it claims.
+// files in /proc claim 0 and hold text), at most `most` bytes of it (SIZE_MAX
+// for all of it); *more, when given, says whether it holds more than that,
+// found from its size without reading where the size says so; size, when
+// given, receives the size it claims.
 PlainFileState ReadPlainFileToEnd(const char* path, std::size_t most, std::vector<std::uint8_t>* bytes, bool* more,
                                   std::int64_t* size = nullptr, int* error = nullptr);
 // Every name in a folder but "." and "..", or false with the errno of the
@@ -42,6 +43,12 @@ bool ListFolderNames(const char* path, std::vector<std::string>* names, int* err
 // What keeps a file from being read, in words for stderr: "missing", "not a
 // regular file", "cannot be read: Permission denied"; empty for a File.
 std::string PlainFileFault(PlainFileState state, int error);
+// The same as a line says it after the file's quoted path: "is missing", "is
+// damaged: not a regular file", "cannot be read: Permission denied". A read
+// the system refused or failed is said as that, with its reason: damage is
+// only what stands in the file's place or what its bytes say, and a player
+// told so of a file they cannot read would look for a fault in the file.
+std::string PlainFileSaid(PlainFileState state, int error);
 
 // Resizes a buffer for bytes whose size a file claims. False instead of an
 // exception when there is no memory for it.

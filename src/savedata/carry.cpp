@@ -72,16 +72,17 @@ bool StageAsSlot(const std::string& from, const std::string& to, io::MountRoots&
         return false;
       }
       if (!StageAsSlot(source, copy, mounts, false, why)) return false;
-      // On the disk before the old slot goes, as the files in it are: the
-      // staging folder's own sync does not take the folders made in it.
-      if (!io::SyncDir(copy)) {
-        const int error = errno;
-        *why = CannotBe(copy, "synced", error);
-        return false;
-      }
       if (!io::SetModeAndTimes(copy, st.st_mode, st.st_atim, st.st_mtim)) {
         const int error = errno;
         *why = CannotBe(copy, "given the mode and times of " + kit::Named(source), error);
+        return false;
+      }
+      // On the disk with its mode and times before the old slot goes, as
+      // the files in it are: the staging folder's own sync does not take
+      // the folders made in it.
+      if (!io::SyncDir(copy)) {
+        const int error = errno;
+        *why = CannotBe(copy, "synced", error);
         return false;
       }
       continue;

@@ -1,6 +1,6 @@
 // The carry of a slot's folder into a new one, as a save makes its staging
-// folder: for whatever else must move a slot whole. Inside the save layer
-// and the start's copy of old saves only.
+// folder: for whatever else must move a slot whole, the first start's carry
+// of old saves too. Inside the save layer only.
 #pragma once
 
 #include <string>

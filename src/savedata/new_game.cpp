@@ -146,16 +146,20 @@ bool InstallDataFolder() {
   }
   // A player's saves are never replaced: only a slot without a header gets
   // the empty one, and no slot is made where a cut switch left the save
-  // beside it, for a start to put back. A slot that is a link is the
-  // player's way to keep it elsewhere: nothing is written through it, into
-  // whatever folder it leads to, as nothing is through save/data.
+  // beside it, for a start to put back. Whatever stands in a slot's place
+  // that is no folder is the player's and passed over, said in its line,
+  // and the other slots get theirs: a link is the player's way to keep the
+  // slot elsewhere, and nothing is written through it, into whatever folder
+  // it leads to, as nothing is through save/data.
   const auto empty = MakeEmptySlotHeader();
   for (int slot = 1; ok && slot <= kSlotCount; ++slot) {
     const std::string folder = SlotFolder(slot);
     const std::string dir = folder.substr(0, folder.size() - 1);
     struct stat st;
-    if (::lstat(dir.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-      ReportLine(kit::Named(dir) + " is a link, not a folder; no empty slot is written through it");
+    if (::lstat(dir.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
+      const bool link = S_ISLNK(st.st_mode);
+      ReportLine(kit::Named(dir) + " is " + io::KindOf(st.st_mode) + ", not a folder; no empty slot is written " +
+                 (link ? "through it" : "in its place"));
       continue;
     }
     if (!io::Exists(folder) && SwitchBeside(slot)) continue;

@@ -157,7 +157,9 @@ bool SetUpAutomaps(int slot, const SlotFiles& f, Report report) {
 }
 
 // A slot file: Whole with its bytes, Missing, Damaged (named) when it is
-// short or not a regular file, or Unread (named) when its read failed for a
+// short, not a regular file or refused to the player (a slot that cannot be
+// read as it stands is refused as a damaged one is, but named for what
+// happened: PlainFileSaid), or Unread (named) when its read failed for a
 // cause that passes, which says nothing of the file.
 enum class FileState { Missing, Damaged, Unread, Whole };
 
@@ -185,7 +187,7 @@ FileState NotRead(Report report, const std::string& path, PlainFileState found, 
     report(path, std::string("cannot be read now: ") + std::strerror(error));
     return FileState::Unread;
   }
-  report(path, "is damaged: " + PlainFileFault(found, error));
+  report(path, PlainFileSaid(found, error));
   return FileState::Damaged;
 }
 
@@ -309,18 +311,9 @@ void ReportNewGameRefused(const std::string& path, const std::string& fault) {
 
 bool NeededFileStands(PlainFileState found, int error, const std::string& path,
                       void (*report)(const std::string& path, const std::string& fault)) {
-  switch (found) {
-    case PlainFileState::Missing:
-      report(path, "is missing");
-      return false;
-    case PlainFileState::Unreadable:
-    case PlainFileState::NotAFile:
-      report(path, "is damaged: " + PlainFileFault(found, error));
-      return false;
-    case PlainFileState::File:
-      break;
-  }
-  return true;
+  if (found == PlainFileState::File) return true;
+  report(path, PlainFileSaid(found, error));
+  return false;
 }
 
 SlotCheck CheckSlot(int slot, std::vector<std::uint8_t>* header) {

@@ -15,18 +15,20 @@ namespace savedata {
 
 namespace {
 
-// Sorts each neighbour into its kind by whether its other half stands.
-void Classify(int slot, std::vector<Neighbour>* around) {
+// Sorts each neighbour in the folder `dir` into its kind by whether its
+// other half stands.
+void Classify(const std::string& dir, int slot, std::vector<Neighbour>* around) {
   auto stands = [&](const std::string& path) {
     return std::any_of(around->begin(), around->end(), [&](const Neighbour& n) { return n.path == path; });
   };
+  const std::string slotPath = dir + "/save" + std::to_string(slot);
   for (Neighbour& n : *around) {
     if (n.half == SwitchHalf::Whole) {
       n.kind = NeighbourKind::Whole;
       continue;
     }
     const bool setAside = n.half == SwitchHalf::Old;
-    const bool paired = stands(SwitchFolder(slot, setAside ? SwitchHalf::New : SwitchHalf::Old, n.suffix));
+    const bool paired = stands(slotPath + HalfName(setAside ? SwitchHalf::New : SwitchHalf::Old) + n.suffix);
     const bool older = n.suffix.empty();
     if (paired) {
       n.kind = setAside ? NeighbourKind::PairOld : NeighbourKind::PairNew;
@@ -38,17 +40,17 @@ void Classify(int slot, std::vector<Neighbour>* around) {
   }
 }
 
-}  // namespace
-
-bool Neighbours(int slot, std::vector<Neighbour>* around) {
+// The neighbours of the slot in the folder `dir`, those of a save whose
+// maker may still run left out where `leaveRunningOut` says so.
+bool Gather(const std::string& dir, int slot, bool leaveRunningOut, std::vector<Neighbour>* around) {
   around->clear();
   std::vector<std::string> names;
-  if (!io::ListEntries(SaveFolder(), &names)) return false;
-  const bool guarded = HoldsSaveFolder();
+  if (!io::ListEntries(dir, &names)) return false;
+  const bool guarded = !leaveRunningOut || HoldsSaveFolder();
   for (const std::string& name : names) {
     SwitchNameParts parts;
     if (!ParseSwitchName(slot, name, &parts)) continue;
-    const std::string path = SaveFolder() + "/" + name;
+    const std::string path = dir + "/" + name;
     const long pid = SuffixProcess(parts.suffix);
     if (pid != 0 && !guarded && MakerRunning(pid, path)) continue;
     struct stat st;
@@ -61,8 +63,20 @@ bool Neighbours(int slot, std::vector<Neighbour>* around) {
     if (a.written.tv_nsec != b.written.tv_nsec) return a.written.tv_nsec > b.written.tv_nsec;
     return a.path < b.path;
   });
-  Classify(slot, around);
+  Classify(dir, slot, around);
   return true;
+}
+
+}  // namespace
+
+bool Neighbours(int slot, std::vector<Neighbour>* around) { return Gather(SaveFolder(), slot, true, around); }
+
+bool NeighboursIn(const std::string& dir, int slot, std::vector<Neighbour>* around) {
+  return Gather(dir, slot, false, around);
+}
+
+bool MayHoldSave(const Neighbour& n) {
+  return n.kind != NeighbourKind::Staging && (n.kind != NeighbourKind::Whole || n.folder);
 }
 
 }  // namespace savedata

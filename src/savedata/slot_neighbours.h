@@ -43,5 +43,13 @@ struct Neighbour {
 // last first, sorted into their kinds: false, with errno set, when the save
 // folder cannot be listed (then nothing beside the slot is known).
 bool Neighbours(int slot, std::vector<Neighbour>* around);
+// The same in the folder `dir` of a slot that no save of this process uses,
+// every neighbour as it stands, a running save's too: for the carry of old
+// saves into the player's folder, which takes them as they stand.
+bool NeighboursIn(const std::string& dir, int slot, std::vector<Neighbour>* around);
+// Whether a neighbour may hold a save: every kind but a lone staging folder,
+// which may be cut short, and a whole save's name where no folder stands,
+// which is the player's.
+bool MayHoldSave(const Neighbour& n);
 
 }  // namespace savedata

@@ -1,4 +1,4 @@
-// The listings of the names a save's switch makes (switch_names.h).
+// Whether a name a save's switch makes stands beside a slot (switch_names.h).
 #include "savedata/switch_names.h"
 
 #include <algorithm>
@@ -9,25 +9,6 @@
 #include "savedata/savedata.h"
 
 namespace savedata {
-
-bool SwitchNamesBeside(const std::string& dir, int slot, std::vector<std::string>* names) {
-  std::vector<std::string> all;
-  names->clear();
-  if (!io::ListEntries(dir, &all)) return false;
-  SwitchNameParts parts;
-  for (const std::string& name : all) {
-    if (ParseSwitchName(slot, name, &parts)) names->push_back(name);
-  }
-  std::sort(names->begin(), names->end());
-  return true;
-}
-
-std::string OtherHalf(int slot, const std::string& name) {
-  SwitchNameParts parts;
-  if (!ParseSwitchName(slot, name, &parts) || parts.half == SwitchHalf::Whole) return "";
-  const SwitchHalf other = parts.half == SwitchHalf::Old ? SwitchHalf::New : SwitchHalf::Old;
-  return "save" + std::to_string(slot) + HalfName(other) + parts.suffix;
-}
 
 bool SwitchBeside(int slot) {
   std::vector<std::string> names;

@@ -1,10 +1,9 @@
 // The names a save's switch makes beside a slot, and how a name found there
 // is told apart from the player's own: the one place that reads them.
-// Inside the save layer and the start's copy of old saves only.
+// Inside the save layer only.
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "savedata/leftover_maker.h"
 #include "savedata/savedata.h"
@@ -89,15 +88,6 @@ inline bool ParseSwitchName(int slot, const std::string& name, SwitchNameParts* 
   }
   return false;
 }
-
-// The names in the save folder `dir` that a save's switch makes beside
-// `slot`, this build's or an older one's, sorted, so that the start's copy
-// of old saves carries them with the slot: false, with errno set, when the
-// folder cannot be listed.
-bool SwitchNamesBeside(const std::string& dir, int slot, std::vector<std::string>* names);
-// The other half of a pair for the name of one half: "saveK.old.PID" for
-// "saveK.new.PID", and the reverse; empty for a name of neither half.
-std::string OtherHalf(int slot, const std::string& name);
 
 // Whether this process holds the lock of the save folder: then no other
 // process saves there, and every neighbour of a switch that is not of an

@@ -25,16 +25,17 @@ std::string FindGameFolder(const std::string& workingDir, const std::string& exe
 // of them can be named.
 std::string UserFolder(const char* overrideDir, const char* xdgDataHome, const char* home);
 
-// Readies the player's folder: "save/" with its three slots and its working
-// folder, and a copy of the game folder's "setting" when nothing stands in
-// its place. On the first start (no "save/" yet) the saves that the game
-// folder's own slots hold are carried over whole, as a save carries a slot
-// (savedata/carry.h); the game folder keeps its copies. A slot that cannot
-// be carried whole with what stands beside it is not copied at all, and
-// stderr names it with the reason; each later start tries again while the
-// player's slot is empty. False when the folder cannot be made or the old
-// saves cannot be copied, with *why naming the entry at fault and what is
-// wrong with it.
+// Readies the player's folder `userDir`: the folder and its working folder
+// "save/data/" made where missing (no slot is made: a slot comes with the
+// game folder's saves or the first save into it), the game folder's old
+// saves carried into "save/" (savedata/old_saves.h: whole at the first
+// start, a slot it left behind at a later one while the player's slot is
+// empty), and a copy of the game folder's "setting" made where nothing
+// stands at its name, the copies earlier starts left under names of their
+// own removed. False when a folder cannot be made or the old saves cannot
+// be copied, with *why naming the entry at fault and what is wrong with it;
+// what else cannot be done (a later carry, the setting's copy) is said on
+// stderr, and the start goes on.
 bool FillUserFolder(const std::string& gameDir, const std::string& userDir, std::string* why);
 
 // Why the saves cannot be kept in `userDir`, in words that name the entry

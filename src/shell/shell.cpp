@@ -86,15 +86,15 @@ int ReadAnimationSetting(const char* path) {
   // start for ever, so it is read as every such file is.
   const PlainFileState found = ReadPlainFileHead(path, kSwitch + 1, &bytes, &size, &error);
   if (found == PlainFileState::Missing) return 1;
-  std::string fault;
+  std::string said;
   if (found != PlainFileState::File) {
-    fault = PlainFileFault(found, error);
+    said = PlainFileSaid(found, error);
   } else if (bytes.size() <= kSwitch) {
-    fault = std::to_string(size) + " bytes, short of the " + std::to_string(kSwitch + 1) +
-            " that hold the animation switch";
+    said = "is damaged: " + std::to_string(size) + " bytes, short of the " + std::to_string(kSwitch + 1) +
+           " that hold the animation switch";
   }
-  if (!fault.empty()) {
-    ReportDamagedFile(path, fault, "spell animations stay on");
+  if (!said.empty()) {
+    ReportFileFault(path, said, "spell animations stay on");
     return 1;
   }
   return bytes[kSwitch];
@@ -231,7 +231,7 @@ int RunGame() {
   // taken, and the line says why nothing asks.
   const bool unseen = !HeadlessRun() && kit::DisplayShowsNothing();
   if (unseen) {
-    ReportLine("SDL's video driver " + kit::Named(kit::VideoDriverInUse()) +
+    ReportLine("SDL's video driver " + kit::NamedValue(kit::VideoDriverInUse()) +
                " shows nothing: the game plays in a window nobody sees, without the window-mode dialog, until "
                "VORRENDAL_FRAMES, the input script or Ctrl+C ends it");
   }

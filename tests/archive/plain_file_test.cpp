@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 
 #include <algorithm>
 #include <atomic>
@@ -101,19 +102,26 @@ TEST(PlainFile, TheProbeNamesWhatStandsAtAPath) {
     PlainFileState state;
     std::int64_t size;
     const char* fault;
+    const char* said;  // after the path, in a line
   } cases[] = {
-      {"dir/file", 0, 0, PlainFileState::File, 10, ""},
-      {"missing", 0, 0, PlainFileState::Missing, -1, "missing"},
-      {"dangling", 0, 0, PlainFileState::Missing, -1, "missing"},
-      {"dir/file/below", 0, 0, PlainFileState::Missing, -1, "missing"},
-      {"dir", 0, 0, PlainFileState::NotAFile, -1, "not a regular file"},
-      {"fifo", 0, 0, PlainFileState::NotAFile, -1, "not a regular file"},
-      {"loop", 0, 0, PlainFileState::Unreadable, -1, "cannot be read: Too many levels of symbolic links"},
-      {"dir/file", EACCES, 0, PlainFileState::Unreadable, -1, "cannot be read: Permission denied"},
+      {"dir/file", 0, 0, PlainFileState::File, 10, "", ""},
+      {"missing", 0, 0, PlainFileState::Missing, -1, "missing", "is missing"},
+      {"dangling", 0, 0, PlainFileState::Missing, -1, "missing", "is missing"},
+      {"dir/file/below", 0, 0, PlainFileState::Missing, -1, "missing", "is missing"},
+      {"dir", 0, 0, PlainFileState::NotAFile, -1, "not a regular file", "is damaged: not a regular file"},
+      {"fifo", 0, 0, PlainFileState::NotAFile, -1, "not a regular file", "is damaged: not a regular file"},
+      // A read refused or failed is said as that, never as damage.
+      {"loop", 0, 0, PlainFileState::Unreadable, -1, "cannot be read: Too many levels of symbolic links",
+       "cannot be read: Too many levels of symbolic links"},
+      {"dir/file", EACCES, 0, PlainFileState::Unreadable, -1, "cannot be read: Permission denied",
+       "cannot be read: Permission denied"},
+      {"dir/file", EPERM, 0, PlainFileState::Unreadable, -1, "cannot be read: Operation not permitted",
+       "cannot be read: Operation not permitted"},
       // A look that fails says its own reason: the file is no FIFO or folder.
-      {"dir/file", 0, EIO, PlainFileState::Unreadable, -1, "cannot be read: Input/output error"},
+      {"dir/file", 0, EIO, PlainFileState::Unreadable, -1, "cannot be read: Input/output error",
+       "cannot be read: Input/output error"},
       {"dir/file", 0, EOVERFLOW, PlainFileState::Unreadable, -1,
-       "cannot be read: Value too large for defined data type"},
+       "cannot be read: Value too large for defined data type", "cannot be read: Value too large for defined data type"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.path) + " " + c.fault);
@@ -125,6 +133,7 @@ TEST(PlainFile, TheProbeNamesWhatStandsAtAPath) {
     EXPECT_EQ(state, c.state);
     EXPECT_EQ(size, c.size);
     EXPECT_EQ(PlainFileFault(state, error), c.fault);
+    EXPECT_EQ(PlainFileSaid(state, error), c.said);
     EXPECT_EQ(OpenPlainFile(c.path, 0, 1, 0) != nullptr, c.state == PlainFileState::File);
   }
   player_file::test::FailOpen("", 0);
@@ -223,6 +232,9 @@ TEST(PlainFile, AFileIsReadToItsEndWhateverSizeItClaims) {
       {"file", 9, PlainFileState::File, "", true},  // told by its size, unread
       {"/proc/version", 5, PlainFileState::File, "Linux", true},
       {"/proc/version", 1 << 16, PlainFileState::File, nullptr, false},
+      // No most: all of it.
+      {"file", SIZE_MAX, PlainFileState::File, "0123456789", false},
+      {"/proc/version", SIZE_MAX, PlainFileState::File, nullptr, false},
       {".", 4, PlainFileState::NotAFile, "", false},
       {"missing", 4, PlainFileState::Missing, "", false},
   };
@@ -238,6 +250,29 @@ TEST(PlainFile, AFileIsReadToItsEndWhateverSizeItClaims) {
       ASSERT_GT(bytes.size(), 14u);
       EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 14), "Linux version ");
     }
+  }
+}
+
+// A read to the end that asks nothing of whether more stands past the most
+// reads as one that asks.
+TEST(PlainFile, AReadToTheEndNeedsNoWordOfMore) {
+  GameFolder folder;
+  folder.Write("file", Bytes("0123456789"));
+  const struct {
+    const char* path;
+    std::size_t most;
+    const char* bytes;
+  } cases[] = {
+      {"file", 64, "0123456789"},
+      {"file", 9, ""},  // told by its size, unread
+      {"/proc/version", 5, "Linux"},
+      {"missing", 4, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.most));
+    std::vector<std::uint8_t> bytes = Bytes("left over");
+    ReadPlainFileToEnd(c.path, c.most, &bytes, nullptr);
+    EXPECT_EQ(bytes, Bytes(c.bytes));
   }
 }
 

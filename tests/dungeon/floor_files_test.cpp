@@ -5,6 +5,7 @@
 #include "dungeon_fixture.h"
 #include "dungeon/floor_map.h"
 #include "kit/quote.h"
+#include "playerfile/player_file_test.h"
 #include "savedata/savedata.h"
 
 namespace {
@@ -89,18 +90,39 @@ TEST_F(FloorFiles, MapsAreReadRowByRow) {
   EXPECT_EQ(dungeon.observMap[0][0], 2);  // not explored
 }
 
+// Each is named for what was found: a read refused is said as that, not as
+// damage, which is what the bytes say.
 TEST_F(FloorFiles, AnUntrustworthyFloorMapIsAllWallsAndAMissingAutomapUnexplored) {
   std::vector<unsigned char> bad(kMapCells, 15);
   bad[2499] = 16;
+  const std::vector<unsigned char> whole(kMapCells, 15);
   struct Case {
     std::vector<unsigned char> dd;
-  } cases[] = {{{}}, {std::vector<unsigned char>(kMapCells - 1, 15)}, {bad}};
+    int failOpen;  // the errno of the map's open, 0 none
+    const char* said;
+  } cases[] = {
+      {{}, 0, "is missing"},
+      {std::vector<unsigned char>(kMapCells - 1, 15), 0, "is damaged: 2499 of its 2500 bytes"},
+      {bad, 0, "is damaged: cell 2499 holds 16, not 0-15"},
+      {whole, EACCES, "cannot be read: Permission denied"},
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
     std::filesystem::remove("save/data/DD06.kzd");
     if (!c.dd.empty()) TempDir::Write("save/data/DD06.kzd", c.dd);
+    player_file::test::FailOpen("save/data/DD06.kzd", c.failOpen);
     for (auto& row : dungeon.observMap)
       for (int& v : row) v = kExplored;
+    testing::internal::CaptureStderr();
     Load(6);
+    const std::string said = testing::internal::GetCapturedStderr();
+    player_file::test::FailOpen("", 0);
+    const std::string floorLine = "vorrendal: floor map 'save/data/DD06.kzd' " + std::string(c.said) +
+                                  "; the floor is all walls\n";
+    EXPECT_NE(said.find(floorLine), std::string::npos) << said;
+    EXPECT_NE(said.find("vorrendal: automap 'save/data/DT06.kzd' is missing; the floor is unexplored\n"),
+              std::string::npos)
+        << said;
     for (int y = 0; y < kMapSize; ++y) {
       for (int x = 0; x < kMapSize; ++x) {
         ASSERT_EQ(dungeon.trueMap[y][x], 0);
@@ -140,7 +162,7 @@ TEST_F(FloorFiles, AWorkingMapThatCannotBeReadFailsTheSaveAndTheSlotKeepsItsMap)
     EXPECT_EQ(dungeon.SaveObservMap(floor, 2), 0) << floor;
     EXPECT_FALSE(savedata::CommitSlotSave(2)) << floor;
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find(floor == 14 ? "DT14.kzd' not a regular file" : "DT15.kzd' cannot be read: "),
+    EXPECT_NE(said.find(floor == 14 ? "DT14.kzd' is damaged: not a regular file" : "DT15.kzd' cannot be read: "),
               std::string::npos)
         << said;
     EXPECT_EQ(ReadBytes(floor == 14 ? "save/save2/DS14.kzd" : "save/save2/DS15.kzd"), old) << floor;
@@ -163,7 +185,7 @@ TEST_F(FloorFiles, AWorkingMapThatFailsTheSaveIsNamedQuoted) {
   EXPECT_EQ(dungeon.SaveObservMap(14, 2), 0);
   EXPECT_FALSE(savedata::CommitSlotSave(2));
   const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_NE(said.find(" was not saved: " + kit::Named(path) + " not a regular file; "), std::string::npos)
+  EXPECT_NE(said.find(" was not saved: " + kit::Named(path) + " is damaged: not a regular file; "), std::string::npos)
       << kit::Quoted(said, said.size() * 4);
   EXPECT_EQ(said.find(path), std::string::npos) << kit::Quoted(said, said.size() * 4);
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 namespace {
@@ -69,7 +70,22 @@ TEST(Quoted, ShowsEveryByteAndMovesTheTerminalNowhere) {
       // the run kept inside Arabic's presentation forms.
       {"\xEF\xBF\xBE\xEF\xBF\xBF\xF4\x8F\xBF\xBF\xF0\x9F\xBF\xBE\xEF\xB7\x90\xEF\xB7\xAF",
        "\\ufffe\\uffff\\U0010ffff\\U0001fffe\\ufdd0\\ufdef"},
-      // The characters beside those ranges show and pass.
+      // Combining marks of no script, which any character takes, drawn on
+      // the quote before a value or stacked over the lines around: from
+      // the diacritical marks, their extended and supplement blocks, those
+      // for symbols (an enclosing circle), the half marks and the kana's
+      // voiced marks of a decomposed name (デ as テ and U+3099); and the
+      // blank braille pattern, a space to the eye.
+      {"e\xCC\x81\xCD\xAF\xCC\x80", "e\\u0301\\u036f\\u0300"},
+      {"\xE1\xAA\xB0\xE1\xAB\xBF\xE1\xB7\x80\xE1\xB7\xBF", "\\u1ab0\\u1aff\\u1dc0\\u1dff"},
+      {"1\xE2\x83\x9D\xE2\x83\x90\xE2\x83\xBF\xEF\xB8\xA0\xEF\xB8\xAF", "1\\u20dd\\u20d0\\u20ff\\ufe20\\ufe2f"},
+      {"\xE3\x83\x86\xE3\x82\x99\xE3\x83\x8F\xE3\x82\x9A", "\xE3\x83\x86\\u3099\xE3\x83\x8F\\u309a"},
+      {"a\xE2\xA0\x80" "b", "a\\u2800b"},
+      // The characters beside those ranges show and pass: a modifier letter,
+      // a Greek letter, a modifier small letter, a braille dot, the spacing
+      // voiced marks, a presentation form, and a precomposed デ.
+      {"\xCB\xBF\xCD\xB0\xE1\xB6\xBF\xE2\xA0\x81\xE3\x82\x9B\xE3\x82\x9C\xEF\xB8\xB0\xE3\x83\x87",
+       "\xCB\xBF\xCD\xB0\xE1\xB6\xBF\xE2\xA0\x81\xE3\x82\x9B\xE3\x82\x9C\xEF\xB8\xB0\xE3\x83\x87"},
       {"\xC2\xAC\xE2\x80\x90\xE2\x80\xA7\xE2\x80\xB0\xE2\x81\x9E\xE3\x80\x81\xEF\xB7\x8F\xEF\xB7\xB0"
        "\xEF\xBB\xBE\xEF\xBF\xBD\xE3\x85\xA3\xF0\x9F\xBF\xBD",
        "\xC2\xAC\xE2\x80\x90\xE2\x80\xA7\xE2\x80\xB0\xE2\x81\x9E\xE3\x80\x81\xEF\xB7\x8F\xEF\xB7\xB0"
@@ -88,7 +104,23 @@ TEST(Quoted, ANamedValueStandsInQuotes) {
   EXPECT_EQ(kit::Named("dummy "), "'dummy '");
   EXPECT_EQ(kit::Named("o'brien/save"), "'o\\'brien/save'");
   EXPECT_EQ(kit::Named("Z\xE3\x80\x80X"), "'Z\\u3000X'");
-  EXPECT_EQ(kit::Named(std::string(100, '\x1b'), 12), "'\\x1b\\x1b...(97 bytes cut)...\\x1b'");
+  EXPECT_EQ(kit::NamedValue(std::string(100, '\x1b'), 12), "'\\x1b\\x1b...(97 bytes cut)...\\x1b'");
+}
+
+// A path a line tells the player to move or remove is whole, however deep the
+// home folder: only one no system takes (PATH_MAX bytes or more) is cut. A
+// value from outside is cut past 160 bytes, as Quoted cuts.
+TEST(Quoted, APathIsNamedWholeAndAValueCut) {
+  const std::string deep = "/home/" + std::string(3000, 'd') + "/\x1b/.local/share/vorrendal/save/save1.old.42";
+  const std::string shown = "/home/" + std::string(3000, 'd') + "/\\x1b/.local/share/vorrendal/save/save1.old.42";
+  EXPECT_EQ(kit::Named(deep), "'" + shown + "'");
+  const std::string longest(PATH_MAX - 1, 'p');
+  EXPECT_EQ(kit::Named(longest), "'" + longest + "'");
+  const std::string none(PATH_MAX, 'p');
+  EXPECT_EQ(kit::Named(none), "'" + std::string(107, 'p') + "...(3936 bytes cut)..." + std::string(53, 'p') + "'");
+  EXPECT_EQ(kit::NamedValue(deep), "'" + kit::Quoted(deep) + "'");
+  EXPECT_EQ(kit::NamedValue(std::string(300, 'v')),
+            "'" + std::string(107, 'v') + "...(140 bytes cut)..." + std::string(53, 'v') + "'");
 }
 
 // A library's words stand in no quotes: a quote there is an apostrophe,

@@ -13,26 +13,26 @@ namespace {
 TEST(Report, ALineToSayOnceIsSaidTheFirstTimeOnly) {
   const struct {
     const char* path;
-    const char* fault;
+    const char* said;  // of the file
     Repeat repeat;
-    const char* said;  // what stderr shows
+    const char* line;  // what stderr shows
   } steps[] = {
-      {"a/b.png", "not a regular file", Repeat::Once,
+      {"a/b.png", "is damaged: not a regular file", Repeat::Once,
        "vorrendal: 'a/b.png' is damaged: not a regular file; c.png is shown instead\n"},
-      {"a/b.png", "not a regular file", Repeat::Once, ""},
+      {"a/b.png", "is damaged: not a regular file", Repeat::Once, ""},
       // Another fault of the same file is news.
       {"a/b.png", "cannot be read: Permission denied", Repeat::Once,
-       "vorrendal: 'a/b.png' is damaged: cannot be read: Permission denied; c.png is shown instead\n"},
-      {"a/b.png", "not a regular file", Repeat::Always,
+       "vorrendal: 'a/b.png' cannot be read: Permission denied; c.png is shown instead\n"},
+      {"a/b.png", "is damaged: not a regular file", Repeat::Always,
        "vorrendal: 'a/b.png' is damaged: not a regular file; c.png is shown instead\n"},
-      {"a/b.png", "not a regular file", Repeat::Always,
+      {"a/b.png", "is damaged: not a regular file", Repeat::Always,
        "vorrendal: 'a/b.png' is damaged: not a regular file; c.png is shown instead\n"},
-      {"a/b.png", "not a regular file", Repeat::Once, ""},
+      {"a/b.png", "is damaged: not a regular file", Repeat::Once, ""},
   };
   for (const auto& s : steps) {
     testing::internal::CaptureStderr();
-    ReportDamagedFile(s.path, s.fault, "c.png is shown instead", s.repeat);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), s.said);
+    ReportFileFault(s.path, s.said, "c.png is shown instead", s.repeat);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), s.line);
   }
   testing::internal::CaptureStderr();
   ReportLine("save/save1/DS03.kzd is missing; floor 3 starts unexplored", Repeat::Once);
@@ -43,7 +43,7 @@ TEST(Report, ALineToSayOnceIsSaidTheFirstTimeOnly) {
 
 TEST(Report, ADamagedFilesPathIsQuoted) {
   testing::internal::CaptureStderr();
-  ReportDamagedFile("\x1b[2J/save/DS03.kzd", "cut short", "floor 3 starts unexplored", Repeat::Always);
+  ReportFileFault("\x1b[2J/save/DS03.kzd", "is damaged: cut short", "floor 3 starts unexplored", Repeat::Always);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "vorrendal: '\\x1b[2J/save/DS03.kzd' is damaged: cut short; floor 3 starts unexplored\n");
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -459,6 +460,19 @@ TEST_F(SwitchesRead, AWrongInputFileIsNamedForItsFirstFiveFaultyLinesAndACount) 
   EXPECT_EQ(ReadOf({"VORRENDAL_INPUT=five.txt"}).errors.size(), 5u);
 }
 
+// Frames and no key are a line cut short or its keys gone to the next line:
+// refused with the line's number, a comment or a space after them too.
+TEST_F(SwitchesRead, AnInputLineOfFramesAndNoKeyIsRefused) {
+  WriteFile("bare.txt", "1 Z\n10\n11-12 # waits\n\n  13\t\r\n14 X\n15-16");
+  const Switches s = ReadOf({"VORRENDAL_INPUT=bare.txt"});
+  const std::string keys = " (a line holds one or more)";
+  EXPECT_EQ(s.errors, (Lines{"VORRENDAL_INPUT='bare.txt':2: no key after the frames '10'" + keys,
+                             "VORRENDAL_INPUT='bare.txt':3: no key after the frames '11-12'" + keys,
+                             "VORRENDAL_INPUT='bare.txt':5: no key after the frames '13'" + keys,
+                             "VORRENDAL_INPUT='bare.txt':7: no key after the frames '15-16'" + keys}));
+  EXPECT_EQ(s.script.size(), 2u);
+}
+
 TEST_F(SwitchesRead, WhatAnInputFileAndAValueSayIsQuotedAndCut) {
   WriteFile("escapes.txt", "1 Z \x1b]0;owned\x07 \x1b[2J\n\x1b[31m Z\n3 Z\0Z\n4 Z\xE2\x80\x8B RIGHT\n"s);
   WriteFile("long.txt", "1 " + std::string(1 << 20, 'Z') + "\n" + std::string(1 << 20, '7') + "\n");
@@ -561,6 +575,45 @@ TEST_F(SwitchesRead, FramesToDumpWithoutAFolderAreRefused) {
   WriteFile("plain.txt", "a file\n");
   EXPECT_EQ(ReadOf({"VORRENDAL_DUMP_FRAMES=1,60", "VORRENDAL_DUMP=plain.txt"}).errors,
             Lines{"VORRENDAL_DUMP='plain.txt': cannot make or write that folder (Not a directory)"});
+}
+
+// The one way the game makes its folders (the player's, the trace's, the
+// dump's): each missing one made no wider than 0755 whatever the umask lets
+// through, and what stands in the way named with its errno.
+TEST_F(SwitchesRead, FoldersAreMadeOneWayWithTheEntryInTheWayNamed) {
+  WriteFile("plain.txt", "a file\n");
+  fs::create_directory(start_ / "folder");
+  fs::create_directory_symlink(start_ / "folder", start_ / "linked");
+  fs::create_symlink(start_ / "nowhere", start_ / "dangling");
+  const struct {
+    const char* dir;
+    int error;
+    const char* at;  // the entry at fault, below start_
+  } cases[] = {
+      {"made/deep", 0, "made/deep"},
+      {"folder", 0, "folder"},
+      {"linked/deep", 0, "linked/deep"},
+      {"plain.txt/deep", ENOTDIR, "plain.txt"},
+      {"dangling/deep", ENOENT, "dangling"},
+  };
+  const mode_t umask = ::umask(0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dir);
+    std::string at;
+    EXPECT_EQ(kit::switches::MakeFolders(At(c.dir), &at), c.error);
+    EXPECT_EQ(at, At(c.at));
+  }
+  // The dump's and the trace's folders of a run as well.
+  Switches s;
+  s.dumpDir = At("dumps/run");
+  s.trace = At("traces/run.txt");
+  EXPECT_EQ(kit::switches::MakeRecordPlaces(s), Lines{});
+  ::umask(umask);
+  for (const char* made : {"made", "made/deep", "linked/deep", "dumps", "dumps/run", "traces"}) {
+    struct stat st;
+    ASSERT_EQ(::stat(At(made).c_str(), &st), 0) << made;
+    EXPECT_EQ(st.st_mode & 07777, 0755u) << made;
+  }
 }
 
 TEST_F(SwitchesRead, TheArchiveKeyIsReadWithTheRest) {

@@ -194,7 +194,7 @@ TEST_F(PartyTest, ALoosePictureThatCannotBeReadIsNamedAndTheShippedOneShown) {
   DefineChara(c, 0);  // named once, however often loaded
   const std::vector<std::string> lines = kit::test::StopRecording();
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vorrendal: \'CharaGraph/Calvessa_LFace.png\' is damaged: cannot be read: Too many levels of "
+            "vorrendal: \'CharaGraph/Calvessa_LFace.png\' cannot be read: Too many levels of "
             "symbolic links; 'img/Chara_Calvessa_LFace.png' is shown instead\n"
             "vorrendal: \'CharaGraph/Calvessa_SFace.png\' is damaged: not a regular file; "
             "'img/Chara_Calvessa_SFace.png' is shown instead\n"

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 
+#include "../readme_figures.h"
 #include "playerfile/player_file.h"
 #include "savedata/layout.h"
 #include "savedata/savedata_test.h"
@@ -287,6 +288,9 @@ TEST_F(SaveTest, AnEventStateFileOfWholeBlocksLoadsAndAnyOtherLengthIsDamage) {
                     : c.size < 0 ? "vorrendal: 'save/save2/E00.kzd' is missing; the save cannot be loaded\n"
                                  : "vorrendal: 'save/save2/E00.kzd' is damaged: " + std::to_string(c.size) +
                                        " bytes, not whole blocks of 104 up to 3224; the save cannot be loaded\n");
+    if (c.size == 1612) {
+      EXPECT_TRUE(readme_figures::PageSays("docs/data.md", said.substr(0, said.size() - 1)));
+    }
   }
   // The new-game states are the game's own, read as they are.
   WriteBytes("save/data/E00.kzd", Bytes(1612, 1));

@@ -1049,7 +1049,8 @@ TEST_P(PlayersEntriesTest, AListingThatFailsFailsTheSaveAndTheOldSlotStays) {
   player_file::test::FailListing("", 0);
   EXPECT_EQ(said, "vorrendal: 'save/save1' was not saved: 'save/save1' cannot be listed (Input/output error); the slot "
                   "keeps its old save\n"
-                  "vorrendal: '" + stage + "' cannot be removed (Input/output error); it is left beside the slot\n");
+                  "vorrendal: '" + stage + "' cannot be removed (Input/output error); it is left beside the slot, "
+                  "and a later start removes it\n");
   EXPECT_TRUE(std::filesystem::is_directory(stage));
   std::filesystem::remove_all(stage);
   ExpectPlayersEntries();
@@ -1072,7 +1073,8 @@ TEST_P(EveryStepTest, AnOldSlotThatCannotBeRemovedIsSaidWithTheSaveMade) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             GetParam().exchange
                 ? "vorrendal: 'save/save1' was saved, but the save before it stays: 'save/save1.new." + pid +
-                      "' cannot be removed (Input/output error); it is left beside the slot\n"
+                      "' cannot be removed (Input/output error); it is left beside the slot, "
+                      "and a later start removes it\n"
                 : "vorrendal: 'save/save1' was saved, but 'save/save1.old." + pid +
                       "' cannot be removed (Input/output error): what is left of it stays beside the slot as "
                       "'save/save1.new." + pid + "', and a later start removes it\n");
@@ -1208,6 +1210,26 @@ TEST_F(SwitchTest, AnOlderBuildsCutSwitchBringsBackTheNewerSave) {
   EXPECT_EQ(ReadFolder("save/save1"), new_);
   EXPECT_EQ(ReadFolder("save/save1.old"), old_);
   EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save1.old", "save2", "save3"}));
+}
+
+// A line that tells the player what to move and rename names each path
+// whole, however deep the save folder stands: it is followed as it reads.
+TEST_F(SwitchTest, AKeptSavesLineNamesItsPathsWholeUnderADeepFolder) {
+  Prepare();
+  const std::string deep = std::string(120, 'd') + "/" + std::string(120, 'e') + "/save";
+  std::filesystem::create_directories(deep);
+  WriteFolder(deep + "/save1", new_);
+  WriteFolder(deep + "/save1.old", old_);
+  savedata::SetSaveFolder(deep);
+  testing::internal::CaptureStderr();
+  savedata::RecoverSlots();
+  const std::string said = testing::internal::GetCapturedStderr();
+  savedata::SetSaveFolder("save");
+  const std::string slot = "'" + deep + "/save1'";
+  const std::string kept = "'" + deep + "/save1.old'";
+  EXPECT_EQ(said, "vorrendal: " + kept + " holds a save an older build set aside, or a copy of yours; " + slot +
+                      " holds another, and it stays where it stands; to play it, move " + slot + " away and rename " +
+                      kept + " to " + slot + "; to drop it, remove it\n");
 }
 
 // Laying out the game folder beside a cut switch makes no slot in its place:

@@ -1,6 +1,7 @@
 // A slot file that stands there but cannot be read, or has a size the game
-// never writes, is damage: named once on stderr with what was found, the slot
-// refused before anything changes. Only a file that is not there is missing.
+// never writes, refuses the slot as damage: named once on stderr with what was
+// found (a read refused as that, with its reason), the slot refused before
+// anything changes. Only a file that is not there is missing.
 // A load that cannot set up its working files fails the same way, and a save
 // that fails says why.
 //
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <map>
 
+#include "../readme_figures.h"
 #include "kit/kit_test.h"
 #include "kit/quote.h"
 #include "playerfile/player_file_test.h"
@@ -94,6 +96,17 @@ class UnreadableTest : public SaveTest {
   }
   std::string Work() const { return root_ + "/data"; }
 
+  // A line said, from its first path on, as the player's own folder `save`
+  // shows it: docs/data.md quotes it so.
+  std::string AsInSave(const std::string& said) const {
+    std::string line = said.substr(0, said.find('\n'));
+    line.erase(0, line.find('\''));
+    for (std::size_t at = 0; (at = line.find("'" + root_ + "/", at)) != std::string::npos; at += 6) {
+      line.replace(at + 1, root_.size(), "save");
+    }
+    return line;
+  }
+
   std::vector<std::uint8_t> Header() {
     const auto header = savedata::EncodeHeader(party());
     return {header.begin(), header.end()};
@@ -121,33 +134,40 @@ class UnreadableTest : public SaveTest {
   std::vector<Bytes> working_;
 };
 
-TEST_F(UnreadableTest, AFileThatCannotBeReadIsDamageAndRefusesTheSlot) {
+TEST_F(UnreadableTest, AFileThatCannotBeReadRefusesTheSlotAndSaysWhy) {
   // Slot 2 holds the file of character 20, who has joined, and one of 30,
   // who has not: both are read by a load.
   WriteBytes(Slot(2, "C30.kzd"), ReadBytes("save/data/C30.kzd"));
+  // Named for what the read met, not as damage: the player is to give
+  // back the right to read it, not look for a fault in its bytes.
+  using player_file::test::FailOpen;
+  using player_file::test::FailRead;
   const struct {
     const char* file;
-    int error;  // 0: a link to itself
+    void (*fail)(const std::string& path, int error, int times);  // null: a link to itself
+    int error;
     const char* fault;
   } cases[] = {
-      {"A00.kzd", EACCES, "cannot be read: Permission denied"},
-      {"A00.kzd", 0, "cannot be read: Too many levels of symbolic links"},
-      {"B01.kzd", EACCES, "cannot be read: Permission denied"},
-      {"F00.kzd", 0, "cannot be read: Too many levels of symbolic links"},
-      {"C20.kzd", EACCES, "cannot be read: Permission denied"},
-      {"C30.kzd", 0, "cannot be read: Too many levels of symbolic links"},
-      {"E00.kzd", EACCES, "cannot be read: Permission denied"},
-      {"E00.kzd", 0, "cannot be read: Too many levels of symbolic links"},
-      {"DS07.kzd", EACCES, "cannot be read: Permission denied"},
-      {"DS07.kzd", 0, "cannot be read: Too many levels of symbolic links"},
+      {"A00.kzd", FailOpen, EACCES, "cannot be read: Permission denied"},
+      {"A00.kzd", nullptr, 0, "cannot be read: Too many levels of symbolic links"},
+      {"B00.kzd", FailRead, EPERM, "cannot be read: Operation not permitted"},
+      {"B01.kzd", FailOpen, EACCES, "cannot be read: Permission denied"},
+      {"F00.kzd", nullptr, 0, "cannot be read: Too many levels of symbolic links"},
+      {"C20.kzd", FailOpen, EACCES, "cannot be read: Permission denied"},
+      {"C30.kzd", nullptr, 0, "cannot be read: Too many levels of symbolic links"},
+      {"E00.kzd", FailOpen, EACCES, "cannot be read: Permission denied"},
+      {"E00.kzd", nullptr, 0, "cannot be read: Too many levels of symbolic links"},
+      {"E00.kzd", FailRead, ENOSPC, "cannot be read: No space left on device"},
+      {"DS07.kzd", FailOpen, EACCES, "cannot be read: Permission denied"},
+      {"DS07.kzd", nullptr, 0, "cannot be read: Too many levels of symbolic links"},
   };
   for (const auto& c : cases) {
     const std::string path = Slot(2, c.file);
     SCOPED_TRACE(path + " " + c.fault);
     const Bytes whole = ReadBytes(path);
     ASSERT_FALSE(whole.empty());
-    if (c.error != 0) {
-      player_file::test::FailOpen(path, c.error);
+    if (c.fail != nullptr) {
+      c.fail(path, c.error, -1);
     } else {
       fs::remove(path);
       fs::create_symlink(c.file, path);
@@ -157,13 +177,18 @@ TEST_F(UnreadableTest, AFileThatCannotBeReadIsDamageAndRefusesTheSlot) {
     const savedata::SlotSummary s = savedata::ReadSlotSummary(2);
     savedata::ReadSlotSummary(2);  // the menus read often; the file is named once
     EXPECT_EQ(party().Load(2), LoadResult::SlotDamaged);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), Refused(path, std::string("is damaged: ") + c.fault));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, Refused(path, c.fault));
+    if (&c == &cases[0]) {
+      EXPECT_TRUE(readme_figures::PageSays("docs/data.md", AsInSave(said)));
+    }
     EXPECT_FALSE(s.empty);
     EXPECT_TRUE(s.damaged);
     ExpectGameInPlay();
     EXPECT_TRUE(ReadFolder(root_ + "/save2") == slot) << "the slot's files changed";
 
-    player_file::test::FailOpen("", 0);
+    FailOpen("", 0, -1);
+    FailRead("", 0, -1);
     fs::remove(path);
     WriteBytes(path, whole);
     ASSERT_EQ(party().Load(2), LoadResult::Loaded);
@@ -201,7 +226,11 @@ TEST_F(UnreadableTest, APassingReadErrorIsNoDamage) {
     const savedata::SlotSummary s = savedata::ReadSlotSummary(2);
     savedata::ReadSlotSummary(2);  // the menus read often; the file is named once
     EXPECT_EQ(party().Load(2), LoadResult::ReadFailed);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), Refused(path, c.fault));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, Refused(path, c.fault));
+    if (&c == &cases[0]) {
+      EXPECT_TRUE(readme_figures::PageSays("docs/data.md", AsInSave(said)));
+    }
     EXPECT_FALSE(s.empty);
     EXPECT_FALSE(s.damaged);
     EXPECT_TRUE(s.notNow);
@@ -319,8 +348,9 @@ TEST_F(UnreadableTest, ALoadWhoseWorkingMapsCannotBeWrittenFailsAndChangesNothin
   working_ = WorkingMaps();
   testing::internal::CaptureStderr();
   EXPECT_EQ(party().Load(2), LoadResult::WorkFolderFailed);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            Refused(Work() + "/DT05.kzd", "cannot be replaced (Is a directory)"));
+  const std::string folderSaid = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(folderSaid, Refused(Work() + "/DT05.kzd", "cannot be replaced (Is a directory)"));
+  EXPECT_TRUE(readme_figures::PageSays("docs/data.md", AsInSave(folderSaid)));
   ExpectGameInPlay();
   EXPECT_TRUE(fs::is_directory(Work() + "/DT05.kzd"));
   fs::remove(Work() + "/DT05.kzd");
@@ -435,7 +465,8 @@ TEST_F(UnreadableTest, LeftoversGoWholeAndAStagingNameNeverMeetsOne) {
   testing::internal::CaptureStderr();
   EXPECT_TRUE(SaveWhole(1, Bytes(savedata::kMapBytes, 0x55)));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vorrendal: '" + own + "' cannot be removed (Input/output error); it is left beside the slot\n");
+            "vorrendal: '" + own + "' cannot be removed (Input/output error); it is left beside the slot, "
+            "and a later start removes it\n");
   savedata::test::FailAtOperation(0);
   EXPECT_TRUE(ReadBytes(Slot(1, "DS07.kzd")) == Bytes(savedata::kMapBytes, 0x55));
   EXPECT_EQ(ReadBytes(own + "/A00.kzd"), Bytes(100, 7));
@@ -465,7 +496,8 @@ TEST_F(UnreadableTest, ASaveThatFailsSaysWhy) {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(SaveWhole(1));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vorrendal: '" + own + "' cannot be removed (Input/output error); it is left beside the slot\n"
+            "vorrendal: '" + own + "' cannot be removed (Input/output error); it is left beside the slot, "
+            "and a later start removes it\n"
             "vorrendal: '" + root_ + "/save1' was not saved: '" + own +
                 "-1' cannot be made (Input/output error); the slot keeps its old save\n");
   savedata::test::FailAtOperation(0);

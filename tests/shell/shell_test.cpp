@@ -84,10 +84,10 @@ TEST_F(ShellTest, ASettingThatCannotBeReadIsNamedAndTheStartGoesOn) {
   const struct {
     const char* kind;
     void (*make)();
-    const char* fault;
+    const char* fault;  // after the path; a read that failed is no damage
   } cases[] = {
-      {"fifo", [] { ASSERT_EQ(::mkfifo("setting", 0600), 0); }, "not a regular file"},
-      {"folder", [] { fs::create_directory("setting"); }, "not a regular file"},
+      {"fifo", [] { ASSERT_EQ(::mkfifo("setting", 0600), 0); }, "is damaged: not a regular file"},
+      {"folder", [] { fs::create_directory("setting"); }, "is damaged: not a regular file"},
       {"link loop", [] { fs::create_symlink("setting", "setting"); },
        "cannot be read: Too many levels of symbolic links"},
       // A file whose look after the open fails, as on an I/O error: its
@@ -106,7 +106,7 @@ TEST_F(ShellTest, ASettingThatCannotBeReadIsNamedAndTheStartGoesOn) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(ReadAnimationSetting("setting"), 1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              std::string("vorrendal: 'setting' is damaged: ") + c.fault + "; spell animations stay on\n");
+              std::string("vorrendal: 'setting' ") + c.fault + "; spell animations stay on\n");
     EXPECT_EQ(watch.Waits(), 0) << "the start waited on the FIFO";
     player_file::test::FailStat("", 0);
   }

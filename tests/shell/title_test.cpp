@@ -603,7 +603,7 @@ TEST_F(TitleTest, ANewGameWhoseFilesDoNotLoadStartsNothing) {
       {"no E00", [](long) { fs::remove("save/data/E00.kzd"); },
        "vorrendal: 'save/data/E00.kzd' is missing; a new game cannot start\n"},
       {"E00 unreadable", [](long) { player_file::test::FailOpen("save/data/E00.kzd", EACCES); },
-       "vorrendal: 'save/data/E00.kzd' is damaged: cannot be read: Permission denied; a new game cannot start\n"},
+       "vorrendal: 'save/data/E00.kzd' cannot be read: Permission denied; a new game cannot start\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -5,11 +5,13 @@
 // below says (the game's own switches only by the switches' reader), a file
 // is opened by the one open of a player's file or by a writer the list
 // names, a folder is listed by the one listing, and what is on the disk is
-// removed, or moved over, by the save layer's file layer alone, but for the
-// few files the list names with their reasons. Each entry names the calls its
-// file may make. A new use elsewhere, or of another call in a listed file,
-// fails the tree's test with its file and line; so does a call an entry
-// names that its file no longer makes.
+// removed, moved or copied over, by the save layer's file layer alone, but
+// for the few files the list names with their reasons; no other program is
+// run. Each entry names the calls its file may make, each as many times as
+// the file makes it. A new use elsewhere, of another call in a listed file
+// or a call once more than its entry names it, fails the tree's test with
+// its file and line; so does a call an entry names that its file no longer
+// makes as often.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,7 +31,7 @@ using structure_scan::CodeOnly;
 using structure_scan::Token;
 using structure_scan::Tokens;
 
-enum class Reach { Stderr, Stdout, Environment, FileOpen, Listing, Removal, Move };
+enum class Reach { Stderr, Stdout, Environment, FileOpen, Listing, Removal, Move, Program };
 
 const char* Named(Reach reach) {
   switch (reach) {
@@ -40,6 +42,7 @@ const char* Named(Reach reach) {
     case Reach::Listing: return "a listing of a folder";
     case Reach::Removal: return "a removal from the disk";
     case Reach::Move: return "a move on the disk";
+    case Reach::Program: return "a run of another program";
   }
   return "";
 }
@@ -47,10 +50,11 @@ const char* Named(Reach reach) {
 struct Place {
   const char* file;
   Reach reach;
-  // What of it the file may use, separated by spaces: for the environment
-  // the variables it reads ("environ" for the whole of it), for the others
-  // the names it calls. Anything else is misplaced, so a second open in a
-  // file that may open one thing fails as one in a file not listed.
+  // What of it the file may use, separated by spaces, each once for each
+  // use: for the environment the variables it reads ("environ" for the
+  // whole of it), for the others the names it calls. Anything else is
+  // misplaced, so a second open in a file that may open one thing fails as
+  // one in a file not listed.
   const char* uses;
   const char* why;
 };
@@ -76,13 +80,13 @@ constexpr Place kPlaces[] = {
 
     {.file = "src/kit/switches.cpp",
      .reach = Reach::Environment,
-     .uses = "environ",
+     .uses = "environ environ",
      .why = "the switches' reader: every VORRENDAL_ variable, and only it"},
     // Not the game's switches: the variables of the desktop and of the
     // system that say where things are.
     {.file = "src/kit/dialog_window.cpp",
      .reach = Reach::Environment,
-     .uses = "SDL_VIDEODRIVER SDL_HINT_VIDEODRIVER DISPLAY WAYLAND_DISPLAY",
+     .uses = "SDL_VIDEODRIVER SDL_HINT_VIDEODRIVER DISPLAY DISPLAY WAYLAND_DISPLAY WAYLAND_DISPLAY",
      .why = "not switches: the display the desktop names, asked as SDL asks it"},
     {.file = "src/shell/folders.cpp",
      .reach = Reach::Environment,
@@ -103,15 +107,15 @@ constexpr Place kPlaces[] = {
      .why = "the one listing, which tells a failed read from the end of a folder"},
     {.file = "src/savedata/file_io.cpp",
      .reach = Reach::FileOpen,
-     .uses = "open",
+     .uses = "open open open",
      .why = "the save layer's writes, its lock and its syncs"},
     {.file = "src/savedata/file_io.cpp",
      .reach = Reach::Removal,
-     .uses = "rmdir unlink",
+     .uses = "rmdir rmdir unlink unlink unlink unlink",
      .why = "the one removal, which enters no link and no other file system and removes only what it was given"},
     {.file = "src/savedata/file_io.cpp",
      .reach = Reach::Move,
-     .uses = "rename renameat2",
+     .uses = "rename renameat2 renameat2",
      .why = "the one move, by which a save's file is put in place whole, or kept beside the one it would replace"},
     // Below the save layer, or no part of the game: each removes only a file
     // it made itself a moment before.
@@ -131,6 +135,14 @@ constexpr Place kPlaces[] = {
      .reach = Reach::Move,
      .uses = "rename",
      .why = "the packer's archive put in place whole, over the one it replaces"},
+    {.file = "tools/assetgen/main.cpp",
+     .reach = Reach::Removal,
+     .uses = "unlink",
+     .why = "a generated file's temporary name: what a cut run left there, or a write that failed"},
+    {.file = "tools/assetgen/main.cpp",
+     .reach = Reach::Move,
+     .uses = "rename",
+     .why = "a generated file put in place whole, over the one it replaces, never written through"},
     {.file = "src/archive/archive_fuzz.cpp",
      .reach = Reach::Removal,
      .uses = "unlink",
@@ -150,7 +162,7 @@ constexpr Place kPlaces[] = {
     {.file = "src/kit/kit_core.cpp", .reach = Reach::FileOpen, .uses = "open", .why = "the trace file, written"},
     {.file = "src/kit/switches.cpp",
      .reach = Reach::FileOpen,
-     .uses = "open",
+     .uses = "open open",
      .why = "the trace file and a folder's new entry, tried before the run makes anything"},
     {.file = "src/kit/png.cpp", .reach = Reach::FileOpen, .uses = "fopen", .why = "a dumped frame, written"},
     {.file = "src/kit/sound.cpp",
@@ -269,6 +281,10 @@ std::vector<Use> Uses(const std::string& source) {
       return k >= 3 && t[k - 1].text == ":" && t[k - 2].text == ":" && OneOf(t[k - 3].text, spaces);
     };
     const bool ofFileSystem = of({"fs", "filesystem"});
+    // Named in the global or the standard namespace: std::system and
+    // ::system are the C library's, whatever a class calls a member.
+    const bool qualified = k >= 2 && t[k - 1].text == ":" && t[k - 2].text == ":";
+    const bool ofLibrary = of({"std"}) || (qualified && (k < 3 || !structure_scan::IdChar(t[k - 3].text[0])));
     if (member) continue;
     // After a type, the name is declared, not called: a member function
     // `int error() const` is not glibc's error(). A keyword before it is
@@ -278,6 +294,17 @@ std::vector<Use> Uses(const std::string& source) {
         !OneOf(t[k - 1].text, {"return", "else", "do", "case", "throw", "co_return", "co_yield", "co_await", "and",
                                "or", "not"}) &&
         (std::isalpha(static_cast<unsigned char>(t[k - 1].text[0])) || t[k - 1].text[0] == '_');
+    // A member given its first value in a constructor's list (`: system(nullptr),`)
+    // is not called: after ':' or ',', its ')' followed by ',' or '{'.
+    const auto initialized = [&] {
+      if (!called || k == 0 || !OneOf(t[k - 1].text, {":", ","}) || (k >= 2 && t[k - 2].text == ":")) return false;
+      int depth = 0;
+      for (std::size_t c = k + 1; c < t.size(); ++c) {
+        if (t[c].text == "(") ++depth;
+        if (t[c].text == ")" && --depth == 0) return c + 1 < t.size() && OneOf(t[c + 1].text, {",", "{"});
+      }
+      return false;
+    };
     if (OneOf(x, {"stderr", "STDERR_FILENO", "cerr", "clog", "wcerr", "wclog", "perror", "psignal", "psiginfo"}) ||
         x.starts_with("SDL_Log")) {
       use(Reach::Stderr, x.starts_with("SDL_Log") ? "SDL_Log" : x);
@@ -316,6 +343,17 @@ std::vector<Use> Uses(const std::string& source) {
       use(Reach::Environment, called ? VariableAt(source, t[k + 1].at) : "(its address)");
     } else if (OneOf(x, {"environ", "__environ", "_environ"})) {
       use(Reach::Environment, x);
+    } else if (x == "main" && called && declared && !qualified && Arguments(t, k + 1) >= 3) {
+      // main's third parameter is the whole environment, as environ is.
+      use(Reach::Environment, "envp");
+    } else if (OneOf(x, {"system", "execl", "execle", "execlp", "execv", "execve", "execvp", "execvpe", "fexecve",
+                         "posix_spawn", "posix_spawnp"}) &&
+               !declared && (ofLibrary || (called && !qualified && !initialized()))) {
+      use(Reach::Program, x);
+    } else if (OneOf(x, {"overwrite_existing", "update_existing"})) {
+      // A copy told to write over what stands removes that file, as a move
+      // does, wherever the option is spelt.
+      use(Reach::Removal, x);
     } else if (x.ends_with("fstream") || x.ends_with("filebuf") ||
                (OneOf(x, {"fopen", "fopen64", "freopen", "freopen64", "open", "open64", "openat", "openat64", "creat",
                           "creat64", "opendir", "mkstemp", "mkstemp64", "mkstemps", "mkostemp", "mkostemps",
@@ -329,29 +367,44 @@ std::vector<Use> Uses(const std::string& source) {
                (x == "is_empty" && called && !declared) || (x == "copy" && ofFileSystem)) {
       // A copy of a folder lists it, and so does asking if it is empty.
       use(Reach::Listing, x);
+    } else if (x == "copy_file" && ofFileSystem) {
+      use(Reach::FileOpen, x);
     }
   }
   return out;
 }
 
-bool Listed(const char* words, const std::string& word) {
+// How many times the words name the word.
+int Listed(const char* words, const std::string& word) {
   std::istringstream in(words);
-  for (std::string w; in >> w;)
-    if (w == word) return true;
-  return false;
+  int times = 0;
+  for (std::string w; in >> w;) times += w == word;
+  return times;
+}
+
+// How many uses of a kind the list gives a file.
+int Given(const std::vector<Place>& places, const std::string& file, Reach reach, const std::string& what) {
+  int times = 0;
+  for (const Place& p : places) {
+    if (file == p.file && reach == p.reach) times += Listed(p.uses, what);
+  }
+  return times;
 }
 
 // The uses of a file that the list does not give it, in words.
 std::vector<std::string> Misplaced(const std::string& file, const std::string& source) {
   const std::vector<Place> places = AllPlaces();
   std::vector<std::string> out;
+  std::vector<Use> above;  // the file's uses before this one
   for (const Use& use : Uses(source)) {
-    const bool allowed = std::any_of(places.begin(), places.end(), [&](const Place& p) {
-      return file == p.file && use.reach == p.reach && Listed(p.uses, use.what);
-    });
-    if (!allowed) {
+    const int given = Given(places, file, use.reach, use.what);
+    const auto same = [&](const Use& u) { return u.reach == use.reach && u.what == use.what; };
+    const int made = static_cast<int>(std::count_if(above.begin(), above.end(), same));
+    above.push_back(use);
+    if (made >= given) {
       std::ostringstream line;
       line << file << ":" << use.line << ": " << Named(use.reach) << " (" << use.what << ") outside its place";
+      if (given > 0) line << ", once more than its entry names it";
       out.push_back(line.str());
     }
   }
@@ -477,6 +530,30 @@ TEST(OnePlace, TheScanFindsTheWaysRoundItsWords) {
       {"std::copy(a, b, out);", {}},
       {"if (fs::is_empty(folder)) return;", {{1, Reach::Listing, "is_empty"}}},
       {"static_assert(std::is_empty_v<T>);", {}},
+      // A copy that writes over what stands removes it.
+      {"fs::copy_file(from, to, fs::copy_options::overwrite_existing);",
+       {{1, Reach::FileOpen, "copy_file"}, {1, Reach::Removal, "overwrite_existing"}}},
+      {"const auto how = std::filesystem::copy_options::update_existing;", {{1, Reach::Removal, "update_existing"}}},
+      {"std::filesystem::copy_file(from, to);", {{1, Reach::FileOpen, "copy_file"}}},
+      // The whole environment as main's third parameter.
+      {"int main(int argc, char** argv, char** envp) {", {{1, Reach::Environment, "envp"}}},
+      {"auto main(int, char**, char** env) -> int {", {{1, Reach::Environment, "envp"}}},
+      {"int main(int argc, char** argv) {", {}},
+      {"return main(argc, argv, environ);", {{1, Reach::Environment, "environ"}}},
+      // A shell or another program, run.
+      {"const int code = std::system(command.c_str());", {{1, Reach::Program, "system"}}},
+      {"if (::system(command) != 0) return;", {{1, Reach::Program, "system"}}},
+      {"if (system(command) != 0) return;", {{1, Reach::Program, "system"}}},
+      {"auto* run = &std::system;", {{1, Reach::Program, "system"}}},
+      {"execvp(argv[0], argv);", {{1, Reach::Program, "execvp"}}},
+      {"posix_spawnp(&pid, name, nullptr, nullptr, argv, environ);",
+       {{1, Reach::Program, "posix_spawnp"}, {1, Reach::Environment, "environ"}}},
+      // A game's members of that name are none.
+      {"    : list(l), system(*list.system), party(*list.party) {}", {}},
+      {"    : system(nullptr),", {}},
+      {"list.system->Play(sound);", {}},
+      {"int system(const char* command);", {}},
+      {"Sound::system(x);", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(Uses(c.code), c.uses) << c.code;
 }
@@ -511,6 +588,24 @@ TEST(OnePlace, AListedFileMayUseOnlyWhatItsEntryNames) {
             std::vector<std::string>{});
   EXPECT_EQ(Misplaced("src/kit/command_line.h", "std::printf(\"%s\", usage);\n"),
             (std::vector<std::string>{"src/kit/command_line.h:1: a write to stdout (printf) outside its place"}));
+  // A call once more than the entry names it is misplaced as another call
+  // is: the tally's printf once, the switches' reader's open twice.
+  EXPECT_EQ(Misplaced("tools/assetgen/main.cpp", "std::printf(\"%zu\", n);\nvoid F() {\n  std::printf(\"x\");\n}\n"),
+            (std::vector<std::string>{"tools/assetgen/main.cpp:3: a write to stdout (printf) outside its place, once "
+                                      "more than its entry names it"}));
+  EXPECT_EQ(Misplaced("src/kit/switches.cpp", "open(a, O_RDONLY);\nopen(b, O_RDONLY);\nopen(c, O_RDONLY);\n"),
+            (std::vector<std::string>{"src/kit/switches.cpp:3: an open of a file (open) outside its place, once "
+                                      "more than its entry names it"}));
+  // A shell run, a copy over a file and main's environment are misplaced
+  // in a file that may write, remove and read the environment.
+  EXPECT_EQ(Misplaced("src/kit/switches.cpp", "void F() {\n  std::system(\"rm -r save\");\n}\n"
+                                              "int main(int argc, char** argv, char** envp) {\n"
+                                              "  fs::copy_file(a, b, fs::copy_options::overwrite_existing);\n}\n"),
+            (std::vector<std::string>{
+                "src/kit/switches.cpp:2: a run of another program (system) outside its place",
+                "src/kit/switches.cpp:4: a read of the environment (envp) outside its place",
+                "src/kit/switches.cpp:5: an open of a file (copy_file) outside its place",
+                "src/kit/switches.cpp:5: a removal from the disk (overwrite_existing) outside its place"}));
 }
 
 TEST(OnePlace, EveryReachOfTheGamesSourcesIsInItsPlace) {
@@ -539,9 +634,10 @@ TEST(OnePlace, EveryReachOfTheGamesSourcesIsInItsPlace) {
   for (const Place& p : AllPlaces()) {
     std::istringstream uses(p.uses);
     for (std::string what; uses >> what;) {
-      EXPECT_NE(std::find(used.begin(), used.end(), std::string(p.file) + " " + Named(p.reach) + " " + what),
-                used.end())
-          << p.file << " no longer needs " << Named(p.reach) << " (" << what << "): it goes from the entry";
+      const std::string kind = std::string(p.file) + " " + Named(p.reach) + " " + what;
+      EXPECT_GE(std::count(used.begin(), used.end(), kind), Given(AllPlaces(), p.file, p.reach, what))
+          << p.file << " no longer needs " << Named(p.reach) << " (" << what
+          << ") as often as its entry names it: it goes from the entry";
     }
     // The game's own switches are read by their reader alone.
     if (p.reach == Reach::Environment && std::string(p.file) != "src/kit/switches.cpp") {

@@ -23,7 +23,8 @@ std::regex PointingWords() {
   return std::regex(
       "the orig" "inal|we po" "rt|(by|the) des" "ign\\b|sp" "ecification|\\bsp" "ecs?\\b|"
       "\\bpa" "rts? [0-9]+\\.[0-9]+|pie" "ce-[0-9]|over" "view\\.md|\\bsect" "ions? [0-9]+\\.[0-9]+|\xC2" "\xA7|"
-      "refer" "ence (game|program|implementation|version|executable|binary)|sou" "rce doc|\\bups" "tream",
+      "refer" "ence (game|program|implementation|version|executable|binary)|sou" "rce doc|\\bups" "tream|"
+      "\\bsou" "rce ports?\\b|\\bwe('|\xE2\x80\x99| a)re po" "rt|\xE5\x8E\x9F" "\xE4\xBD\x9C",
       std::regex::icase | std::regex::ECMAScript | std::regex::optimize);
 }
 
@@ -32,7 +33,8 @@ std::regex PointingWords() {
 bool MayPoint(std::string line) {
   std::transform(line.begin(), line.end(), line.begin(), [](unsigned char c) { return std::tolower(c); });
   for (const char* stem : {"the orig", "we po", "by des", "the des", "sp" "ec", "part ", "parts ", "piece-",
-                           "overview.", "section", "\xC2\xA7", "reference ", "sou" "rce doc", "ups" "tream"}) {
+                           "overview.", "section", "\xC2\xA7", "reference ", "sou" "rce doc", "ups" "tream",
+                           "sou" "rce po", "we're po", "we\xE2\x80\x99re po", "we are po", "\xE5\x8E\x9F" "\xE4\xBD\x9C"}) {
     if (line.find(stem) != std::string::npos) return true;
   }
   return false;
@@ -157,13 +159,16 @@ TEST(Words, TheWordsAreFoundWhereTheyStand) {
                            "// NOLINT: converts by des" "ign", "as Pa" "rt 5.103 asks", "(pie" "ce-01.md)",
                            "the spe" "c says", "// as the refer" "ence game draws it", "see the sou" "rce document",
                            "as ups" "tream does", "(over" "view.md)", "// \xC2" "\xA7 5.103", "\xC2" "\xA7" "5.103",
-                           "in sect" "ion 5.103", "The Refer" "ence Program"}) {
+                           "in sect" "ion 5.103", "The Refer" "ence Program", "a sou" "rce port of it",
+                           "Sou" "rce Ports", "the game we're po" "rting", "the game we\xE2\x80\x99re po" "rting",
+                           "the game we are po" "rting", "\xE5\x8E\x9F" "\xE4\xBD\x9C\xE3\x81\xAE\xE5\x8F\xB0\xE8\xA9\x9E"}) {
     EXPECT_TRUE(caught(line)) << line;
   }
   for (const char* line : {"designated initializers", "a part of the line", "the special case",
                            "reported to its log", "ports p0 and p5", "one pixel at a time: the reference",
                            "the source's alpha", "the streams upstairs", "int section = 0;", "an overview of the kit",
-                           "--gc-sections"}) {
+                           "--gc-sections", "the source portion", "a resource port", "they were porting",
+                           "\xE5\x8E\x9F\xE5\x9B\xA0\xE3\x81\xAE\xE5\x8B\x95\xE4\xBD\x9C"}) {
     EXPECT_FALSE(caught(line)) << line;
   }
 }

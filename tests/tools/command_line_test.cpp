@@ -2,6 +2,8 @@
 // with its usage and exit 0, and a program that writes into a folder or a
 // file refuses a name that begins with '-': a mistyped option is never taken
 // for the place to write to.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -54,6 +56,27 @@ TEST_F(ToolRun, EveryProgramAnswersHelpWithItsUsageOnStdoutAndExitZero) {
   EXPECT_GE(ran, 3);
 }
 
+// The usage asked for on a stdout that is closed or full is lost: the game
+// and each tool say so in one line on stderr and end with 1, where they
+// ended with 0 as if a script reading it had been answered.
+TEST_F(ToolRun, AUsageThatCannotBeWrittenEndsWithOneAndALine) {
+  struct Stdout {
+    const char* to;
+    const char* reason;
+  };
+  constexpr Stdout kStdouts[] = {{"&-", "Bad file descriptor"}, {"/dev/full", "No space left on device"}};
+  for (const char* program : {"vorrendal", "assetgen", "makedata", "dxapack"}) {
+    for (const Stdout& s : kStdouts) {
+      for (const char* help : {"--help", "-h"}) {
+        SCOPED_TRACE(std::string(program) + " " + help + " >" + s.to);
+        EXPECT_EQ(Run(Built(program), help, "", s.to), 1);
+        EXPECT_EQ(err, std::string(program) + ": the usage cannot be written to stdout (" + s.reason + ")\n");
+        EXPECT_TRUE(Contents().empty());
+      }
+    }
+  }
+}
+
 TEST_F(ToolRun, AFolderOrFileNamedLikeAnOptionIsRefusedAndNothingIsWritten) {
   // The folder exists, so that a program taking it for its output could write.
   fs::create_directories(dir() / "-x");
@@ -93,8 +116,9 @@ struct Said {
 // An argument a tool refuses is named with why, the usage after it, exit 2,
 // before anything is read or written: a value that is no version, one
 // operand too many, an option without its value, a key and no key at once,
-// a prefix no file of the game's path begins with, any argument beside
-// --help. So is an operand not given, by its name in the usage.
+// a prefix no file of the game's path begins with, an empty prefix (which
+// once wrote every file), any argument beside --help. So is an operand not
+// given, by its name in the usage.
 TEST_F(ToolRun, ARefusedArgumentIsNamedWithWhy) {
   fs::create_directories(dir() / "in");
   std::ofstream(dir() / "in" / "a.txt") << "a";
@@ -122,6 +146,9 @@ TEST_F(ToolRun, ARefusedArgumentIsNamedWithWhy) {
       {"makedata", "", "the operand GAME_DIR is missing"},
       {"assetgen", "", "the operand GAME_DIR is missing"},
       {"assetgen", "game wav/System_ nothing/", "'nothing/': the path of no picture, sound or music begins so"},
+      {"assetgen", "game ''", "'': an empty prefix, which every path begins with (give none for every file)"},
+      {"assetgen", "game wav/System_ ''",
+       "'': an empty prefix, which every path begins with (give none for every file)"},
   };
   for (const Said& c : kCases) {
     SCOPED_TRACE(std::string(c.program) + " " + c.arguments);
@@ -135,11 +162,17 @@ TEST_F(ToolRun, ARefusedArgumentIsNamedWithWhy) {
 
 // A file or folder a tool cannot write, make or enter is named in one line,
 // in quotes as the game names a value (an empty one shows), with its
-// reason, and the run fails.
+// reason, and the run fails. A folder that takes no new entry (/proc) is
+// named as the game names it, where the tools said "No such file or
+// directory" of the folder they would make in it; a link to nothing where
+// a folder goes, as the game names a dump folder's, where the generator
+// said "File exists".
 TEST_F(ToolRun, WhatAToolCannotWriteIsNamedWithItsReason) {
   fs::create_directories(dir() / "game" / "wav" / "System_Decision.wav");
   fs::create_directories(dir() / "flat");
   std::ofstream(dir() / "flat" / "wav") << "a file where a folder goes";
+  fs::create_directories(dir() / "dangling");
+  fs::create_symlink("nothing", dir() / "dangling" / "img");
   constexpr Said kCases[] = {
       {"assetgen", "game wav/System_Decision",
        "assetgen: 'game/wav/System_Decision.wav' cannot be written (Is a directory)\n"},
@@ -152,15 +185,29 @@ TEST_F(ToolRun, WhatAToolCannotWriteIsNamedWithItsReason) {
       {"dxapack", "flat/wav out.dxa", "dxapack: 'flat/wav' is not a folder\n"},
       {"dxapack", "game game/wav/System_Decision.wav",
        "dxapack: 'game/wav/System_Decision.wav' is not a regular file; nothing is written over it\n"},
+      {"assetgen", "dangling img/Title_", "assetgen: 'dangling/img' cannot be made (No such file or directory)\n"},
   };
-  for (const Said& c : kCases) {
-    SCOPED_TRACE(std::string(c.program) + " " + c.arguments);
+  // Where access(2) lets root through /proc, the entry tried is refused.
+  const std::string proc = ::geteuid() == 0 ? "it takes no new entries" : "Permission denied";
+  struct Case {
+    std::string program, arguments, line;
+  };
+  std::vector<Case> cases = {
+      {"makedata", "/proc", "makedata: '/proc' cannot be written (" + proc + ")\n"},
+      {"assetgen", "/proc img/Title_", "assetgen: '/proc' cannot be written (" + proc + ")\n"},
+      {"makedata", "/proc/", "makedata: '/proc' cannot be written (" + proc + ")\n"},
+  };
+  for (const Said& c : kCases) cases.push_back({c.program, c.arguments, c.line});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program + " " + c.arguments);
     EXPECT_EQ(Run(Built(c.program), c.arguments), 1);
     EXPECT_EQ(out, "");
     EXPECT_EQ(err, c.line);
   }
-  // Nothing went into the working folder in the empty one's place.
+  // Nothing went into the working folder in the empty one's place, nor
+  // where the link leads.
   EXPECT_FALSE(fs::exists(dir() / "img"));
+  EXPECT_FALSE(fs::exists(dir() / "dangling" / "nothing"));
 }
 
 TEST_F(ToolRun, ABenchmarkRefusesAnArgumentItDoesNotKnowBeforeLookingForTheGame) {

@@ -1,7 +1,10 @@
 // The packer run as the asset build runs it: what it writes over, what it
 // refuses, and the one line it says when it cannot go on.
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -132,6 +135,53 @@ TEST_F(Packer, WhatCannotBeReadIsNamedInOneLine) {
   }
   // A link that leads nowhere is no file, and left out as before.
   fs::create_symlink("nothing", dir() / "in" / "dangling");
+  EXPECT_EQ(Run(Built("dxapack"), "in out.dxa"), 0);
+  EXPECT_EQ(err, "");
+}
+
+// What the folder holds that is neither a folder nor a regular file (a
+// FIFO, a socket, a device), at its top or below, ends the run with one
+// line that names it, exit 1, nothing written: left out, as it once was
+// without a word, the archive would pass for the whole folder. A link that
+// leads nowhere is still no file, and left out. Where no device can be
+// made (no root, a container that refuses mknod) the other cases still run.
+TEST_F(Packer, WhatIsNeitherAFolderNorAFileIsRefused) {
+  fs::create_directory(dir() / "in" / "sub");
+  struct Case {
+    const char* name;
+    mode_t type;
+  };
+  constexpr Case kCases[] = {{"in/fifo", S_IFIFO}, {"in/sub/fifo", S_IFIFO}, {"in/socket", S_IFSOCK},
+                             {"in/sub/device", S_IFCHR}};
+  int ran = 0;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = (dir() / c.name).string();
+    int socket = -1;
+    if (c.type == S_IFIFO) {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    } else if (c.type == S_IFSOCK) {
+      socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      ASSERT_LT(path.size(), sizeof address.sun_path);
+      path.copy(address.sun_path, path.size());
+      ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    } else if (::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+      continue;
+    }
+    ++ran;
+    const std::vector<std::string> before = Contents();
+    EXPECT_EQ(Run(Built("dxapack"), "in out.dxa"), 1);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, std::string("dxapack: '") + c.name + "' is not a regular file; nothing is written\n");
+    EXPECT_EQ(Contents(), before);
+    EXPECT_EQ(Stat(c.name).st_mode & S_IFMT, c.type);
+    if (socket >= 0) ::close(socket);
+    fs::remove(path);
+  }
+  EXPECT_GE(ran, 3);
+  fs::create_symlink("nothing", dir() / "in" / "sub" / "dangling");
   EXPECT_EQ(Run(Built("dxapack"), "in out.dxa"), 0);
   EXPECT_EQ(err, "");
 }

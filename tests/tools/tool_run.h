@@ -30,10 +30,13 @@ class ToolRun : public testing::Test {
   // Runs the program with the arguments in the folder; its exit code, with
   // what it wrote on stdout and stderr. `before` is shell text put before
   // the program: variables for it, or a command such as "umask 027 &&".
-  int Run(const std::string& program, const std::string& arguments, const std::string& before = "") {
+  // `stdoutTo`, where given, is where stdout goes in place of `out` ("&-"
+  // closes it, "/dev/full" fills it).
+  int Run(const std::string& program, const std::string& arguments, const std::string& before = "",
+          const std::string& stdoutTo = "") {
+    const std::string to = stdoutTo.empty() ? "'" + (dir_ / "..").string() + "/" + Tag("out") + "'" : stdoutTo;
     const std::string command = "cd '" + dir_.string() + "' && " + before + " '" + program + "' " + arguments +
-                                " >'" + (dir_ / "..").string() + "/" + Tag("out") + "' 2>'" +
-                                (dir_ / "..").string() + "/" + Tag("err") + "'";
+                                " >" + to + " 2>'" + (dir_ / "..").string() + "/" + Tag("err") + "'";
     const int status = std::system(command.c_str());
     out = Slurp(Tag("out"));
     err = Slurp(Tag("err"));

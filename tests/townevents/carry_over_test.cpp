@@ -285,7 +285,7 @@ TEST_F(CarryOverTest, AFileThatCannotBeReadIsNamedAndNotTakenForNone) {
   });
   const std::string said = testing::internal::GetCapturedStderr();
   for (const char* named : {"'save/save1/E00.kzd' is damaged: not a regular file; nothing is carried over from it",
-                            "'save/save2/E00.kzd' is damaged: cannot be read: ",
+                            "'save/save2/E00.kzd' cannot be read: ",
                             "'save/save3/B01.kzd' is damaged: not a regular file; nothing is carried over from it"}) {
     EXPECT_NE(said.find(named), std::string::npos) << named << "\n" << said;
   }

@@ -2,6 +2,9 @@
 // of the manifest under GAME_DIR (img/, img2/, wav/, bgm/, bgm2/, bgm3/), or
 // only the entries whose paths start with one of the prefixes. The output
 // depends on nothing but this program: the same bytes on every run.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -9,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +20,7 @@
 #include "kit/command_line.h"
 #include "kit/quote.h"
 #include "kit/report.h"
+#include "kit/switches.h"
 #include "assets/manifest.h"
 #include "audio.h"
 #include "pictures.h"
@@ -37,6 +42,28 @@ bool Make(const assets::Asset& a, const std::filesystem::path& file) {
   }
   return false;
 }
+
+// Makes the folder and those above it that are missing, as the game makes
+// its own (kit::switches::MakeFolders): empty, or the line that names what
+// is in the way. A folder that takes no new entry (/proc) is named as the
+// game names it; a link that leads nowhere, as the game names a dump
+// folder's (No such file or directory).
+std::string MakeFolders(const std::filesystem::path& dir) {
+  std::string at;
+  const int error = kit::switches::MakeFolders(dir.string(), &at);
+  if (error == 0) return "";
+  struct stat st;
+  if (::lstat(at.c_str(), &st) != 0) {
+    const std::filesystem::path entry(at);
+    const std::filesystem::path up = entry.has_parent_path() ? entry.parent_path() : ".";
+    if (std::string refused = kit::switches::NewEntryRefused(up.string()); !refused.empty()) return refused;
+  }
+  return CannotBe(at, "made", error);
+}
+
+// Removes a file's temporary name: what a cut run left there, or a write
+// that failed. True when nothing stands there now.
+bool Clear(const std::string& temporary) { return ::unlink(temporary.c_str()) == 0 || errno == ENOENT; }
 
 bool Selected(const std::string& path, const std::vector<std::string>& prefixes) {
   if (prefixes.empty()) return true;
@@ -68,10 +95,25 @@ int main(int argc, char** argv) {
   for (const assets::Asset& a : assets::Manifest()) {
     if (Selected(a.path, prefixes)) work.push_back(&a);
   }
-  // A mistyped prefix would otherwise write nothing and end as if it had.
+  // A mistyped prefix would otherwise write nothing and end as if it had;
+  // an empty one, every file, as if no prefix had been given (a variable
+  // left empty in a script).
   for (const std::string& prefix : prefixes) {
+    if (prefix.empty()) {
+      return command_line::Refuse(prefix.c_str(), kUsage,
+                                  "an empty prefix, which every path begins with (give none for every file)");
+    }
     if (std::none_of(work.begin(), work.end(), [&](const assets::Asset* a) { return Selected(a->path, {prefix}); })) {
       return command_line::Refuse(prefix.c_str(), kUsage, "the path of no picture, sound or music begins so");
+    }
+  }
+  // The folders first, one after another, so that the workers find theirs.
+  std::set<std::filesystem::path> folders;
+  for (const assets::Asset* a : work) folders.insert((root / std::filesystem::u8path(a->path)).parent_path());
+  for (const std::filesystem::path& folder : folders) {
+    if (const std::string line = MakeFolders(folder); !line.empty()) {
+      ReportLine(line);
+      return 1;
     }
   }
   // Every file depends only on its own entry, so the workers may take them in
@@ -82,18 +124,19 @@ int main(int argc, char** argv) {
   auto worker = [&] {
     for (size_t i; (i = next++) < work.size();) {
       const assets::Asset& a = *work[i];
-      std::filesystem::path file = root / std::filesystem::u8path(a.path);
+      const std::filesystem::path file = root / std::filesystem::u8path(a.path);
+      // Written beside its place and renamed over it, as the packer writes
+      // its archive: a second name of the file there (a hard link from
+      // outside the game folder) keeps what it held, a link is replaced,
+      // not written through, and a cut run leaves no cut file in its place.
+      const std::string temporary = file.string() + ".tmp";
       std::string error;
-      std::error_code made;
-      std::filesystem::create_directories(file.parent_path(), made);
       errno = 0;
-      if (made) {
-        error = CannotBe(file.parent_path().string(), "made", made.value());
-      } else if (!Make(a, file)) {
+      if (!Clear(temporary) || !Make(a, temporary) || ::rename(temporary.c_str(), file.c_str()) != 0) {
         // An encoder may fail with no call that sets errno.
         const int why = errno;
-        error = why ? CannotBe(file.string(), "written", why)
-                    : kit::Named(file.string()) + " cannot be written";
+        Clear(temporary);
+        error = why ? CannotBe(file.string(), "written", why) : kit::Named(file.string()) + " cannot be written";
       }
       if (!error.empty()) {
         std::lock_guard<std::mutex> lock(failMutex);

@@ -83,6 +83,14 @@ struct Target {
   ino_t ino = 0;
 };
 
+// The line that refuses what the folder holds that is neither a folder nor
+// a regular file (a FIFO, a socket, a device): left out, the archive would
+// pass for the whole folder.
+void ReportNoFile(const fs::path& path) {
+  ReportLine(kit::Named(path.native()) + " is " + PlainFileFault(PlainFileState::NotAFile, 0) +
+             "; nothing is written");
+}
+
 // The line that refuses an archive the folder would pack into itself.
 void ReportPackedIntoItself(const std::string& archive, const std::string& where) {
   ReportLine(kit::Named(archive) + " is " + where + ", and would be packed into itself; nothing is written");
@@ -119,13 +127,19 @@ bool LoadTree(const fs::path& folder, const Target& target, Above* above, dxa::P
       }
       int error = 0;
       const PlainFileState state = ReadPlainFileHead(path.c_str(), SIZE_MAX, &child.data, nullptr, &error);
-      if (state == PlainFileState::NotAFile) continue;  // no longer a file since it was looked at
+      if (state == PlainFileState::NotAFile) {  // no longer a file since it was looked at
+        ReportNoFile(path);
+        return false;
+      }
       if (state != PlainFileState::File) {
         ReportLine(CannotBe(path.native(), "read", error));
         return false;
       }
+    } else if (S_ISLNK(st.st_mode)) {
+      continue;  // a link that leads nowhere is no file
     } else {
-      continue;  // sockets, FIFOs, devices, links that lead nowhere
+      ReportNoFile(path);
+      return false;
     }
     node->children.push_back(std::move(child));
   }
@@ -216,7 +230,7 @@ int main(int argc, char** argv) {
     // -k takes the next argument for its key, whatever it looks like.
     std::string line =
         operands.empty() ? "the operands FOLDER and ARCHIVE are missing" : "the operand ARCHIVE is missing";
-    if (keyChoice == "-k") line += " (-k took " + kit::Named(options.keyString) + " for its key)";
+    if (keyChoice == "-k") line += " (-k took " + kit::NamedValue(options.keyString) + " for its key)";
     return command_line::Missing(line, kUsage);
   }
 

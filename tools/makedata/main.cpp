@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 
 #include "kit/command_line.h"
 #include "kit/quote.h"
 #include "kit/report.h"
+#include "kit/switches.h"
 #include "dungeon/event_states.h"
 #include "dungeon/floor_map.h"
 #include "party/party.h"
@@ -38,13 +40,20 @@ bool Enterable(const char* dir) {
 // save/ and save/data/ are written into only where they are folders or
 // missing: a link there would lead the new-game set into whatever folder
 // it names (run as root, /etc), as the packer leaves a link named as its
-// archive. True when the folders may be written into; false after a line.
+// archive. One missing is made below, as a folder, in the one above it,
+// which must take a new entry (/proc stands and takes none). True when the
+// folders may be written into; false after a line.
 bool FoldersAreFolders() {
   for (const std::string& folder : {savedata::SaveFolder(), DataFolder()}) {
     struct stat st;
     if (::lstat(folder.c_str(), &st) != 0) {
       const int error = errno;
-      if (error == ENOENT) return true;  // made below, as a folder
+      if (error == ENOENT) {
+        const std::string refused = kit::switches::NewEntryRefused(std::filesystem::path(folder).parent_path().string());
+        if (refused.empty()) return true;
+        ReportLine(refused);
+        return false;
+      }
       ReportLine(CannotBe(folder, "read", error));
       return false;
     }

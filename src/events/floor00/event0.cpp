@@ -149,7 +149,7 @@ bool ReadCarried(const std::string& path, std::vector<std::uint8_t>* bytes, std:
   int error = 0;
   const PlainFileState found = ReadPlainFileHead(path.c_str(), maxBytes, bytes, nullptr, &error);
   if (found == PlainFileState::Unreadable || found == PlainFileState::NotAFile) {
-    ReportDamagedFile(path, PlainFileFault(found, error), "nothing is carried over from it");
+    ReportFileFault(path, PlainFileSaid(found, error), "nothing is carried over from it");
   }
   return found == PlainFileState::File;
 }

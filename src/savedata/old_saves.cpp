@@ -1,0 +1,405 @@
+// The first start's carry of the game folder's old saves into the player's
+// folder, and each later start's carry of a slot it left there
+// (old_saves.h).
+#include "savedata/old_saves.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kit/quote.h"
+#include "kit/report.h"
+#include "playerfile/player_file.h"
+#include "savedata/carry.h"
+#include "savedata/file_copy.h"
+#include "savedata/file_io.h"
+#include "savedata/layout.h"
+#include "savedata/mount_roots.h"
+#include "savedata/savedata.h"
+#include "savedata/slot_neighbours.h"
+#include "savedata/switch_names.h"
+
+namespace savedata {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Whether an old slot folder holds a save: no A00, or one with the empty
+// mark, is a slot never saved. Anything else in A00's place holds
+// something, damaged or not, and goes as it stands.
+bool HoldsSave(const fs::path& slot) {
+  std::vector<std::uint8_t> a00;
+  const PlainFileState found =
+      ReadPlainFileHead((slot / "A00.kzd").c_str(), kShownCharaOffset + 2, &a00);
+  return !IsEmptySlotHeader(found, a00);
+}
+
+// Whether an old slot folder holds a save or anything of the player's
+// beside its header. One that cannot be listed is carried, so that its
+// failure is named.
+bool HoldsAnything(const fs::path& slot) {
+  if (HoldsSave(slot)) return true;
+  std::vector<std::string> names;
+  if (!io::ListEntries(slot.string(), &names)) return errno != ENOENT && errno != ENOTDIR;
+  return std::any_of(names.begin(), names.end(), [](const std::string& name) { return name != "A00.kzd"; });
+}
+
+std::string SlotName(int slot) { return "save" + std::to_string(slot); }
+
+// The note that a first start leaves in the player's save folder for a slot
+// it left in the game folder: each later start tries again to carry it, so
+// that a fault that passes (a full disk, a file that could not be read
+// once) does not keep it out of reach for good.
+std::string LeftNote(int slot) { return SlotName(slot) + ".left"; }
+
+// How the carry of one folder ended.
+enum class Carried { Whole, Left, Failed };
+
+// Carries an old slot, or a folder a cut switch left beside it, into the
+// new folder `to` as a save carries a slot into its staging folder: every
+// entry, whatever the player keeps there too, and the folder synced once it
+// is filled and has its mode and times. Left, with *reason, when it cannot
+// be carried whole: what was made of it stays in `to` for the caller to
+// clear. Failed, with *why, when the copy itself cannot go on. The copy
+// keeps the folder's own mode and times: a slot only its player may read
+// stays so, and the start in the player's folder tells which save beside a
+// slot was written last as it would in the game folder.
+Carried CarryOldFolder(const fs::path& from, const fs::path& to, std::string* reason, std::string* why) {
+  if (!io::MakeNewDir(to.string())) {
+    *why = CannotBe(to.string(), "made", errno);
+    return Carried::Failed;
+  }
+  struct stat st;
+  if (::stat(from.c_str(), &st) != 0) {
+    *reason = CannotBe(from.string(), "read", errno);
+    return Carried::Left;
+  }
+  if (!CarrySlot(from.string(), to.string(), reason)) return Carried::Left;
+  if (!io::SetModeAndTimes(to.string(), st.st_mode, st.st_atim, st.st_mtim)) {
+    const int error = errno;
+    *why = CannotBe(to.string(), "given the mode and times of " + kit::Named(from.string()), error);
+    return Carried::Failed;
+  }
+  if (!io::SyncDir(to.string())) {
+    *why = CannotBe(to.string(), "synced", errno);
+    return Carried::Failed;
+  }
+  return Carried::Whole;
+}
+
+// What of a slot in the game folder's `save` goes to the player's: the slot
+// folder when it holds anything, and what a cut switch left beside it
+// (`beside`) that may hold a save. The new halves come first, then the
+// slot, then the rest: moved into a save folder one by one in that order, a
+// move cut short never leaves a set-aside save to come back in place of a
+// newer one (a new half alone is taken for a cut save and removed, and the
+// slot is carried again). Within each, by name.
+std::vector<std::string> SlotSet(const fs::path& gameSave, int slot, std::vector<Neighbour> beside) {
+  std::sort(beside.begin(), beside.end(), [](const Neighbour& a, const Neighbour& b) { return a.path < b.path; });
+  const auto nameOf = [](const Neighbour& n) { return fs::path(n.path).filename().string(); };
+  std::vector<std::string> set;
+  bool whole = false;
+  for (const Neighbour& n : beside) {
+    if (n.half == SwitchHalf::Old || !MayHoldSave(n)) continue;
+    set.push_back(nameOf(n));
+    whole = whole || n.kind == NeighbourKind::Whole;
+  }
+  // A whole new save beside the slot holds everything of the slot's: the
+  // slot is what is left of the save before it, cut while it was cleared.
+  if (!whole && HoldsAnything(gameSave / SlotName(slot))) set.push_back(SlotName(slot));
+  for (const Neighbour& n : beside) {
+    if (n.half == SwitchHalf::Old) set.push_back(nameOf(n));
+  }
+  return set;
+}
+
+// "A stays", "A and B stay", "A, B and C stay", each a path in `dir`.
+std::string Staying(const fs::path& dir, const std::vector<std::string>& names) {
+  std::string said;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) said += i + 1 == names.size() ? " and " : ", ";
+    said += kit::Named((dir / names[i]).string());
+  }
+  return said + (names.size() == 1 ? " stays" : " stay");
+}
+
+// Carries a slot's set (SlotSet) into the folder `to`, all of it or none:
+// a part of it could come back in the player's folder in place of a save
+// that stayed behind, an older save brought up as the newest. Left after
+// one line that names the whole set with the reason; Failed, with *why,
+// when the copy cannot go on.
+Carried CarrySlotSet(const fs::path& gameSave, const fs::path& to, const fs::path& user, int slot,
+                     const std::vector<std::string>& set, std::string* why) {
+  std::string reason;
+  std::size_t made = 0;
+  for (; made < set.size(); ++made) {
+    const Carried carried = CarryOldFolder(gameSave / set[made], to / set[made], &reason, why);
+    if (carried == Carried::Failed) return carried;
+    if (carried == Carried::Left) break;
+  }
+  if (made == set.size()) return Carried::Whole;
+  const fs::path save = user / "save";
+  ReportLine(Staying(gameSave, set) + " in the game folder, not copied to " + kit::Named(save.string()) + ": " +
+             reason + "; each start tries again while " + kit::Named((save / SlotName(slot)).string()) +
+             " is empty");
+  for (std::size_t i = 0; i <= made; ++i) {
+    if (!io::RemoveFolder((to / set[i]).string())) {
+      const int error = errno;
+      *why = CannotBe((to / set[i]).string(), "cleared", error);
+      return Carried::Failed;
+    }
+  }
+  return Carried::Left;
+}
+
+// Carries an old slot and what a cut switch left beside it into the first
+// start's folder `staged`, as they stand: the start in the player's folder
+// then settles them as it would have in the game folder. `unlisted` is the
+// errno of a listing of the game folder's saves that failed, 0 when none
+// did: then nothing of the slot goes, as a newer save may stand beside it,
+// which the slot carried alone would hide for good. A slot left behind gets
+// its note (LeftNote). False, with *why, when the copy cannot go on.
+bool CarryOldSlotAndBeside(const fs::path& game, const fs::path& staged, const fs::path& user, int slot,
+                           const std::vector<Neighbour>& beside, int unlisted, std::string* why) {
+  const fs::path gameSave = game / "save", save = user / "save", old = gameSave / SlotName(slot);
+  if (unlisted != 0) {
+    const std::string stays = HoldsAnything(old)
+                                  ? kit::Named(old.string()) + " and what a cut save left beside it stay"
+                                  : "what a cut save left beside slot " + std::to_string(slot) + " stays";
+    ReportLine(CannotBe(gameSave.string(), "listed", unlisted) + "; " + stays + " in the game folder, not copied to " +
+               kit::Named(save.string()) + "; each start tries again while " +
+               kit::Named((save / SlotName(slot)).string()) + " is empty");
+  } else {
+    const std::vector<std::string> set = SlotSet(gameSave, slot, beside);
+    if (set.empty()) return true;
+    const Carried carried = CarrySlotSet(gameSave, staged, user, slot, set, why);
+    if (carried != Carried::Left) return carried == Carried::Whole;
+  }
+  const fs::path note = staged / LeftNote(slot);
+  static constexpr std::uint8_t kNothing = 0;
+  if (io::WriteNew(note.string(), &kNothing, 0, true)) return true;
+  *why = CannotBe(note.string(), "written", errno);
+  return false;
+}
+
+// What is said of the mount point `mount` that the removal of `dir` met
+// and never entered, and what the player can do.
+std::string NotEntered(const std::string& mount, const std::string& dir) {
+  if (io::MountRoot(mount) == io::kMountUntold) {
+    return io::MountUntold(mount) + ", and no removal enters one; if nothing is mounted there, remove " +
+           kit::Named(dir) + " yourself";
+  }
+  return kit::Named(mount) + " is a mount point, and no removal enters one; unmount it";
+}
+
+// The first start: a folder made aside and renamed whole, so a start that
+// dies half way does it again instead of losing the old saves. False, with
+// the step that failed and its reason in *why, when the saves are not in
+// place.
+bool CopyOldSaves(const fs::path& game, const fs::path& user, std::string* why) {
+  const fs::path staged = user / "save.first", save = user / "save";
+  if (std::string mount; !io::RemoveFolder(staged.string(), &mount)) {
+    *why = mount.empty() ? CannotBe(staged.string(), "cleared", errno)
+                         : kit::Named(staged.string()) + " cannot be cleared: " + NotEntered(mount, staged.string());
+    return false;
+  }
+  for (const fs::path& dir : {staged, staged / "data"}) {
+    if (!io::MakeNewDir(dir.string())) {
+      *why = CannotBe(dir.string(), "made", errno);
+      return false;
+    }
+  }
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    std::vector<Neighbour> beside;
+    const int unlisted = NeighboursIn((game / "save").string(), slot, &beside) || errno == ENOENT ? 0 : errno;
+    if (!CarryOldSlotAndBeside(game, staged, user, slot, beside, unlisted, why)) return false;
+  }
+  // Renamed in only once all of it is on the disk: a power cut must not
+  // leave empty copies in place of the saves, which no later start copies again.
+  if (!io::SyncDir(staged.string())) {
+    *why = CannotBe(staged.string(), "synced", errno);
+    return false;
+  }
+  if (!io::Rename(staged.string(), save.string())) {
+    const int error = errno;
+    *why = CannotBe(staged.string(), "renamed to " + kit::Named(save.string()), error);
+    return false;
+  }
+  // The saves are in place and are used: only a power cut before the
+  // system writes the folder out could bring back the start without them,
+  // which copies them again from the game folder.
+  if (!io::SyncDir(user.string())) {
+    ReportLine("the old saves are copied to " + kit::Named(save.string()) + ", but not yet synced: " +
+               CannotBe(user.string(), "synced", errno));
+  }
+  return true;
+}
+
+// Moves the carried set of a slot from `staged` into the player's save
+// folder, in the set's order, never over anything that stands there, and
+// each move on the disk before the next: where nothing else orders them
+// (FAT, exFAT) a cut could keep a later move and lose an earlier one. The
+// last one the caller syncs. False, with *why, when one move or a sync
+// between them fails, the ones made before it moved back.
+bool MoveInto(const fs::path& staged, const fs::path& save, const std::vector<std::string>& set, std::string* why) {
+  for (std::size_t i = 0; i < set.size(); ++i) {
+    const std::string from = (staged / set[i]).string(), to = (save / set[i]).string();
+    bool moved = i == 0 || io::SyncDir(save.string());
+    if (!moved) {
+      *why = CannotBe(save.string(), "synced", errno);
+    } else {
+      moved = io::RenameNew(from, to);
+      // Where the file system cannot rename without replacing, the slot was
+      // just found empty, under the save folder's lock.
+      if (!moved && errno == EINVAL) {
+        if (io::Stands(to)) {
+          errno = EEXIST;
+        } else {
+          moved = io::Rename(from, to);
+        }
+      }
+      if (!moved) *why = CannotBe(from, "moved to " + kit::Named(to), errno);
+    }
+    if (moved) continue;
+    while (i-- > 0) io::RenameNew((save / set[i]).string(), (staged / set[i]).string());
+    return false;
+  }
+  return true;
+}
+
+// A later start carries a slot that the first start left in the game
+// folder (its note in the player's save folder) as the first start would
+// have, once nothing keeps it back, and only while nothing stands at the
+// slot's name or beside it in the player's folder (but a staging folder
+// alone): no copy ever goes over a save of the player's. A slot whose place
+// has been taken keeps its copies in the game folder, said once, and its
+// note goes (where the note of a slot carried just now could not be
+// removed, the next start says so of that save); what else stands at the
+// note's name is the player's and stays.
+void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
+  const fs::path save = user / "save", gameSave = game / "save", note = save / LeftNote(slot);
+  const std::string place = kit::Named((save / SlotName(slot)).string());
+  const std::string stays = kit::Named((gameSave / SlotName(slot)).string()) +
+                            " stays in the game folder, and the next start tries again";
+  std::vector<Neighbour> mine, beside;
+  for (const auto& [dir, names] : {std::pair{save, &mine}, std::pair{gameSave, &beside}}) {
+    if (!NeighboursIn(dir.string(), slot, names) && errno != ENOENT) {
+      const int error = errno;
+      ReportLine(CannotBe(dir.string(), "listed", error) + "; " + stays);
+      return;
+    }
+  }
+  const std::vector<std::string> set = SlotSet(gameSave, slot, beside);
+  // The note is the empty file a start leaves; what else stands at its name
+  // is the player's, never removed. It still asks for the slot, but is said
+  // only when the slot is carried for it: once the slot is taken, nothing.
+  struct stat st;
+  const std::string kind = ::lstat(note.c_str(), &st) != 0 || (S_ISREG(st.st_mode) && st.st_size == 0)
+                               ? ""
+                               : io::KindOf(st.st_mode);
+  // A staging folder alone, which a carry cut short may leave, is no save
+  // of the player's: the load menus remove it.
+  const bool taken = io::Stands((save / SlotName(slot)).string()) ||
+                     std::any_of(mine.begin(), mine.end(), MayHoldSave);
+  if (!set.empty() && !taken) {
+    const fs::path staged = user / "save.first";
+    std::string why;
+    Carried carried = Carried::Failed;
+    if (!io::RemoveFolder(staged.string())) {
+      why = CannotBe(staged.string(), "cleared", errno);
+    } else if (!io::MakeNewDir(staged.string())) {
+      why = CannotBe(staged.string(), "made", errno);
+    } else {
+      carried = CarrySlotSet(gameSave, staged, user, slot, set, &why);
+    }
+    if (carried != Carried::Whole || !MoveInto(staged, save, set, &why)) {
+      if (carried != Carried::Left) {
+        ReportLine(kit::Named((gameSave / SlotName(slot)).string()) + " cannot be copied to " +
+                   kit::Named(save.string()) + " now: " + why + "; it stays in the game folder, and each start "
+                   "tries again while " + place + " is empty");
+      }
+      return;
+    }
+    // The slot is in place and is used, as the first start's copy is.
+    if (!io::SyncDir(save.string())) {
+      const int error = errno;
+      ReportLine(kit::Named((gameSave / SlotName(slot)).string()) + " is copied to " + kit::Named(save.string()) +
+                 ", but not yet synced: " + CannotBe(save.string(), "synced", error));
+    }
+    if (!kind.empty()) {
+      ReportLine(kit::Named(note.string()) + " is " + kind + ", not the empty file a start leaves as its note, " +
+                 "and the game removes nothing of yours: while it stands, each start copies " +
+                 kit::Named((gameSave / SlotName(slot)).string()) + " into an empty " + place +
+                 "; remove it or give it another name");
+    }
+  } else if (!set.empty() && kind.empty()) {
+    ReportLine(Staying(gameSave, set) + " in the game folder: " + place + " holds a save now, which no copy replaces");
+  }
+  if (kind.empty() && !io::RemoveFile(note.string())) {
+    const int error = errno;
+    ReportLine(CannotBe(note.string(), "removed", error) + "; the next start tries again");
+  }
+}
+
+// The slots that the first start left in the game folder, each carried by
+// CarryLeftSlot under the save folder's lock: a copy of the game that plays
+// on these saves keeps them as they stand (this start then ends, saying
+// so), and where no lock can be taken the moves still never replace. The
+// folder the carries are made in goes once they are done, or at a later
+// start where it could not.
+void CarryLeftSlots(const fs::path& game, const fs::path& user) {
+  const fs::path staged = user / "save.first";
+  std::vector<int> noted;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    if (io::Stands((user / "save" / LeftNote(slot)).string())) noted.push_back(slot);
+  }
+  if (noted.empty() && !io::Stands(staged.string())) return;
+  if (io::LockFolder((user / "save").string()) == 0) return;
+  for (const int slot : noted) CarryLeftSlot(game, user, slot);
+  if (!io::RemoveFolder(staged.string())) {
+    const int error = errno;
+    ReportLine(CannotBe(staged.string(), "removed", error) + "; the next start tries again");
+  }
+}
+
+}  // namespace
+
+bool CarryOldSaves(const std::string& gameDir, const std::string& userDir, std::string* why) {
+  const fs::path game(gameDir), user(userDir), save = user / "save";
+  struct stat st;
+  if (::stat(save.c_str(), &st) == 0) {
+    CarryLeftSlots(game, user);
+    return true;
+  }
+  if (errno != ENOENT) {
+    *why = CannotBe(save.string(), "looked at", errno);
+    return false;
+  }
+  // Two first starts at once (a double click) would copy into one staging
+  // folder and each clear the other's copy: the copy is made under the
+  // user folder's lock, and a start that waited for it finds the folder
+  // filled and uses it.
+  const std::string lockFile = (user / "lock").string();
+  const int lock = io::WaitForLock(lockFile);
+  const int lockError = errno;
+  const bool filled = ::stat(save.c_str(), &st) == 0 || CopyOldSaves(game, user, why);
+  io::Unlock(lock);
+  if (!filled) {
+    *why = "the old saves cannot be copied to " + kit::Named(save.string()) + ": " + *why;
+    return false;
+  }
+  // A folder the game cannot write fails above and is said so by the caller.
+  if (lock < 0) {
+    ReportUnguarded(lockFile, lockError, "two first starts at once could each clear the other's copy of the old saves");
+  }
+  return true;
+}
+
+}  // namespace savedata
