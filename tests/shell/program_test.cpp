@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "../desktop_check_lines.h"
 #include "../ended_process.h"
 #include "../mount_namespace.h"
 #include "../no_display.h"
@@ -359,6 +360,8 @@ TEST_F(ProgramTest, WithoutADisplayOneLineSaysWhatIsMissingAndTheExitCodeIs1) {
   EXPECT_EQ(RunSaying(std::string("DISPLAY=") + kNoDisplay, &said), 1);
   EXPECT_EQ(said, std::string("vorrendal: cannot open a window: the display DISPLAY='") + kNoDisplay +
                       "' cannot be reached; VORRENDAL_HEADLESS=1 runs the game without one\n");
+  // The words scripts/desktop-check looks for where an X server refuses the game.
+  EXPECT_TRUE(desktop_check::Says("refused_line", kNoDisplay, said));
 }
 
 // SDL's reason repeats the driver it was asked for: quoted as our own words
