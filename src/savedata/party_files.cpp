@@ -191,9 +191,18 @@ FileState NotRead(Report report, const std::string& path, PlainFileState found, 
   return FileState::Damaged;
 }
 
-FileState ReadOne(int slot, Report report, const std::string& name, std::size_t size,
+// Where a load reads a save's files: a slot's folder, or a save's folder
+// beside the slot; newGame for the data folder's new-game files.
+struct SavePlace {
+  std::string folder;  // with its closing slash
+  bool newGame;
+};
+
+SavePlace PlaceOf(int slot) { return {savedata::SlotFolder(slot), slot == kDataSlot}; }
+
+FileState ReadOne(const SavePlace& at, Report report, const std::string& name, std::size_t size,
                   std::vector<std::uint8_t>* b) {
-  const std::string path = savedata::SlotPath(slot, name.c_str());
+  const std::string path = at.folder + name;
   int error = 0;
   std::int64_t real = 0;  // the whole file's, however much of it was read
   switch (const PlainFileState found = ReadPlainFileHead(path.c_str(), size, b, &real, &error)) {
@@ -218,10 +227,10 @@ FileState ReadOne(int slot, Report report, const std::string& name, std::size_t 
 
 // A file a load needs, whole; a missing one is named too, but for a slot
 // without its header, which is empty, not damaged.
-FileState ReadNeeded(int slot, Report report, const std::string& name, std::size_t size,
+FileState ReadNeeded(const SavePlace& at, Report report, const std::string& name, std::size_t size,
                      std::vector<std::uint8_t>* b, bool mayBeMissing = false) {
-  const FileState state = ReadOne(slot, report, name, size, b);
-  if (state == FileState::Missing && !mayBeMissing) report(savedata::SlotPath(slot, name.c_str()), "is missing");
+  const FileState state = ReadOne(at, report, name, size, b);
+  if (state == FileState::Missing && !mayBeMissing) report(at.folder + name, "is missing");
   return state;
 }
 
@@ -231,32 +240,31 @@ FileState ReadNeeded(int slot, Report report, const std::string& name, std::size
 // the states of the game loaded before; the next save would write either
 // over a slot. Every save writes them, the first of a new game too, so a
 // slot without the file is damaged as well.
-FileState ReadEventStates(int slot, std::vector<std::uint8_t>* b) {
+FileState ReadEventStates(const SavePlace& at, Report report, std::vector<std::uint8_t>* b) {
   std::int64_t size = 0;
-  const std::string path = savedata::SlotPath(slot, "E00.kzd");
+  const std::string path = at.folder + "E00.kzd";
   int error = 0;
   const PlainFileState found = ReadPlainFileHead(path.c_str(), kEventFileBytes, b, &size, &error);
   if (found == PlainFileState::Missing) {
-    savedata::ReportRefused(path, "is missing");
+    report(path, "is missing");
     return FileState::Damaged;
   }
-  if (found != PlainFileState::File) return NotRead(savedata::ReportRefused, path, found, error);
+  if (found != PlainFileState::File) return NotRead(report, path, found, error);
   if (!EventFileLoads(size)) {
-    savedata::ReportRefused(path, "is damaged: " + std::to_string(size) + " bytes, not whole blocks of " +
-                                      std::to_string(kEventBlockBytes) + " up to " +
-                                      std::to_string(kEventFileBytes));
+    report(path, "is damaged: " + std::to_string(size) + " bytes, not whole blocks of " +
+                     std::to_string(kEventBlockBytes) + " up to " + std::to_string(kEventFileBytes));
     return FileState::Damaged;
   }
   if (b->size() == static_cast<std::size_t>(size)) return FileState::Whole;
-  savedata::ReportRefused(path, "is damaged: " + std::to_string(b->size()) + " of its " + std::to_string(size) +
-                                    " bytes could be read");
+  report(path, "is damaged: " + std::to_string(b->size()) + " of its " + std::to_string(size) +
+                     " bytes could be read");
   return FileState::Damaged;
 }
 
 // Whole when every file a load needs is; else the state of the first that
 // is not (Missing for a slot without its header). withStory: the new-game
 // states too, which every slot's load reads anyway.
-FileState ReadSlotFiles(int slot, SlotFiles* f, bool withStory, Report report) {
+FileState ReadSlotFiles(const SavePlace& at, SlotFiles* f, bool withStory, Report report) {
   const struct {
     const char* name;
     std::size_t size;
@@ -270,8 +278,8 @@ FileState ReadSlotFiles(int slot, SlotFiles* f, bool withStory, Report report) {
   for (const auto& file : partyFiles) {
     // A slot without its header is empty; the new-game files without theirs
     // are not there to start from.
-    const bool mayBeMissing = file.bytes == &f->header && slot != kDataSlot;
-    const FileState state = ReadNeeded(slot, report, file.name, file.size, file.bytes, mayBeMissing);
+    const bool mayBeMissing = file.bytes == &f->header && !at.newGame;
+    const FileState state = ReadNeeded(at, report, file.name, file.size, file.bytes, mayBeMissing);
     if (state != FileState::Whole) return state;
   }
   for (int k = 0; k < kCharaCount; ++k) {
@@ -279,23 +287,50 @@ FileState ReadSlotFiles(int slot, SlotFiles* f, bool withStory, Report report) {
     // progress is lost, not merely unsaved. The file of one who has not
     // joined may be missing (the template stands in), but not damaged.
     const bool joined = savedata::Get1(&f->header[k]) == 1;
-    const FileState state = ReadNeeded(slot, report, CharaFileName(k), kCharaBytes, &f->chara[k], !joined);
+    const FileState state = ReadNeeded(at, report, CharaFileName(k), kCharaBytes, &f->chara[k], !joined);
     if (state != FileState::Whole && (joined || state != FileState::Missing)) return state;
   }
   // The game writes every copy whole: a short one would load as an
   // unexplored floor and the next save would keep it so.
-  for (int floor = 1; slot != kDataSlot && floor <= savedata::kFloorCount; ++floor) {
+  for (int floor = 1; !at.newGame && floor <= savedata::kFloorCount; ++floor) {
     std::vector<std::uint8_t>* map = &f->maps[floor - 1];
-    const FileState state = ReadOne(slot, report, AutomapCopyName(floor), savedata::kMapBytes, map);
+    const FileState state = ReadOne(at, report, AutomapCopyName(floor), savedata::kMapBytes, map);
     if (state == FileState::Damaged || state == FileState::Unread) return state;
   }
-  if (slot == kDataSlot) {
+  if (at.newGame) {
     return !withStory || ReadNewGameEventStates(&f->story) ? FileState::Whole : FileState::Damaged;
   }
-  return ReadEventStates(slot, &f->story);
+  return ReadEventStates(at, report, &f->story);
 }
 
 constexpr const char* kNoNewGame = "a new game cannot start";
+
+// What a load of the save at `at` would find (savedata::CheckSlot), each
+// fault named by `report`; header, for a save that loads, receives its A00.
+savedata::SlotCheck Checked(const SavePlace& at, Report report, std::vector<std::uint8_t>* header) {
+  SlotFiles f;
+  switch (ReadSlotFiles(at, &f, false, report)) {
+    case FileState::Whole:
+      if (header != nullptr) *header = std::move(f.header);
+      return savedata::SlotCheck::Loads;
+    case FileState::Unread:
+      return savedata::SlotCheck::NotNow;
+    case FileState::Missing:
+    case FileState::Damaged:
+      break;
+  }
+  return savedata::SlotCheck::Damaged;
+}
+
+// The first fault a check of a save beside a slot met, quoted: the line
+// that names that save says it (CheckSaveBeside).
+std::string& FirstFault() {
+  static std::string fault;
+  return fault;
+}
+void KeepFirstFault(const std::string& path, const std::string& fault) {
+  if (FirstFault().empty()) FirstFault() = kit::Named(path) + " " + fault;
+}
 
 }  // namespace
 
@@ -318,18 +353,16 @@ bool NeededFileStands(PlainFileState found, int error, const std::string& path,
 
 SlotCheck CheckSlot(int slot, std::vector<std::uint8_t>* header) {
   if (!IsSlot(slot)) return SlotCheck::Damaged;
-  SlotFiles f;
-  switch (ReadSlotFiles(slot, &f, false, slot == kDataSlot ? Unsaid : ReportRefused)) {
-    case FileState::Whole:
-      if (header != nullptr) *header = std::move(f.header);
-      return SlotCheck::Loads;
-    case FileState::Unread:
-      return SlotCheck::NotNow;
-    case FileState::Missing:
-    case FileState::Damaged:
-      break;
-  }
-  return SlotCheck::Damaged;
+  return Checked(PlaceOf(slot), slot == kDataSlot ? Unsaid : ReportRefused, header);
+}
+
+SlotCheck CheckSaveBeside(const std::string& folder, std::string* fault) {
+  FirstFault().clear();
+  const SlotCheck check = Checked({folder + "/", false}, KeepFirstFault, nullptr);
+  // Only a save without its header (an empty slot's way) is not named.
+  if (check != SlotCheck::Loads && FirstFault().empty()) KeepFirstFault(folder + "/A00.kzd", "is missing");
+  *fault = check == SlotCheck::Loads ? "" : FirstFault();
+  return check;
 }
 
 bool SlotLoads(int slot) { return CheckSlot(slot) == SlotCheck::Loads; }
@@ -354,7 +387,7 @@ LoadResult CParty::Load(int slot, CEventList* events) {
   const Report report = slot != kDataSlot   ? savedata::ReportRefused
                         : events != nullptr ? savedata::ReportNewGameRefused
                                             : Unsaid;
-  switch (ReadSlotFiles(slot, &f, events != nullptr, report)) {
+  switch (ReadSlotFiles(PlaceOf(slot), &f, events != nullptr, report)) {
     case FileState::Whole:
       break;
     case FileState::Unread:

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,11 +83,31 @@ class OnceSynced {
   int error_ = 0;
 };
 
+// A save beside the slot that stays until the player moves it: alone, or a
+// pair's new half with its old one.
+struct Kept {
+  std::string path;
+  std::string before;  // the pair's old half; empty for a save alone
+  const char* holds;
+  std::string fault = "";  // why it does not load (the load's check); empty for one that does
+};
+
 // What the restore put back in the slot's place.
 struct Restored {
   std::string from;     // the folder that came back; empty for none
   std::string putBack;  // the set-aside half of the pair put back
 };
+
+// Says once that only the player can put the save beside the slot, which
+// holds what `holds` says, in the slot's place: `cannot` says why no rename
+// can and what to do. Until then everything stays, and a save into the slot
+// is refused.
+void OnlyThePlayerCanMove(int slot, const std::string& holds, const std::string& cannot) {
+  ReportLine(kit::Named(LiveFolder(slot)) + " is not in place: " + holds + "; " + cannot +
+                 "; until then everything stays where it stands, and saves into the slot are refused",
+             Repeat::Once);
+  notInPlace[slot] = cannot;
+}
 
 // No rename moves a mount point, at this look or any later one: only the
 // player can put what is mounted at `path`, beside the slot, in the slot's
@@ -93,13 +115,10 @@ struct Restored {
 // slot is refused.
 void MountedInTheWay(int slot, const std::string& path, const std::string& holds) {
   const std::string live = kit::Named(LiveFolder(slot));
-  const std::string mounted = kit::Named(path) + " is a mount point, which cannot be moved to " + live +
-                              "; to put it in the slot's place, unmount it and keep its files in a folder of that " +
-                              "name, or mount it at " + live + " instead";
-  ReportLine(live + " is not in place: " + holds + "; " + mounted +
-                 "; until then everything stays where it stands, and saves into the slot are refused",
-             Repeat::Once);
-  notInPlace[slot] = mounted;
+  OnlyThePlayerCanMove(slot, holds,
+                       kit::Named(path) + " is a mount point, which cannot be moved to " + live +
+                           "; to put it in the slot's place, unmount it and keep its files in a folder of that " +
+                           "name, or mount it at " + live + " instead");
 }
 
 // Whether the folder at *path, beside the slot or the slot itself, is the
@@ -143,6 +162,28 @@ std::string WholeBeside(int slot, const std::string& why, const std::string& who
          ", and the next look at the slot tries again";
 }
 
+// What is said of a folder beside the slot whose rename crossed devices: a
+// folder an overlay's lower layer holds, which no rename moves, at this look
+// or any later one (no rename in a save folder crosses devices otherwise).
+std::string FromTheLowerLayer(const std::string& path) {
+  return kit::Named(path) + " came with an overlay's lower layer, from which no folder can be moved (" +
+         std::strerror(EXDEV) + ")";
+}
+
+// A save beside the slot that came with the lower layer, said with what it
+// `holds`, and what the player can do: move away the slot, where one
+// stands (it holds an older save), copy the save in its place, then remove
+// it and `alsoRemove` (a pair's old half; empty for none), which a start
+// cannot remove either.
+void CameWithTheLowerLayer(int slot, const std::string& path, const std::string& holds,
+                           const std::string& alsoRemove) {
+  const std::string live = kit::Named(LiveFolder(slot));
+  OnlyThePlayerCanMove(slot, holds,
+                       FromTheLowerLayer(path) + "; to put it in the slot's place, " +
+                           (io::Stands(LiveFolder(slot)) ? "move " + live + " away, " : "") + "copy it to " + live +
+                           " and then remove it" + (alsoRemove.empty() ? "" : " and " + kit::Named(alsoRemove)));
+}
+
 // Puts the newest whole save beside a missing slot in its place, and takes
 // it from *around: false when it stands there and cannot be moved (then the
 // slot is not in place, and a save into it is refused).
@@ -170,12 +211,17 @@ bool RestoreSlot(int slot, std::vector<Neighbour>* around, OnceSynced& sync, Res
       MountedInTheWay(slot, restore->path, holds);
       return false;
     }
+    if (error == EXDEV) {
+      const bool pair = restore->kind == NeighbourKind::PairNew;
+      CameWithTheLowerLayer(slot, restore->path, holds,
+                            pair ? SwitchFolder(slot, SwitchHalf::Old, restore->suffix) : "");
+      return false;
+    }
     const std::string why = CannotBe(restore->path, "moved to " + kit::Named(live), error);
     ReportLine(kit::Named(live) + " is not in place: " + why + "; " + holds +
                    "; they stay where they stand, and the next look at the slot tries again",
                Repeat::Once);
-    notInPlace[slot] = "its save stands beside it, not in place, and the next look at the slot tries again to put it "
-                       "back";
+    SaveLeftBeside(slot);
     return false;
   }
   restored->from = restore->path;
@@ -189,41 +235,88 @@ bool RestoreSlot(int slot, std::vector<Neighbour>* around, OnceSynced& sync, Res
   return true;
 }
 
-// Finishes the switch of a save whose slot could not be moved (the newest
-// whole save beside it), and takes it from *around: false when the slot is
-// not in place, said once (then a save into it is refused).
-bool FinishClearing(int slot, std::vector<Neighbour>* around) {
-  const auto whole = std::find_if(around->begin(), around->end(),
-                                  [](const Neighbour& n) { return n.kind == NeighbourKind::Whole && n.folder; });
-  if (whole == around->end()) return true;
+// When the save in `folder` was written: when its header was, which every
+// save writes anew. False, errno set, where that cannot be told; ENOENT
+// where no header stands (no save, or no folder).
+bool HeaderWritten(const std::string& folder, timespec* when) {
+  struct stat st;
+  if (::lstat((folder + "/A00.kzd").c_str(), &st) != 0) return false;
+  *when = st.st_mtim;
+  return true;
+}
+
+// Finishes the switch of a save whose slot could not be moved, cut while
+// the slot was cleared for it: of the whole saves beside the slot, the one
+// the load's check finds whole and written last goes in the slot's place,
+// but only where the slot holds no save written as late (nothing of the
+// slot goes for a cut save or an older one). Every whole save is taken from
+// *around, those that stay go to *kept. False when the slot is not in
+// place, said once (then a save into it is refused).
+bool FinishClearing(int slot, std::vector<Neighbour>* around, std::vector<Kept>* kept) {
+  const auto isWhole = [](const Neighbour& n) { return n.kind == NeighbourKind::Whole && n.folder; };
+  std::vector<Neighbour> wholes;
+  std::copy_if(around->begin(), around->end(), std::back_inserter(wholes), isWhole);
+  around->erase(std::remove_if(around->begin(), around->end(), isWhole), around->end());
+  std::vector<std::string> faults(wholes.size());
+  std::size_t newest = wholes.size();
+  timespec newestWritten{};
+  for (std::size_t i = 0; i < wholes.size(); ++i) {
+    if (CheckSaveBeside(wholes[i].path, &faults[i]) != SlotCheck::Loads) continue;
+    timespec written{};
+    if (!HeaderWritten(wholes[i].path, &written)) {
+      faults[i] = CannotBe(wholes[i].path + "/A00.kzd", "read", errno);
+    } else if (newest == wholes.size() || Before(newestWritten, written)) {
+      newest = i;
+      newestWritten = written;
+    }
+  }
+  // Newer than the slot: no save stands there, or one written before it.
   const std::string live = LiveFolder(slot);
-  const std::string holds = kit::Named(whole->path) + " holds the last save, whole";
+  timespec slotWritten{};
+  const bool newer = newest < wholes.size() && (HeaderWritten(live, &slotWritten)
+                                                    ? Before(slotWritten, newestWritten)
+                                                    : errno == ENOENT);
+  for (std::size_t i = 0; i < wholes.size(); ++i) {
+    if (newer && i == newest) continue;
+    kept->push_back({wholes[i].path, "",
+                     faults[i].empty() ? "an older save whose slot was being cleared for it"
+                                       : "a save whose slot was being cleared for it",
+                     faults[i]});
+  }
+  if (!newer) return true;
   // Never the slot cleared for a save that cannot then be moved in. Where
   // no sign tells whether it is a mount point, its rename does: into the
   // slot's place where none stands, else to a whole save's name of this
   // process, which a later look takes for the same save.
-  const bool standing = io::Stands(live);
-  std::string path = whole->path;
+  const std::string& whole = wholes[newest].path;
+  std::string path = whole;
   std::string why;
   const int root = MountRootByRename(
-      &path, standing ? SwitchFolder(slot, SwitchHalf::Whole, "." + std::to_string(::getpid())) : live, &why);
+      &path, io::Stands(live) ? SwitchFolder(slot, SwitchHalf::Whole, "." + std::to_string(::getpid())) : live,
+      &why);
+  const int rootError = errno;
   if (root > 0) {
-    MountedInTheWay(slot, whole->path, holds);
+    MountedInTheWay(slot, whole, kit::Named(whole) + " holds the last save, whole");
     return false;
   }
   std::string left;
+  int moveError = root < 0 ? rootError : 0;
   if (root < 0) {
-    left = WholeBeside(slot, why, whole->path, false);
+    left = WholeBeside(slot, why, whole, false);
   } else if (path != live) {
-    left = PutWholeInPlace(slot, path);
+    left = PutWholeInPlace(slot, path, &moveError);
   }
   if (!left.empty()) {
+    // One that came with an overlay's lower layer moves nowhere, at this
+    // look or any later one: the player can copy it.
+    if (moveError == EXDEV) {
+      CameWithTheLowerLayer(slot, path, kit::Named(path) + " holds the last save, whole", "");
+      return false;
+    }
     ReportLine(left, Repeat::Once);
-    notInPlace[slot] = "its save stands beside it, not in place, and the next look at the slot tries again to put it "
-                       "back";
+    SaveLeftBeside(slot);
     return false;
   }
-  around->erase(whole);
   return true;
 }
 
@@ -288,6 +381,11 @@ std::string Discard(const std::string& old, const std::string& stage) {
   if (!io::Rename(old, stage)) {
     const int error = errno;
     if (error == EBUSY) return MountPointLeft(old, kThen, true);
+    if (error == EXDEV) {
+      return kit::Named(old) + " cannot be removed: " + FromTheLowerLayer(old) +
+             ", and a start removes a set-aside save only under the staging name; it stays beside the slot, whole; "
+             "to drop it, remove it yourself";
+    }
     return CannotBe(old, "removed", error) + "; it stays beside the slot, whole, and a later start removes it";
   }
   // The rename on the disk before anything in the folder goes: where nothing
@@ -305,14 +403,6 @@ std::string Discard(const std::string& old, const std::string& stage) {
   return CannotBe(old, "removed", error) + ": what is left of it stays beside the slot as " + kit::Named(stage) +
          ", and a later start removes it";
 }
-
-// A save beside the slot that stays until the player moves it: alone, or a
-// pair's new half with its old one.
-struct Kept {
-  std::string path;
-  std::string before;  // the pair's old half; empty for a save alone
-  const char* holds;
-};
 
 // What becomes of the saves beside the slot in place.
 struct Settled {
@@ -371,11 +461,7 @@ Settled Settle(int slot, const std::vector<Neighbour>& around, const Restored& r
       case NeighbourKind::Older:
         settled.kept.push_back({n.path, "", kOlderSetAside});
         break;
-      case NeighbourKind::Whole:
-        // Another whole save than the one put in place: two copies of the
-        // game saved where the save folder could not be locked.
-        if (n.folder) settled.kept.push_back({n.path, "", "a save whose slot was being cleared for it"});
-        break;
+      case NeighbourKind::Whole:  // a folder of them settled by FinishClearing
       case NeighbourKind::Players:
         break;
     }
@@ -395,6 +481,10 @@ std::string QuotedList(const std::vector<std::string>& paths) {
 std::string KeptLine(const std::string& live, const Kept& k) {
   const std::string slot = kit::Named(live);
   const std::string path = kit::Named(k.path);
+  if (!k.fault.empty()) {
+    return path + " holds " + k.holds + ", but " + k.fault + "; " + slot +
+           " holds another, and it stays where it stands; to drop it, remove it";
+  }
   if (k.before.empty()) {
     return path + " holds " + k.holds + "; " + slot + " holds another, and it stays where it stands; to play it, " +
            "move " + slot + " away and rename " + path + " to " + slot + "; to drop it, remove it";
@@ -456,7 +546,7 @@ void RemoveLeftover(const std::string& dir) {
 
 std::string DiscardSetAside(const std::string& old, const std::string& stage) { return Discard(old, stage); }
 
-std::string PutWholeInPlace(int slot, const std::string& whole) {
+std::string PutWholeInPlace(int slot, const std::string& whole, int* moveError) {
   const std::string live = LiveFolder(slot);
   std::string why;
   bool began = false;
@@ -492,6 +582,7 @@ std::string PutWholeInPlace(int slot, const std::string& whole) {
   }
   if (!io::Rename(whole, live)) {
     const int error = errno;
+    if (moveError != nullptr) *moveError = error;
     return WholeBeside(slot, CannotBe(whole, "moved to " + kit::Named(live), error), whole, began);
   }
   return "";
@@ -512,22 +603,23 @@ void RecoverSlot(int slot) {
     }
     return;
   }
-  if (!FinishClearing(slot, &around)) return;
+  std::vector<Kept> wholesKept;
+  if (!FinishClearing(slot, &around, &wholesKept)) return;
   OnceSynced sync;
   Restored restored;
   if (!RestoreSlot(slot, &around, sync, &restored)) return;
   const bool inPlace = io::Exists(LiveFolder(slot));
-  const Settled settled = Settle(slot, around, restored, inPlace, sync);
+  Settled settled = Settle(slot, around, restored, inPlace, sync);
+  settled.kept.insert(settled.kept.begin(), wholesKept.begin(), wholesKept.end());
   if (inPlace) ReportSettled(slot, restored, settled, sync);
 }
 
-void RecoverSlots() {
-  for (int slot = 1; slot <= kSlotCount; ++slot) {
-    if (!SlotSaveOpen(slot)) RecoverSlot(slot);
-  }
-}
-
 const std::string& NotInPlaceReason(int slot) { return notInPlace[slot]; }
+
+void SaveLeftBeside(int slot) {
+  notInPlace[slot] = "its save stands beside it, not in place, and the next look at the slot tries again to put it "
+                     "back";
+}
 
 bool SlotNotInPlace(int slot) { return IsSaveSlot(slot) && !notInPlace[slot].empty(); }
 

@@ -14,6 +14,9 @@ void RecoverSlot(int slot);
 // recovery (each look at the slot, a summary or a save, recovers it again);
 // empty while the slot stands.
 const std::string& NotInPlaceReason(int slot);
+// Marks the slot not in place, its save beside it (the caller says where),
+// until the next look at the slot puts that save back.
+void SaveLeftBeside(int slot);
 
 // Removes a leftover folder of ours; one that stays is named once.
 void RemoveLeftover(const std::string& dir);
@@ -27,7 +30,8 @@ std::string DiscardSetAside(const std::string& old, const std::string& stage);
 // Puts the whole new save `whole` in the place of the slot, which cannot be
 // moved but can be cleared: the slot removed (never a mount inside it),
 // then the save renamed in. Empty once it is in place, else the line that
-// says what stands where.
-std::string PutWholeInPlace(int slot, const std::string& whole);
+// says what stands where, and *moveError (when given) the errno of a
+// rename into place that failed.
+std::string PutWholeInPlace(int slot, const std::string& whole, int* moveError = nullptr);
 
 }  // namespace savedata

@@ -1,7 +1,10 @@
 // The switch that makes a save of a slot all-or-nothing (savedata.h): the
 // staging folder, carried from the slot and written into, then put in the
-// slot's place in one step, or the slot set aside and the staging folder
-// moved in where no exchange is possible.
+// slot's place in one step; where no exchange is possible, the slot set
+// aside and the staging folder moved in; where the slot cannot be moved at
+// all (a folder an overlay's lower layer holds), the staging folder renamed
+// a whole save, the slot cleared and the whole save moved in
+// (ClearAndReplace). What a cut or failed switch leaves is recovery.h's.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -267,8 +270,16 @@ bool CommitSlotSave(int slot, bool* unsynced) {
       io::ProvedNoMountPoint(live);
       std::string why;
       switch (ClearAndReplace(slot, save, &why)) {
-        case Switched::Replaced: return true;
-        case Switched::NotInPlace: return false;
+        case Switched::Replaced:
+          // The last rename on the disk, as every switch's.
+          if (io::SyncDir(SaveFolder())) return true;
+          ReportLine(kit::Named(live) + " was saved, but " + CannotBe(SaveFolder(), "synced", errno) +
+                     "; a crash may undo its move into the slot's place, which the next start then finishes");
+          if (unsynced != nullptr) *unsynced = true;
+          return false;
+        case Switched::NotInPlace:
+          SaveLeftBeside(slot);
+          return false;
         case Switched::Kept: return fail(why);
       }
     }
@@ -285,6 +296,7 @@ bool CommitSlotSave(int slot, bool* unsynced) {
       ReportLine(kit::Named(live) + " is not in place: " + why + ", and " + back +
                  "; the new save and the old stay beside it, and the next look at the slot puts the new one in its "
                  "place");
+      SaveLeftBeside(slot);
       return false;
     }
   }

@@ -3,10 +3,12 @@
 //
 // A slot is saved into a staging folder beside it ("save/save1.new.PID/",
 // the process's own), which starts as a copy of the slot; when every file is
-// written and synced, the two folders are exchanged in one step and the old
-// one is removed. A save
-// killed at any moment thus leaves the complete old or the complete new slot;
-// RecoverSlots removes what an interrupted switch left behind.
+// written and synced, the two folders are exchanged in one step (or the slot
+// moved aside and the new one moved in, where no exchange is possible; or,
+// for a slot that cannot be moved, the slot cleared once the whole new save
+// stands beside it) and the old one is removed. A save killed at any moment
+// thus leaves the complete old or the complete new save; RecoverSlots
+// finishes or rolls back what an interrupted switch left behind.
 //
 // CParty::Save is such a save by itself. A caller that writes more files of a
 // slot in the same save (event states, automap copies) brackets everything
@@ -55,6 +57,10 @@ std::string WorkPath(const char* name);
 // folder cannot be locked at all (the saves then go on unguarded, each save
 // still whole, and stderr says so).
 int LockSaveFolder();
+// Whether this process holds the lock of SaveFolder(): then no other
+// process saves there, and every neighbour of a switch that is not of an
+// open save of ours is a leftover, whichever process now has its number.
+bool HoldsSaveFolder();
 // Says on stderr, once for each lock file, that it cannot be taken for the
 // reason `error` (an errno value) and what then goes unguarded.
 void ReportUnguarded(const std::string& lockFile, int error, const char* unguarded);
@@ -82,6 +88,11 @@ bool WriteFilePlain(const std::string& path, const std::uint8_t* bytes, std::siz
 // save's commit, which keeps the old slot, or else here.
 bool WriteSlotFile(int slot, const char* name, const std::uint8_t* bytes, std::size_t size);
 
+// Opens a save of the slot. The slot is looked at first (its recovery, which
+// may rename and remove folders beside it); false, said on stderr, where
+// saves are refused, the slot's save stands beside it, not in place, the
+// slot is read-only or a mount point, or the staging folder cannot be made
+// and filled from the slot.
 bool BeginSlotSave(int slot);
 bool SlotSaveOpen(int slot);
 // Marks the open save failed: CommitSlotSave then keeps the old slot and
@@ -114,6 +125,10 @@ enum class SlotCheck { Loads, Damaged, NotNow };
 // header, for a slot that loads, receives the A00 that the check read whole.
 SlotCheck CheckSlot(int slot, std::vector<std::uint8_t>* header = nullptr);
 bool SlotLoads(int slot);  // CheckSlot(slot) == SlotCheck::Loads
+// The same check of a save's folder beside a slot, said on no line: the
+// first fault it met (the file quoted, "'…/B01.kzd' is missing") into
+// *fault, empty for a save that loads.
+SlotCheck CheckSaveBeside(const std::string& folder, std::string* fault);
 // Names on stderr, once per file and fault, what keeps a slot from loading
 // (the path quoted, kit/quote.h): the menus only say that it is damaged. For
 // the new-game files it is ReportNewGameRefused, which says at every try what

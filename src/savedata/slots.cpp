@@ -89,6 +89,12 @@ std::string SlotFolder(int slot) {
 
 std::string SlotPath(int slot, const char* name) { return SlotFolder(slot) + name; }
 
+void RecoverSlots() {
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    if (!SlotSaveOpen(slot)) RecoverSlot(slot);
+  }
+}
+
 SlotSummary ReadSlotSummary(int slot) {
   // Its own slot only: a menu reads the three summaries in turn.
   if (IsSaveSlot(slot) && !SlotSaveOpen(slot)) RecoverSlot(slot);

@@ -89,9 +89,5 @@ inline bool ParseSwitchName(int slot, const std::string& name, SwitchNameParts* 
   return false;
 }
 
-// Whether this process holds the lock of the save folder: then no other
-// process saves there, and every neighbour of a switch that is not of an
-// open save of ours is a leftover, whichever process now has its number.
-bool HoldsSaveFolder();
 
 }  // namespace savedata

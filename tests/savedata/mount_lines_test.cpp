@@ -153,16 +153,19 @@ TEST_P(MountLinesAlone, AMountedSaveToComeBackIsNamedAsAMountPoint) {
 TEST_P(MountLinesAlone, AMountedWholeSaveNeverClearsTheSlot) {
   const std::string whole = "save/save1.whole." + std::to_string(EndedProcess());
   fs::create_directory(whole);
+  // A whole save, written after the slot's.
+  fs::copy("save/save1", "newer", fs::copy_options::recursive);
+  const Folder newer = FilesBelow("newer");
   const std::string mounted = "'" + whole +
                               "' is a mount point, which cannot be moved to 'save/save1'; to put it in the slot's "
                               "place, unmount it and keep its files in a folder of that name, or mount it at "
                               "'save/save1' instead";
   const std::string failed = Saying([&]() -> std::string {
-    if (!BindMount("pictures", whole)) return kNoMountsHere;
+    if (!BindMount("newer", whole)) return kNoMountsHere;
     savedata::RecoverSlots();
     if (party().Save(1) != 0) return "the save was made";
     if (FilesBelow("save/save1") != old_) return "the slot changed";
-    if (FilesBelow(whole) != kPictures) return "the mount lost files";
+    if (FilesBelow(whole) != newer) return "the mount lost files";
     return "";
   });
   ExpectPassed(failed);
@@ -172,7 +175,7 @@ TEST_P(MountLinesAlone, AMountedWholeSaveNeverClearsTheSlot) {
                                   "; until then everything stays where it stands, and saves into the slot are "
                                   "refused\nvorrendal: 'save/save1' was not saved: " + mounted + "\n");
   EXPECT_EQ(FilesBelow("save/save1"), old_);
-  EXPECT_EQ(FilesBelow("pictures"), kPictures);
+  EXPECT_EQ(FilesBelow("newer"), newer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signs, MountLinesAlone,

@@ -4,6 +4,7 @@
 // mount's root is told, as on kernels that give fewer of them.
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -220,6 +221,8 @@ TEST_P(OtherFileSystemsAlone, AFileSystemMountedInASlotOrALeftoverKeepsEveryFile
 // reports its own layer's device, unlike its folder: nothing there is a
 // mount point, and saves are made, again and again.
 TEST_P(OverlaysAlone, ASaveIsMadeOnAnOverlayWithItsLayersOnTwoFileSystems) {
+  // The save as it comes into an empty slot: the party's files alone.
+  fs::remove_all("save/save1");
   ASSERT_EQ(party().Save(1), 1);
   const Folder made = FilesBelow("save/save1");
   for (const char* dir : {"lower", "upper", "work", "overlay"}) fs::create_directory(dir);
@@ -482,7 +485,8 @@ TEST_F(NoMountSignAlone, ASaveBesideAMissingSlotComesBackUnlessItsRenameFindsAMo
 // and everything stays.
 TEST_F(NoMountSignAlone, AWholeSaveBesideASlotTakesItsPlaceUnlessTheSlotIsAMount) {
   const std::string whole = "save/save1.whole." + std::to_string(EndedProcess());
-  const Folder newer = {{"A00.kzd", Bytes(50, 7)}};
+  Folder newer = old_;
+  newer["which.txt"] = {'n'};
   for (const bool mounted : {false, true}) {
     for (const MountSign sign : {MountSign::RootAttribute, MountSign::Device}) {
       SCOPED_TRACE(std::string(SignName(sign)) + (mounted ? ", mounted" : ""));
@@ -490,6 +494,8 @@ TEST_F(NoMountSignAlone, AWholeSaveBesideASlotTakesItsPlaceUnlessTheSlotIsAMount
       WriteFiles(whole, newer);
       fs::remove_all("mounted");
       WriteFiles("mounted", old_);
+      // The whole save written after the slot's, as a save makes it.
+      fs::last_write_time(whole + "/A00.kzd", fs::last_write_time("mounted/A00.kzd") + std::chrono::seconds(1));
       const std::string failed = SayingWithOwnMounts(sign, [&]() -> std::string {
         if (mounted && !BindMount("mounted", "save/save1")) return kNoMountsHere;
         savedata::RecoverSlots();

@@ -8,7 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -97,8 +99,9 @@ class OverlayAlone : public PlayersFilesTest, public ::testing::WithParamInterfa
 
   // The old save as it came with the lower layer, under a fresh writable
   // layer: false where the overlay cannot be mounted. The layers stand in
-  // memory, where the save's syncs cost nothing.
-  bool MountImage() {
+  // memory, where the save's syncs cost nothing. `laid`, when given, runs
+  // once the lower layer is filled, before the overlay is mounted on it.
+  bool MountImage(const std::function<void()>& laid = {}) {
     ::umount2("overlay", MNT_DETACH);
     ::umount2("layers/lower", MNT_DETACH);
     ::umount2("layers", MNT_DETACH);
@@ -106,6 +109,7 @@ class OverlayAlone : public PlayersFilesTest, public ::testing::WithParamInterfa
     for (const char* dir : {"layers/lower", "layers/upper", "layers/work"}) fs::create_directory(dir);
     if (GetParam().lowerOnItsOwn && !mount_namespace::MountTmpfs("layers/lower")) return false;
     fs::copy("image", "layers/lower/save", fs::copy_options::recursive);
+    if (laid) laid();
     if (!mount_namespace::MountOverlay("layers/lower", "layers/upper", "layers/work", "overlay")) return false;
     savedata::SetSaveFolder("overlay/save");
     return true;
@@ -149,6 +153,26 @@ TEST_P(OverlayAlone, ThreeSavesInARowIntoASlotThatCameWithTheLowerLayer) {
   ExpectPassed(failed);
   if (failed == kNoMountsHere) return;
   EXPECT_EQ(Text("said.txt"), "");
+}
+
+// The first save into such a slot syncs the save folder once its whole save
+// has its name, before the slot is cleared, and again once it is in the
+// slot's place, as every switch syncs its last rename.
+TEST_P(OverlayAlone, TheFirstSaveSyncsItsLastRename) {
+  const std::string failed = Saying([&]() -> std::string {
+    if (!MountImage()) return kNoMountsHere;
+    NextGame(0);
+    savedata::test::ResetSyncs();
+    if (party().Save(1) != 1) return "the save was refused";
+    std::vector<std::string> folders;
+    for (const std::string& sync : savedata::test::Syncs()) {
+      if (sync == "dir overlay/save") folders.push_back(sync);
+    }
+    if (folders.size() != 2) return std::to_string(folders.size()) + " syncs of the save folder, not 2";
+    if (savedata::test::Syncs().back() != "dir overlay/save") return "the last sync is " + savedata::test::Syncs().back();
+    return "";
+  });
+  ExpectPassed(failed);
 }
 
 // Killed at each step of the first save: a start finds the old save or the
@@ -240,6 +264,10 @@ TEST_P(OverlayAlone, FailingAtEachStepOfTheFirstSave) {
       const std::string line = testing::internal::GetCapturedStderr();
       said += line;
       if (saved == 1 && !line.empty()) return "a save that was made said a line" + when;
+      // A save that the next look puts in place is shown so, not as failed.
+      const bool beside = line.find(" is not in place: ") != std::string::npos ||
+                          line.find(" keeps its old save for now: ") != std::string::npos;
+      if (saved == 0 && beside != savedata::SlotNotInPlace(1)) return "the slot's place is told wrong" + when;
       if (saved == 1 && FilesBelow("overlay/save/save1") != made_[0]) {
         return "a save that was made is not in the slot" + when;
       }
@@ -282,6 +310,99 @@ TEST_P(OverlayAlone, FailingAtEachStepOfTheFirstSave) {
                       "tries again\n"),
             std::string::npos)
       << said;
+}
+
+// What a cut switch left beside the slot and an overlay image then kept in
+// its lower layer: a set-aside save, a pair or a whole save, which no rename
+// moves out of it. The slot is not in place, said once with what the player
+// can do; nothing goes, and a save into the slot is refused, saying the same.
+TEST_P(OverlayAlone, RemainsThatCameWithTheLowerLayerAreSaidWithWhatToDo) {
+  const std::string pid = std::to_string(EndedProcess());
+  const std::string slot = "'overlay/save/save1'";
+  const struct {
+    const char* name;
+    std::vector<std::string> beside;  // the slot's save copied there, in the image
+    bool slotStays;
+    std::string holds;
+    std::string remove;  // what the player removes after the copy
+  } cases[] = {
+      {"set aside", {"save1.old." + pid}, false, "'overlay/save/save1.old." + pid + "' holds the save set aside last",
+       "it"},
+      {"pair", {"save1.new." + pid, "save1.old." + pid}, false,
+       "'overlay/save/save1.new." + pid + "' holds the last save and 'overlay/save/save1.old." + pid +
+           "' the one before it; keep both, as the last alone would be taken for a cut save and removed",
+       "it and 'overlay/save/save1.old." + pid + "'"},
+      {"whole", {"save1.whole." + pid}, true, "'overlay/save/save1.whole." + pid + "' holds the last save, whole",
+       "it"},
+  };
+  fs::rename("image", "image.old");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all("image");
+    fs::copy("image.old", "image", fs::copy_options::recursive);
+    for (const std::string& name : c.beside) fs::copy("image/save1", "image/" + name, fs::copy_options::recursive);
+    if (!c.slotStays) fs::remove_all("image/save1");
+    const std::string failed = Saying([&]() -> std::string {
+      // The whole save written after the slot it was cut from.
+      const bool laid = MountImage([&] {
+        if (c.slotStays) {
+          fs::last_write_time("layers/lower/save/" + c.beside[0] + "/A00.kzd",
+                              fs::last_write_time("layers/lower/save/save1/A00.kzd") + std::chrono::seconds(1));
+        }
+      });
+      if (!laid) return kNoMountsHere;
+      const Folder kept = FilesBelow("overlay/save/" + c.beside[0]);
+      savedata::RecoverSlots();
+      savedata::RecoverSlots();
+      if (party().Save(1) != 0) return "the save was made";
+      if (FilesBelow("overlay/save/" + c.beside[0]) != kept) return "the save beside the slot changed";
+      if (!savedata::SlotNotInPlace(1)) return "the slot is in place";
+      return "";
+    });
+    ExpectPassed(failed);
+    if (failed == kNoMountsHere) return;
+    // Where no sign tells mounts, the whole save's rename told that it cannot
+    // be moved before the slot was cleared for it.
+    const bool slotLeft = c.slotStays && GetParam().sign == savedata::test::MountSign::Device;
+    const std::string what = "'overlay/save/" + c.beside[0] +
+                             "' came with an overlay's lower layer, from which no folder can be moved (Invalid "
+                             "cross-device link); to put it in the slot's place, " +
+                             (slotLeft ? "move " + slot + " away, " : "") + "copy it to " + slot +
+                             " and then remove " + c.remove;
+    EXPECT_EQ(Text("said.txt"), "vorrendal: " + slot + " is not in place: " + c.holds + "; " + what +
+                                    "; until then everything stays where it stands, and saves into the slot are "
+                                    "refused\nvorrendal: " + slot + " was not saved: " + what + "\n");
+  }
+}
+
+// A set-aside save older than the slot, which an overlay image kept in its
+// lower layer: no start can remove it, as a start removes one only under
+// the staging name, which no rename gives it. One line says so and what
+// the player can do; the slot stays in place and takes saves.
+TEST_P(OverlayAlone, AnOlderSetAsideSaveThatCameWithTheLowerLayerIsSaidWithWhatToDo) {
+  const std::string old = "save1.old." + std::to_string(EndedProcess());
+  fs::copy("image/save1", "image/" + old, fs::copy_options::recursive);
+  const std::string failed = Saying([&]() -> std::string {
+    const bool laid = MountImage([&] {
+      fs::last_write_time("layers/lower/save/" + old,
+                          fs::last_write_time("layers/lower/save/save1") - std::chrono::seconds(10));
+    });
+    if (!laid) return kNoMountsHere;
+    const Folder kept = FilesBelow("overlay/save/" + old);
+    savedata::RecoverSlots();
+    savedata::RecoverSlots();
+    if (FilesBelow("overlay/save/" + old) != kept) return "the set-aside save changed";
+    if (FilesBelow("overlay/save/save1") != old_) return "the slot changed";
+    if (savedata::SlotNotInPlace(1)) return "the slot is not in place";
+    return "";
+  });
+  ExpectPassed(failed);
+  if (failed == kNoMountsHere) return;
+  const std::string path = "'overlay/save/" + old + "'";
+  EXPECT_EQ(Text("said.txt"), "vorrendal: " + path + " cannot be removed: " + path +
+                                  " came with an overlay's lower layer, from which no folder can be moved (Invalid "
+                                  "cross-device link), and a start removes a set-aside save only under the staging "
+                                  "name; it stays beside the slot, whole; to drop it, remove it yourself\n");
 }
 
 // What a save cut while its slot was cleared leaves, on any file system: the
@@ -349,6 +470,68 @@ TEST_F(ClearedSlotTest, AnOldSlotThatCannotBeClearedIsSaidAndTheNextLookTriesAga
   const Folder saved = FilesBelow("save/save1");
   EXPECT_NE(saved, newer_);
   for (const auto& [name, bytes] : kPlayers) EXPECT_EQ(saved.at(name), bytes) << name;
+}
+
+// A whole save goes in the slot's place only where the load's check finds
+// it whole and it was written after the save in the slot: two whole saves
+// bring up the newer, and a cut, an empty or an older one (a copy of the
+// game that went on saving where the folder could not be locked) leaves the
+// good slot in place. What stays is named in one line, once a start.
+TEST_F(ClearedSlotTest, AWholeSaveGoesInPlaceOnlyWholeAndWrittenAfterTheSlot) {
+  const std::string other = whole_ + "-1";
+  const Folder good = FilesBelow("save/save1");
+  const auto slotWritten = fs::last_write_time("save/save1/A00.kzd");
+  // A whole save holding `files`, its header written `late` seconds after the slot's.
+  auto lay = [&](const std::string& dir, const Folder& files, int late) {
+    fs::remove_all(dir);
+    fs::create_directory(dir);
+    for (const auto& [name, bytes] : files) {
+      fs::create_directories(fs::path(dir + "/" + name).parent_path());
+      WriteBytes(dir + "/" + name, bytes);
+    }
+    if (fs::exists(dir + "/A00.kzd")) fs::last_write_time(dir + "/A00.kzd", slotWritten + std::chrono::seconds(late));
+  };
+  Folder newest = newer_;
+  newest["which.txt"] = {'n'};
+  const Folder cut = {{"A00.kzd", newer_.at("A00.kzd")}, {"B00.kzd", newer_.at("B00.kzd")}};
+  const std::string keptOlder = "' holds an older save whose slot was being cleared for it; 'save/save1' holds another, "
+                                "and it stays where it stands; to play it, move 'save/save1' away and rename '";
+  const struct {
+    const char* name;
+    Folder whole;
+    int late;
+    bool twoWhole;  // a newer whole save beside it, at `other`
+    std::string said;
+  } cases[] = {
+      {"two whole saves", newer_, 1, true,
+       "vorrendal: '" + whole_ + keptOlder + whole_ + "' to 'save/save1'; to drop it, remove it\n"},
+      {"cut", cut, 1, false,
+       "vorrendal: '" + whole_ + "' holds a save whose slot was being cleared for it, but '" + whole_ +
+           "/B01.kzd' is missing; 'save/save1' holds another, and it stays where it stands; to drop it, remove it\n"},
+      {"empty", {}, 1, false,
+       "vorrendal: '" + whole_ + "' holds a save whose slot was being cleared for it, but '" + whole_ +
+           "/A00.kzd' is missing; 'save/save1' holds another, and it stays where it stands; to drop it, remove it\n"},
+      {"older than the slot", newer_, -1, false,
+       "vorrendal: '" + whole_ + keptOlder + whole_ + "' to 'save/save1'; to drop it, remove it\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    kit::test::ForgetLinesSaidOnce();
+    lay(whole_, c.whole, c.late);
+    if (c.twoWhole) lay(other, newest, 2);
+    testing::internal::CaptureStderr();
+    savedata::RecoverSlots();
+    savedata::RecoverSlots();  // a later look in the same start
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said);
+    EXPECT_EQ(FilesBelow("save/save1"), c.twoWhole ? newest : good);
+    EXPECT_EQ(FilesBelow(whole_), c.whole);
+    EXPECT_FALSE(fs::exists(other));
+    EXPECT_FALSE(savedata::SlotNotInPlace(1));
+    if (c.twoWhole) {
+      lay("save/save1", good, 0);
+      fs::remove_all(other);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, OverlayAlone,

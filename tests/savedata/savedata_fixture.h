@@ -132,7 +132,9 @@ class OldGameTest : public SaveTest {
     SaveTest::SetUp();
     kit::test::ForgetLinesSaidOnce();
     Play();
-    ASSERT_EQ(party().Save(1), 1);
+    // The event states too, as every save of the game writes them: a slot
+    // the load's check finds whole.
+    ASSERT_TRUE(SaveWithStates(1));
     old_ = FilesBelow("save/save1");
   }
 

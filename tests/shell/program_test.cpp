@@ -1590,6 +1590,64 @@ TEST_F(ProgramTest, AFirstStartCarriesAWholeSaveInThePlaceOfItsSlotCutWhileClear
   EXPECT_EQ(FilesBelow("save"), game);
 }
 
+// Two whole saves beside a slot, both cut while the slot was cleared for
+// them: a start puts the newer in the slot's place, names the older once,
+// and the load later in the same start brings up the newer.
+TEST_F(ProgramTest, TwoWholeSavesBesideASlotBringUpTheNewest) {
+  ASSERT_TRUE(fs::exists("IMG.DXA"));
+  const std::string here = fs::current_path().string();
+  const std::string older = "save/save1.whole." + std::to_string(EndedProcess()), newer = older + "-1";
+  WriteLoadableSlot("save/save1", "slot");
+  WriteLoadableSlot(older, "older");
+  WriteLoadableSlot(newer, "newer");
+  const auto slotWritten = fs::last_write_time("save/save1/A00.kzd");
+  fs::last_write_time(older + "/A00.kzd", slotWritten + std::chrono::seconds(1));
+  fs::last_write_time(newer + "/A00.kzd", slotWritten + std::chrono::seconds(2));
+  // The title's load menu reads the slots, and slot 1 is loaded.
+  std::ofstream("input.txt") << "190 DOWN\n192 Z\n194 Z\n";
+  std::string said;
+  ASSERT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_INPUT=input.txt VORRENDAL_TRACE=trace.txt VORRENDAL_FRAMES=300",
+                      &said),
+            0);
+  const std::string slot = "'" + here + "/save/save1'", kept = "'" + here + "/" + older + "'";
+  EXPECT_EQ(said, "vorrendal: " + kept + " holds an older save whose slot was being cleared for it; " + slot +
+                      " holds another, and it stays where it stands; to play it, move " + slot + " away and rename " +
+                      kept + " to " + slot + "; to drop it, remove it\n");
+  EXPECT_EQ(Text("save/save1/which.txt"), "newer");
+  EXPECT_EQ(Text(older + "/which.txt"), "older");
+  EXPECT_FALSE(fs::exists(newer));
+  // The load read the slot: the town's first frame was drawn.
+  EXPECT_NE(Text("trace.txt").find("\tLoadImageFile\t\"img/Town_BackGround"), std::string::npos);
+}
+
+// A whole save cut short (its header and first items file alone) beside
+// slot 1, an empty one beside slot 2: each good slot stays in place, and
+// one line each says what stays beside it.
+TEST_F(ProgramTest, ACutOrEmptyWholeSaveBesideAGoodSlotLeavesItInPlace) {
+  ASSERT_TRUE(fs::exists("IMG.DXA"));
+  const std::string here = fs::current_path().string();
+  const std::string pid = std::to_string(EndedProcess());
+  const std::string cut = "save/save1.whole." + pid, empty = "save/save2.whole." + pid;
+  WriteLoadableSlot("save/save1", "one");
+  WriteLoadableSlot("save/save2", "two");
+  fs::create_directory(cut);
+  for (const char* name : {"A00.kzd", "B00.kzd"}) fs::copy_file(fs::path("save/save1") / name, fs::path(cut) / name);
+  fs::create_directory(empty);
+  std::ofstream("input.txt") << "190 DOWN\n192 Z\n";
+  std::string said;
+  ASSERT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_INPUT=input.txt VORRENDAL_FRAMES=220", &said), 0);
+  auto line = [&](const std::string& whole, const std::string& slot, const char* missing) {
+    return "vorrendal: '" + here + "/" + whole + "' holds a save whose slot was being cleared for it, but '" + here +
+           "/" + whole + "/" + missing + "' is missing; '" + here + "/" + slot +
+           "' holds another, and it stays where it stands; to drop it, remove it\n";
+  };
+  EXPECT_EQ(said, line(cut, "save/save1", "B01.kzd") + line(empty, "save/save2", "A00.kzd"));
+  EXPECT_EQ(Text("save/save1/which.txt"), "one");
+  EXPECT_EQ(Text("save/save2/which.txt"), "two");
+  EXPECT_EQ(FilesBelow(cut).size(), 2u);
+  EXPECT_TRUE(fs::is_directory(empty));
+}
+
 // A save into a slot whose own save stands beside it, not in place, is
 // refused with a notice that names no restart; back in the list, which looks
 // at the slot again and puts that save back, the next try in the same run

@@ -677,4 +677,50 @@ TEST_F(RecordHouseTest, ASaveIntoASlotWhoseSaveIsNotInPlaceIsRefusedAndTheNextTr
   EXPECT_EQ(party().skillPts, 556);
 }
 
+// A save whose switch leaves neither save in the slot's place (both renames
+// fail where no exchange is possible) stands beside the slot, and the next
+// look puts it in place: the house says the slot takes no save now, never
+// that the save failed.
+TEST_F(RecordHouseTest, ASaveLeftBesideItsSlotIsShownAsNotInPlace) {
+  party().skillPts = 555;
+  ASSERT_EQ(party().Save(1), 1);
+  events().SaveStates(1);
+  savedata::test::ForbidExchange(true);
+  SaveInto(1);  // the automap copies too: every later save has as many steps
+  ASSERT_EQ(town.saveDone, CTown::SaveWritten);
+  savedata::test::ResetOperations();
+  SaveInto(1);
+  // The two failing steps are looked for by halves: before them the save
+  // fails and keeps the old slot, after them it is made.
+  long low = 1, high = savedata::test::Operations();
+  bool left = false;
+  while (low <= high && !left) {
+    const long n = (low + high) / 2;
+    savedata::test::ResetOperations();
+    savedata::test::FailAtOperations({n, n + 1});
+    testing::internal::CaptureStderr();
+    SaveInto(1);
+    savedata::test::FailAtOperation(0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    left = said.find("; the new save and the old stay beside it, and the next look at the slot puts the new one in "
+                     "its place\n") != std::string::npos;
+    if (left) {
+      EXPECT_EQ(town.saveDone, CTown::SaveNotInPlace) << n;
+      EXPECT_TRUE(Has(Texts(), "140,202,16777215,\"現在このデータにはセーブできません\""));
+      EXPECT_FALSE(fs::exists("save/save1"));
+    } else if (said.find("the slot keeps its old save") != std::string::npos) {
+      low = n + 1;
+    } else {
+      high = n - 1;
+    }
+    if (!left) savedata::RecoverSlots();
+  }
+  savedata::test::ForbidExchange(false);
+  ASSERT_TRUE(left);
+  // The next look puts the new save in place.
+  party().skillPts = 0;
+  ASSERT_EQ(party().Load(1), LoadResult::Loaded);
+  EXPECT_EQ(party().skillPts, 555);
+}
+
 }  // namespace
