@@ -382,6 +382,13 @@ bool CarryOldSaves(const std::string& gameDir, const std::string& userDir, std::
     *why = CannotBe(save.string(), "looked at", errno);
     return false;
   }
+  // A link to nothing in its place takes no folder renamed there: refused
+  // before the lock and the copy are made beside it, as the making of a
+  // folder names such a link.
+  if (::lstat(save.c_str(), &st) == 0) {
+    *why = CannotBe(save.string(), "made", ENOENT);
+    return false;
+  }
   // Two first starts at once (a double click) would copy into one staging
   // folder and each clear the other's copy: the copy is made under the
   // user folder's lock, and a start that waited for it finds the folder
