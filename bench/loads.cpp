@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
       "usage: bench_loads [--all]\n"
       "Times what each scene change and each spell costs to load, from the game\n"
       "folder (BENCH_GAME_DIR, else game/); --all lists every change.\n";
+  ReportAs("bench_loads");
   bool all = false;
   for (int i = 1; i < argc; ++i) {
     if (command_line::IsHelp(argv[i])) return command_line::Usage(kUsage, true);

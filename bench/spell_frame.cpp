@@ -11,6 +11,7 @@
 #include "battle/spell.h"
 #include "bench_main.h"
 #include "bench_stage.h"
+#include "kit/report.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ BENCHMARK(BM_Spell82Comets)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
+  ReportAs("bench_spell_frame");
   if (bench::AnswerHelp(argc, argv)) return 0;
   if (!bench::EnterGame("bench_spell_frame")) return 1;
   bench::Stage stage;

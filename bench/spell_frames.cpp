@@ -29,6 +29,7 @@
 #include "battle/spell.h"
 #include "bench_main.h"
 #include "bench_stage.h"
+#include "kit/report.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
 
@@ -111,6 +112,7 @@ void SpellFrame(benchmark::State& state, int no, int frame, bool ink, int thread
 }  // namespace
 
 int main(int argc, char** argv) {
+  ReportAs("bench_spell_frames");
   if (bench::AnswerHelp(argc, argv)) return 0;
   if (!bench::EnterGame("bench_spell_frames")) return 1;
   bench::Stage stage;

@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
       "  --frame F   only frame F of the listed spells\n"
       "  --digests   each frame's screen as a digest; --plain, --unclipped: the\n"
       "              reference draws\n";
+  ReportAs("bench_spell_worst");
   for (int i = 1; i < argc; ++i) {
     if (command_line::IsHelp(argv[i])) return command_line::Usage(kUsage, true);
     if (std::strcmp(argv[i], "--over") == 0 && i + 1 < argc) {

@@ -4,8 +4,10 @@
 #include "savedata/old_saves.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
@@ -274,15 +276,76 @@ bool MoveInto(const fs::path& staged, const fs::path& save, const std::vector<st
   return true;
 }
 
+// Whether the regular files `a` and `b`, of one size, hold the same bytes.
+bool SameBytes(const fs::path& a, const fs::path& b) {
+  PlainFileState state;
+  std::int64_t size = 0;
+  int error = 0;
+  const int fa = OpenRegularFile(a.c_str(), &state, &size, &error);
+  const int fb = fa < 0 ? -1 : OpenRegularFile(b.c_str(), &state, &size, &error);
+  bool same = fb >= 0;
+  std::array<char, 1 << 16> bytesA, bytesB;
+  while (same) {
+    const ssize_t n = ::read(fa, bytesA.data(), bytesA.size());
+    same = n >= 0 && ::read(fb, bytesB.data(), static_cast<std::size_t>(n)) == n &&
+           std::equal(bytesA.begin(), bytesA.begin() + n, bytesB.begin());
+    if (n == 0) break;
+  }
+  for (const int fd : {fa, fb}) {
+    if (fd >= 0) ::close(fd);
+  }
+  return same;
+}
+
+// Whether what stands at `a` and at `b` is alike at any depth: folders with
+// the same names, files with the same bytes, links that lead to the same
+// name, anything else of one kind. What cannot be read is unlike.
+bool SameTree(const fs::path& a, const fs::path& b) {
+  struct stat sa, sb;
+  if (::lstat(a.c_str(), &sa) != 0 || ::lstat(b.c_str(), &sb) != 0 || (sa.st_mode & S_IFMT) != (sb.st_mode & S_IFMT)) {
+    return false;
+  }
+  if (S_ISREG(sa.st_mode)) return sa.st_size == sb.st_size && SameBytes(a, b);
+  if (S_ISLNK(sa.st_mode)) {
+    std::error_code ea, eb;
+    return fs::read_symlink(a, ea) == fs::read_symlink(b, eb) && !ea && !eb;
+  }
+  if (!S_ISDIR(sa.st_mode)) return true;
+  std::vector<std::string> namesA, namesB;
+  if (!io::ListEntries(a.string(), &namesA) || !io::ListEntries(b.string(), &namesB)) return false;
+  std::sort(namesA.begin(), namesA.end());
+  std::sort(namesB.begin(), namesB.end());
+  return namesA == namesB && std::all_of(namesA.begin(), namesA.end(), [&](const std::string& name) {
+           return SameTree(a / name, b / name);
+         });
+}
+
+// Whether the player's slot `slot`, or a save beside it (`mine`), is alike
+// to a folder of the game folder's set (SlotSet): the copy a start carried
+// but could not remove the note of (put in place by a load since, or not),
+// or one the player made. That is the game folder's save in place, not a
+// save of the player's that kept it out.
+bool HoldsACopy(const fs::path& save, int slot, const std::vector<Neighbour>& mine, const fs::path& gameSave,
+                const std::vector<std::string>& set) {
+  std::vector<fs::path> places{save / SlotName(slot)};
+  for (const Neighbour& n : mine) {
+    if (MayHoldSave(n)) places.emplace_back(n.path);
+  }
+  return std::any_of(places.begin(), places.end(), [&](const fs::path& place) {
+    return std::any_of(set.begin(), set.end(), [&](const std::string& name) { return SameTree(place, gameSave / name); });
+  });
+}
+
 // A later start carries a slot that the first start left in the game
 // folder (its note in the player's save folder) as the first start would
 // have, once nothing keeps it back, and only while nothing stands at the
 // slot's name or beside it in the player's folder (but a staging folder
 // alone): no copy ever goes over a save of the player's. A slot whose place
-// has been taken keeps its copies in the game folder, said once, and its
-// note goes (where the note of a slot carried just now could not be
-// removed, the next start says so of that save); what else stands at the
-// note's name is the player's and stays.
+// has been taken by a save of the player's keeps its copies in the game
+// folder, said once, and its note goes; where it is taken by the copy (its
+// note could not be removed when it was carried, which that start said),
+// the note goes without a word. What else stands at the note's name is the
+// player's and stays.
 void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
   const fs::path save = user / "save", gameSave = game / "save", note = save / LeftNote(slot);
   const std::string place = kit::Named((save / SlotName(slot)).string());
@@ -339,10 +402,20 @@ void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
                  kit::Named((gameSave / SlotName(slot)).string()) + " into an empty " + place +
                  "; remove it or give it another name");
     }
-  } else if (!set.empty() && kind.empty()) {
+    if (kind.empty() && !io::RemoveFile(note.string())) {
+      const int error = errno;
+      ReportLine(CannotBe(note.string(), "removed", error) + ", though " +
+                 kit::Named((gameSave / SlotName(slot)).string()) + " is copied to " + kit::Named(save.string()) +
+                 ": each start tries again without a word, and while it stands an empty " + place +
+                 " is given that copy again; remove it yourself");
+    }
+    return;
+  }
+  const bool copy = !set.empty() && kind.empty() && HoldsACopy(save, slot, mine, gameSave, set);
+  if (!set.empty() && kind.empty() && !copy) {
     ReportLine(Staying(gameSave, set) + " in the game folder: " + place + " holds a save now, which no copy replaces");
   }
-  if (kind.empty() && !io::RemoveFile(note.string())) {
+  if (kind.empty() && !io::RemoveFile(note.string()) && !copy) {
     const int error = errno;
     ReportLine(CannotBe(note.string(), "removed", error) + "; the next start tries again");
   }
@@ -380,6 +453,13 @@ bool CarryOldSaves(const std::string& gameDir, const std::string& userDir, std::
   }
   if (errno != ENOENT) {
     *why = CannotBe(save.string(), "looked at", errno);
+    return false;
+  }
+  // A link to nothing in its place takes no folder renamed there: refused
+  // before the lock and the copy are made beside it, as the making of a
+  // folder names such a link.
+  if (::lstat(save.c_str(), &st) == 0) {
+    *why = CannotBe(save.string(), "made", ENOENT);
     return false;
   }
   // Two first starts at once (a double click) would copy into one staging

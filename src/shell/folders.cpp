@@ -168,6 +168,9 @@ std::string SaveFolderFault(const std::string& userDir) {
     struct stat st;
     if (::stat(dir.c_str(), &st) != 0) {
       const int error = errno;
+      // A link to nothing where a folder goes: the making would fail there
+      // only after the first start's copy and lock were made beside it.
+      if (error == ENOENT && ::lstat(dir.c_str(), &st) == 0) return CannotBe(dir.string(), "made", ENOENT);
       // Missing, or a file in the way above: the making names the entry.
       if (error == ENOTDIR || (error == ENOENT && dir != user)) return "";
       if (error != ENOENT) return CannotBe(dir.string(), "looked at", error);

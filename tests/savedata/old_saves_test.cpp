@@ -164,6 +164,14 @@ struct Folders {
   Seams seams;
 };
 
+// What a later start says where it carried slot 1 but its note `note` could
+// not be removed (an injected EIO).
+std::string NoteStays(const Folders& f, const fs::path& note) {
+  return "vorrendal: '" + note.string() + "' cannot be removed (Input/output error), though '" + f.g +
+         "/save1' is copied to '" + f.u + "': each start tries again without a word, and while it stands an empty '" +
+         f.u + "/save1' is given that copy again; remove it yourself\n";
+}
+
 TEST(FirstStart, CopiesTheGameFoldersSavesOnce) {
   const Folders f;
   WriteSlotHeader(f.game / "save/save1", 3, 'a');
@@ -718,11 +726,10 @@ TEST(LaterStart, EachStepOfACarryThatFailsIsSaidOnceAndTheNextStartFinishesIt) {
       EXPECT_TRUE(noted);
       EXPECT_NE(said.find(" each start tries again while '" + f.u + "/save1' is empty\n"), std::string::npos) << said;
     } else if (noted) {
+      // The slot in place is the copy: the next start removes the note
+      // without a word.
       seen.insert("note");
-      EXPECT_EQ(said, "vorrendal: '" + note.string() + "' cannot be removed (Input/output error); the next start "
-                      "tries again\n");
-      next = "vorrendal: '" + f.g + "/save1' stays in the game folder: '" + f.u +
-             "/save1' holds a save now, which no copy replaces\n";
+      EXPECT_EQ(said, NoteStays(f, note));
     } else if (fs::exists(f.user / "save.first")) {
       seen.insert("staging");
       EXPECT_EQ(said, "vorrendal: '" + f.first + "' cannot be removed (Input/output error); the next start tries "
@@ -741,6 +748,64 @@ TEST(LaterStart, EachStepOfACarryThatFailsIsSaidOnceAndTheNextStartFinishesIt) {
   }
   EXPECT_GT(steps, 0) << "every step failed";
   EXPECT_EQ(seen, (std::set<std::string>{"not now", "not whole", "note", "staging", "unsynced"}));
+}
+
+// A note whose removal fails once its slot is carried is said once, with
+// what to do: the later starts that find the slot taken by that very copy
+// try again without a word, and never say the game folder's save stays
+// behind. A save of the player's in the slot since is said as such.
+TEST(LaterStart, ANoteThatCannotBeRemovedOnceItsSlotIsCarriedIsSaidOnce) {
+  const Folders f;
+  const fs::path note = f.user / "save/save1.left";
+  WriteSave(f.game / "save/save1", "old");
+  // The first start leaves the slot behind, and the carry at the next start
+  // fails at the note's removal alone.
+  const auto carryFailingAtTheNote = [&] {
+    for (long failing = 1; failing <= 60; ++failing) {
+      fs::remove_all(f.user);
+      savedata::test::ForbidLinks(true);
+      player_file::test::FailOpen((f.game / "save/save1/C03.kzd").string(), EIO);
+      Carry(f.game, f.user);
+      player_file::test::FailOpen("", 0);
+      savedata::test::ForbidLinks(false);
+      savedata::test::ResetOperations();
+      savedata::test::FailAtOperation(failing);
+      const std::string said = Carry(f.game, f.user);
+      savedata::test::FailAtOperation(0);
+      if (said.rfind("vorrendal: '" + note.string() + "' cannot be removed", 0) == 0) return said;
+    }
+    ADD_FAILURE() << "no step removes the note";
+    return std::string();
+  };
+  EXPECT_EQ(carryFailingAtTheNote(), NoteStays(f, note));
+  EXPECT_EQ(FilesIn(f.user / "save/save1"), FilesIn(f.game / "save/save1"));
+  // Whichever step of the next start fails, the note's removal too, nothing
+  // is said of the copy.
+  for (long failing = 1;; ++failing) {
+    SCOPED_TRACE(failing);
+    savedata::test::ResetOperations();
+    savedata::test::FailAtOperation(failing);
+    const std::string said = Carry(f.game, f.user);
+    savedata::test::FailAtOperation(0);
+    EXPECT_EQ(said.find("holds a save now"), std::string::npos) << said;
+    if (fs::exists(note)) {
+      EXPECT_EQ(said, "");
+    }
+    if (savedata::test::Operations() < failing || !fs::exists(note)) break;
+  }
+  EXPECT_FALSE(fs::exists(note));
+  EXPECT_EQ(FilesIn(f.user / "save/save1"), FilesIn(f.game / "save/save1"));
+  EXPECT_EQ(Carry(f.game, f.user), "");
+
+  // The player saved into the slot since: the game folder's save stays.
+  EXPECT_EQ(carryFailingAtTheNote(), NoteStays(f, note));
+  // Written as a save writes, anew: the copy may be a second name of the
+  // game folder's file.
+  fs::remove(f.user / "save/save1/which.txt");
+  Touch(f.user / "save/save1/which.txt", "yours");
+  EXPECT_EQ(Carry(f.game, f.user), "vorrendal: '" + f.g + "/save1' stays in the game folder: '" + f.u +
+                                       "/save1' holds a save now, which no copy replaces\n");
+  EXPECT_FALSE(fs::exists(note));
 }
 
 // Where the game folder's saves cannot be listed, what a cut switch left

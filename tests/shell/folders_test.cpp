@@ -189,23 +189,85 @@ TEST(PlayersFolder, AnEntryInTheWayInThePlayersFolderIsNamed) {
          fs::create_symlink(p / "save", p / "save");
        },
        "'" + u + "/save' cannot be looked at (Too many levels of symbolic links)"},
+      // Refused before the first start's lock and copy are made beside it.
       {"save a link to nothing",
        [](const fs::path& p) {
          fs::create_directories(p);
          fs::create_symlink(p / "elsewhere", p / "save");
        },
-       "the old saves cannot be copied to '" + u + "/save': '" + u + "/save.first' cannot be renamed to '" + u +
-           "/save' (Not a directory)"},
+       "'" + u + "/save' cannot be made (No such file or directory)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
     fs::remove_all(user);
     c.make(user);
     const auto before = fs::symlink_status(user / "save").type();
+    const std::vector<std::string> names = PathsBelow(dir.path());
     bool filled = true;
     EXPECT_EQ(FillSaying(game, user, &filled), "refused: " + c.said + "\n");
     EXPECT_FALSE(filled);
     EXPECT_EQ(fs::symlink_status(user / "save").type(), before);
+    EXPECT_EQ(PathsBelow(dir.path()), names);
+  }
+}
+
+// What the check before anything is made (SaveFolderFault) finds in the
+// player's folder: a link to nothing where the folder, its save/ or its
+// save/data/ goes is named as the making names it, and so is anything else
+// than a folder there; the folder is as it was. A link to a folder is a
+// folder.
+TEST(PlayersFolder, ALinkToNothingWhereASaveFolderGoesIsFoundBeforeAnythingIsMade) {
+  TempDir dir;
+  const fs::path user = dir.path() / "user";
+  const std::string u = user.string();
+  Touch(dir.path() / "plain.txt", "a file");
+  fs::create_directories(dir.path() / "elsewhere");
+  const struct {
+    const char* kind;
+    void (*make)(const fs::path& user);
+    std::string fault;
+  } cases[] = {
+      {"the folder a link to nothing", [](const fs::path& p) { fs::create_symlink("nowhere", p); },
+       "'" + u + "' cannot be made (No such file or directory)"},
+      {"save a link to nothing",
+       [](const fs::path& p) {
+         fs::create_directories(p);
+         fs::create_symlink("nowhere", p / "save");
+       },
+       "'" + u + "/save' cannot be made (No such file or directory)"},
+      {"save a link into a missing folder",
+       [](const fs::path& p) {
+         fs::create_directories(p);
+         fs::create_symlink("gone/nowhere", p / "save");
+       },
+       "'" + u + "/save' cannot be made (No such file or directory)"},
+      {"save a link to a file",
+       [](const fs::path& p) {
+         fs::create_directories(p);
+         fs::create_symlink("../plain.txt", p / "save");
+       },
+       "'" + u + "/save' is no folder"},
+      {"data a link to nothing",
+       [](const fs::path& p) {
+         fs::create_directories(p / "save");
+         fs::create_symlink("nowhere", p / "save/data");
+       },
+       "'" + u + "/save/data' cannot be made (No such file or directory)"},
+      {"save a link to a folder",
+       [](const fs::path& p) {
+         fs::create_directories(p);
+         fs::create_symlink("../elsewhere", p / "save");
+       },
+       ""},
+      {"nothing yet", [](const fs::path&) {}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    fs::remove_all(user);
+    c.make(user);
+    const std::vector<std::string> names = PathsBelow(dir.path());
+    EXPECT_EQ(folders::SaveFolderFault(u), c.fault);
+    EXPECT_EQ(PathsBelow(dir.path()), names);
   }
 }
 

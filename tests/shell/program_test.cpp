@@ -733,6 +733,61 @@ TEST_F(ProgramTest, ARefusedRunLeavesNothing) {
   }
 }
 
+// A link to nothing where the save folder asked for, its save/ or its
+// save/data/ goes takes no folder: the start is refused in one line, exit 2,
+// before anything is made (no lock, no copy of the old saves, no trace or
+// dump), and the folder listed after the run is the one listed before.
+TEST_F(ProgramTest, ALinkToNothingWhereASaveFolderGoesIsRefusedAndNothingIsMade) {
+  std::ofstream("plain.txt") << "a file\n";
+  const std::string u = fs::current_path().string() + "/u";
+  const std::string refused = "vorrendal: VORRENDAL_SAVE_DIR: cannot keep the saves in '" + u + "/save': '";
+  const struct {
+    const char* kind;
+    void (*make)();
+    std::string said;
+  } cases[] = {
+      {"save a link to nothing",
+       [] {
+         fs::create_directory("u");
+         fs::create_symlink("nowhere", "u/save");
+       },
+       refused + u + "/save' cannot be made (No such file or directory)\n"},
+      {"save a link into a missing folder",
+       [] {
+         fs::create_directory("u");
+         fs::create_symlink("gone/nowhere", "u/save");
+       },
+       refused + u + "/save' cannot be made (No such file or directory)\n"},
+      {"save a link to a file",
+       [] {
+         fs::create_directory("u");
+         fs::create_symlink("../plain.txt", "u/save");
+       },
+       refused + u + "/save' is no folder\n"},
+      {"data a link to nothing",
+       [] {
+         fs::create_directories("u/save");
+         fs::create_symlink("nowhere", "u/save/data");
+       },
+       refused + u + "/save/data' cannot be made (No such file or directory)\n"},
+      {"the folder a link to nothing", [] { fs::create_symlink("nowhere", "u"); },
+       "vorrendal: VORRENDAL_SAVE_DIR='u': cannot make or write that folder (No such file or directory)\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    fs::remove_all("u");
+    c.make();
+    const std::vector<std::string> before = PathsBelow(".");
+    std::string said;
+    EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=u VORRENDAL_TRACE=made/trace.txt "
+                        "VORRENDAL_DUMP=made/dumps",
+                        &said),
+              2);
+    EXPECT_EQ(said, c.said);
+    EXPECT_EQ(PathsBelow("."), before);
+  }
+}
+
 // The trace is emptied as it is opened: one that names the input script,
 // by any name, would put the trace in the script's place. The script is no
 // trace the game wrote.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +15,25 @@
 inline void MakeSaveFolders() {
   std::filesystem::create_directories("save/data");
   for (int s = 1; s <= 3; ++s) std::filesystem::create_directories("save/save" + std::to_string(s));
+}
+
+// Every path below a folder, relative to it and sorted, links listed and
+// never followed (a link loop too), "said.txt" of the runs that write it
+// left out: what a run made shows as a change of the list.
+inline std::vector<std::string> PathsBelow(const std::filesystem::path& root) {
+  std::vector<std::string> paths;
+  std::vector<std::filesystem::path> folders{root};
+  while (!folders.empty()) {
+    const std::filesystem::path folder = folders.back();
+    folders.pop_back();
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      if (entry.path().filename() == "said.txt") continue;
+      paths.push_back(entry.path().lexically_relative(root).string());
+      if (entry.symlink_status().type() == std::filesystem::file_type::directory) folders.push_back(entry.path());
+    }
+  }
+  std::sort(paths.begin(), paths.end());
+  return paths;
 }
 
 class TempDir {

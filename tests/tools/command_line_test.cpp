@@ -65,12 +65,17 @@ TEST_F(ToolRun, AUsageThatCannotBeWrittenEndsWithOneAndALine) {
     const char* reason;
   };
   constexpr Stdout kStdouts[] = {{"&-", "Bad file descriptor"}, {"/dev/full", "No space left on device"}};
-  for (const char* program : {"vorrendal", "assetgen", "makedata", "dxapack"}) {
+  // The benchmarks that write their own usage say it under their own name,
+  // where they are built.
+  for (const char* program : {"vorrendal", "assetgen", "makedata", "dxapack", "bench/bench_loads",
+                              "bench/bench_spell_worst", "bench/bench_scenes"}) {
+    const std::string name = fs::path(program).filename().string();
+    if (name != program && !fs::exists(Built(program))) continue;
     for (const Stdout& s : kStdouts) {
       for (const char* help : {"--help", "-h"}) {
         SCOPED_TRACE(std::string(program) + " " + help + " >" + s.to);
         EXPECT_EQ(Run(Built(program), help, "", s.to), 1);
-        EXPECT_EQ(err, std::string(program) + ": the usage cannot be written to stdout (" + s.reason + ")\n");
+        EXPECT_EQ(err, name + ": the usage cannot be written to stdout (" + s.reason + ")\n");
         EXPECT_TRUE(Contents().empty());
       }
     }
