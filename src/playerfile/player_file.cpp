@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <dirent.h>
@@ -153,7 +154,9 @@ PlainFileState ReadFile(const char* path, std::size_t maxBytes, bool toEnd, std:
   if (size) *size = whole;
   const bool larger = static_cast<std::uint64_t>(whole) > maxBytes;
   if (more) *more = larger;
-  const std::size_t most = !toEnd ? std::min(maxBytes, static_cast<std::size_t>(whole)) : larger ? 0 : maxBytes + 1;
+  // One past the most, unless no file can hold more than the most.
+  const std::size_t pastMost = maxBytes == SIZE_MAX ? maxBytes : maxBytes + 1;
+  const std::size_t most = !toEnd ? std::min(maxBytes, static_cast<std::size_t>(whole)) : larger ? 0 : pastMost;
   // The head's room is made at once; the rest grows as it is read.
   bool read = toEnd || TryResize(bytes, most);
   if (!read && error) *error = ENOMEM;
@@ -164,7 +167,7 @@ PlainFileState ReadFile(const char* path, std::size_t maxBytes, bool toEnd, std:
     return PlainFileState::Unreadable;
   }
   if (bytes->size() > maxBytes) {
-    *more = true;
+    if (more) *more = true;
     bytes->resize(maxBytes);
   }
   return PlainFileState::File;
@@ -179,7 +182,7 @@ PlainFileState ReadPlainFileHead(const char* path, std::size_t maxBytes, std::ve
 
 PlainFileState ReadPlainFileToEnd(const char* path, std::size_t most, std::vector<std::uint8_t>* bytes, bool* more,
                                   std::int64_t* size, int* error) {
-  *more = false;
+  if (more) *more = false;
   return ReadFile(path, most, true, bytes, more, size, error);
 }
 

@@ -29,9 +29,10 @@ PlainFileState ProbePlainFile(const char* path, std::int64_t* size = nullptr, in
 PlainFileState ReadPlainFileHead(const char* path, std::size_t maxBytes, std::vector<std::uint8_t>* bytes,
                                  std::int64_t* size = nullptr, int* error = nullptr);
 // Reads a regular file to its end, whatever size it claims (the kernel's
-// files in /proc claim 0 and hold text), at most `most` bytes of it; *more
-// says whether it holds more than that, found from its size without reading
-// where the size says so; size, when given, receives the size it claims.
+// files in /proc claim 0 and hold text), at most `most` bytes of it (SIZE_MAX
+// for all of it); *more, when given, says whether it holds more than that,
+// found from its size without reading where the size says so; size, when
+// given, receives the size it claims.
 PlainFileState ReadPlainFileToEnd(const char* path, std::size_t most, std::vector<std::uint8_t>* bytes, bool* more,
                                   std::int64_t* size = nullptr, int* error = nullptr);
 // What a read at an offset got: the bytes read, and when they are fewer

@@ -98,7 +98,7 @@ namespace {
 // What each call below that makes or moves a folder passes on: that the
 // folder there is no mount point.
 bool Placed(bool done, const std::string& path) {
-  if (done) MadeOrMovedHere(path);
+  if (done) ProvedNoMountPoint(path);
   return done;
 }
 
@@ -313,6 +313,21 @@ bool RemoveFolder(const std::string& dir, std::string* mount) {
 
 namespace {
 
+bool FindMount(const std::string& path, MountRoots& mounts, std::string* mount);
+
+// The first root of a mount among the entries of the folder `dir` and
+// below them, into *mount.
+bool FindMountIn(const std::string& dir, MountRoots& mounts, std::string* mount) {
+  std::vector<std::string> names;
+  if (!ListEntries(dir, &names)) return false;
+  for (const std::string& name : names) {
+    if (!FindMount(dir + "/" + name, mounts, mount)) return false;
+    if (!mount->empty()) return true;
+  }
+  return true;
+}
+
+// The same, the entry at `path` itself first.
 bool FindMount(const std::string& path, MountRoots& mounts, std::string* mount) {
   struct stat st;
   if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
@@ -321,22 +336,17 @@ bool FindMount(const std::string& path, MountRoots& mounts, std::string* mount) 
     *mount = path;
     return true;
   }
-  if (!S_ISDIR(st.st_mode)) return true;
-  std::vector<std::string> names;
-  if (!ListEntries(path, &names)) return false;
-  for (const std::string& name : names) {
-    if (!FindMount(path + "/" + name, mounts, mount)) return false;
-    if (!mount->empty()) return true;
-  }
-  return true;
+  return !S_ISDIR(st.st_mode) || FindMountIn(path, mounts, mount);
 }
 
 }  // namespace
 
-bool MountInside(const std::string& dir, std::string* mount) {
+bool MountBelow(const std::string& dir, std::string* mount) {
   MountRoots mounts;
   mount->clear();
-  return FindMount(dir, mounts, mount);
+  struct stat st;
+  if (::lstat(dir.c_str(), &st) != 0) return errno == ENOENT;
+  return !S_ISDIR(st.st_mode) || FindMountIn(dir, mounts, mount);
 }
 
 const char* KindOf(unsigned mode) {

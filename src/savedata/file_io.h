@@ -56,10 +56,11 @@ void Unlock(int lock);
 // mount root met in *mount (empty when none was met). On failure errno says
 // why.
 bool RemoveFolder(const std::string& dir, std::string* mount = nullptr);
-// Finds the first root of a mount at `dir` or anywhere below it, without
-// entering it, into *mount (empty when there is none): false, with errno
-// set, when a folder cannot be listed or an entry looked at.
-bool MountInside(const std::string& dir, std::string* mount);
+// Finds the first root of a mount anywhere below the folder `dir` (not at
+// `dir` itself), without entering it, into *mount (empty when there is
+// none): false, with errno set, when a folder cannot be listed or an entry
+// looked at.
+bool MountBelow(const std::string& dir, std::string* mount);
 // What stands at a path whose lstat gave `mode`, in words for a line: "a
 // folder", "a link", "a file", "a FIFO", "a socket" or "a device".
 const char* KindOf(unsigned mode);

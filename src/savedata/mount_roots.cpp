@@ -64,7 +64,7 @@ bool HandleMountNumber(const std::string& path, int flags, int* number) {
   return false;
 }
 
-// The folders this process made or moved (MadeOrMovedHere), each with what
+// The folders proved no mount point (ProvedNoMountPoint), each with what
 // it was then; the last few, as each is looked at soon after.
 struct PlacedFolder {
   std::string path;
@@ -82,31 +82,18 @@ bool PlacedHere(const std::string& path, const struct stat& st) {
 
 // The mount points of the table that /proc/self/mountinfo gives, each the
 // fifth field of its line with the kernel's octal escapes (a space as
-// "\040") undone: false when it cannot be read whole. The kernel's own file
-// reports no size: read as it comes, to its end.
+// "\040") undone: false when it cannot be read whole, through the one
+// read of a file to its end, as the kernel's own file reports no size.
 bool ReadMountPoints(std::vector<std::string>* points) {
-  PlainFileState state;
-  std::int64_t size = 0;
-  int error = 0;
   if (Refused(test::MountSign::MountTable)) return false;
-  const int fd = OpenRegularFile("/proc/self/mountinfo", &state, &size, &error);
-  if (fd < 0) return false;
   // Far above the table of any system; one that grows past it is not taken.
   constexpr std::size_t kLargestTable = 64 << 20;
-  std::string table;
-  char chunk[1 << 14];
-  bool whole = false;
-  while (table.size() <= kLargestTable) {
-    const ssize_t n = ::read(fd, chunk, sizeof chunk);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      whole = n == 0;
-      break;
-    }
-    table.append(chunk, static_cast<std::size_t>(n));
+  std::vector<std::uint8_t> bytes;
+  bool more = false;
+  if (ReadPlainFileToEnd("/proc/self/mountinfo", kLargestTable, &bytes, &more) != PlainFileState::File || more) {
+    return false;
   }
-  ::close(fd);
-  if (!whole) return false;
+  const std::string table(bytes.begin(), bytes.end());
   points->clear();
   std::size_t line = 0;
   while (line < table.size()) {
@@ -200,7 +187,7 @@ int MountRoots::At(const std::string& path) {
   }
   // No sign but the device: another file system's top stands on a device
   // of its own, and a bind mount of the same one cannot be told from a
-  // folder, unless this process put the folder there.
+  // folder, unless the folder was proved none.
   struct stat folder;
   if (!S_ISDIR(st.st_mode)) return 0;
   if (::stat(Parent(path).c_str(), &folder) != 0) return -1;
@@ -213,7 +200,7 @@ void NoLongerHere(const std::string& path) {
                placed.end());
 }
 
-void MadeOrMovedHere(const std::string& path) {
+void ProvedNoMountPoint(const std::string& path) {
   NoLongerHere(path);
   struct stat st;
   if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;

@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -88,10 +89,9 @@ struct Restored {
 
 // No rename moves a mount point, at this look or any later one: only the
 // player can put what is mounted at `path`, beside the slot, in the slot's
-// place. True when it is one, said with what it `holds`: then everything
-// stays, and a save into the slot is refused.
-bool MountedInTheWay(int slot, const std::string& path, const std::string& holds) {
-  if (io::MountRoot(path) <= 0) return false;
+// place. Said with what it `holds`: everything stays, and a save into the
+// slot is refused.
+void MountedInTheWay(int slot, const std::string& path, const std::string& holds) {
   const std::string live = kit::Named(LiveFolder(slot));
   const std::string mounted = kit::Named(path) + " is a mount point, which cannot be moved to " + live +
                               "; to put it in the slot's place, unmount it and keep its files in a folder of that " +
@@ -100,7 +100,47 @@ bool MountedInTheWay(int slot, const std::string& path, const std::string& holds
                  "; until then everything stays where it stands, and saves into the slot are refused",
              Repeat::Once);
   notInPlace[slot] = mounted;
-  return true;
+}
+
+// Whether the folder at *path, beside the slot or the slot itself, is the
+// root of a mount, as io::MountRoot says; where no sign tells, its rename
+// to `to` in the same folder does: the kernel refuses one for a mount point
+// with EBUSY. Moved, the folder is at `to`, named so in *path, and known to
+// be none. -1 with errno set where it cannot be looked at or is not moved
+// for another reason, and *why saying so; EXDEV among them, which the
+// kernel answers only for what is none (a folder an overlay's lower layer
+// holds, which moves nowhere).
+int MountRootByRename(std::string* path, const std::string& to, std::string* why) {
+  const int root = io::MountRoot(*path);
+  const int error = errno;
+  if (root < 0) *why = CannotBe(*path, "read", error);
+  if (root != io::kMountUntold) return root;
+  if (*path == to) {
+    // A rename onto itself tells nothing: the kernel ends it before it
+    // looks for a mount point.
+    errno = EEXIST;
+  } else if (io::Rename(*path, to)) {
+    *path = to;
+    return 0;
+  }
+  const int moveError = errno;
+  if (moveError == EBUSY) return 1;
+  const std::string unmoved = CannotBe(*path, "moved to " + kit::Named(to), moveError);
+  *why = moveError == EXDEV ? unmoved : io::MountUntold(*path) + ", and " + unmoved + ", which would tell";
+  errno = moveError;
+  return -1;
+}
+
+// The line of a slot not in place, for `why`, with its whole save beside
+// it: the slot's folder, where one stands, holds the save before it, or
+// what is left of it once its removal `began`.
+std::string WholeBeside(int slot, const std::string& why, const std::string& whole, bool began) {
+  const std::string live = kit::Named(LiveFolder(slot));
+  const std::string slotHolds = began ? " what is left of the one before it" : " the one before it";
+  return live + " is not in place: " + why + "; " + kit::Named(whole) + " holds the last save, whole" +
+         (io::Stands(LiveFolder(slot)) ? ", and " + live + slotHolds + "; they stay where they stand"
+                                       : "; it stays where it stands") +
+         ", and the next look at the slot tries again";
 }
 
 // Puts the newest whole save beside a missing slot in its place, and takes
@@ -122,10 +162,14 @@ bool RestoreSlot(int slot, std::vector<Neighbour>* around, OnceSynced& sync, Res
                 kit::Named(SwitchFolder(slot, SwitchHalf::Old, restore->suffix)) +
                 " the one before it; keep both, as the last alone would be taken for a cut save and removed"
           : kit::Named(restore->path) + " holds the save set aside last";
-  if (MountedInTheWay(slot, restore->path, holds)) return false;
   if (!io::Rename(restore->path, live)) {
     // Every folder stays: each may be the only copy of a save.
     const int error = errno;
+    // The kernel's answer for a mount point, whether or not a sign tells one.
+    if (error == EBUSY) {
+      MountedInTheWay(slot, restore->path, holds);
+      return false;
+    }
     const std::string why = CannotBe(restore->path, "moved to " + kit::Named(live), error);
     ReportLine(kit::Named(live) + " is not in place: " + why + "; " + holds +
                    "; they stay where they stand, and the next look at the slot tries again",
@@ -152,9 +196,28 @@ bool FinishClearing(int slot, std::vector<Neighbour>* around) {
   const auto whole = std::find_if(around->begin(), around->end(),
                                   [](const Neighbour& n) { return n.kind == NeighbourKind::Whole && n.folder; });
   if (whole == around->end()) return true;
-  // Never the slot cleared for a save that cannot then be moved in.
-  if (MountedInTheWay(slot, whole->path, kit::Named(whole->path) + " holds the last save, whole")) return false;
-  if (const std::string left = PutWholeInPlace(slot, whole->path); !left.empty()) {
+  const std::string live = LiveFolder(slot);
+  const std::string holds = kit::Named(whole->path) + " holds the last save, whole";
+  // Never the slot cleared for a save that cannot then be moved in. Where
+  // no sign tells whether it is a mount point, its rename does: into the
+  // slot's place where none stands, else to a whole save's name of this
+  // process, which a later look takes for the same save.
+  const bool standing = io::Stands(live);
+  std::string path = whole->path;
+  std::string why;
+  const int root = MountRootByRename(
+      &path, standing ? SwitchFolder(slot, SwitchHalf::Whole, "." + std::to_string(::getpid())) : live, &why);
+  if (root > 0) {
+    MountedInTheWay(slot, whole->path, holds);
+    return false;
+  }
+  std::string left;
+  if (root < 0) {
+    left = WholeBeside(slot, why, whole->path, false);
+  } else if (path != live) {
+    left = PutWholeInPlace(slot, path);
+  }
+  if (!left.empty()) {
     ReportLine(left, Repeat::Once);
     notInPlace[slot] = "its save stands beside it, not in place, and the next look at the slot tries again to put it "
                        "back";
@@ -167,9 +230,10 @@ bool FinishClearing(int slot, std::vector<Neighbour>* around) {
 // What is said of a leftover that is itself a mount point: no removal
 // enters one, and while it stays mounted no start removes it; `then` says
 // what a start does once it is unmounted. Where nothing tells whether it is
-// one, no start ever knows: the player can.
-std::string MountPointLeft(const std::string& dir, const char* then) {
-  if (io::MountRoot(dir) == io::kMountUntold) {
+// one, no start ever knows: the player can. A rename the kernel refused
+// (`moved`, EBUSY) told it.
+std::string MountPointLeft(const std::string& dir, const char* then, bool moved = false) {
+  if (!moved && io::MountRoot(dir) == io::kMountUntold) {
     return io::MountUntold(dir) +
            ", and no removal enters one: it stays beside the slot, whole; if nothing is mounted there, remove it "
            "yourself";
@@ -200,14 +264,21 @@ std::string MountInsideLeft(const std::string& dir, const std::string& mount, co
 // after a restore, `stage` named the save that came back a moment before.
 std::string Discard(const std::string& old, const std::string& stage) {
   // Moved, it would be removed under a name that no longer says what it
-  // holds; and a mount point cannot be moved.
-  if (io::MountRoot(old) > 0) return MountPointLeft(old, "looks at what is under it again");
+  // holds; and a mount point cannot be moved. Where no sign tells whether
+  // it is one, the rename below does.
+  constexpr const char* kThen = "looks at what is under it again";
+  if (io::MountRoot(old) == 1) return MountPointLeft(old, kThen);
   // A mount inside would move with the folder, away from where the player
   // mounted it, and the removal would stop there: the save stays whole.
   std::string mount;
-  if (!io::MountInside(old, &mount)) {
+  if (!io::MountBelow(old, &mount)) {
     const int error = errno;
     return CannotBe(old, "removed", error) + "; it stays beside the slot, whole, and a later start removes it";
+  }
+  if (!mount.empty() && io::MountRoot(mount) == io::kMountUntold) {
+    return kit::Named(old) + " cannot be removed: " + io::MountUntold(mount) +
+           ", and no removal enters one; it stays beside the slot, whole; if nothing is mounted at " +
+           kit::Named(mount) + ", remove " + kit::Named(old) + " yourself";
   }
   if (!mount.empty()) {
     return kit::Named(old) + " cannot be removed: " + kit::Named(mount) +
@@ -216,6 +287,7 @@ std::string Discard(const std::string& old, const std::string& stage) {
   }
   if (!io::Rename(old, stage)) {
     const int error = errno;
+    if (error == EBUSY) return MountPointLeft(old, kThen, true);
     return CannotBe(old, "removed", error) + "; it stays beside the slot, whole, and a later start removes it";
   }
   // The rename on the disk before anything in the folder goes: where nothing
@@ -387,22 +459,42 @@ std::string DiscardSetAside(const std::string& old, const std::string& stage) { 
 std::string PutWholeInPlace(int slot, const std::string& whole) {
   const std::string live = LiveFolder(slot);
   std::string why;
-  std::string mount;
-  if (io::Stands(live) && !io::RemoveFolder(live, &mount)) {
-    const int error = errno;
-    why = mount.empty() ? CannotBe(live, "cleared", error)
-                        : kit::Named(mount) + " is a mount point, and no removal enters one; unmount it";
-  } else if (!io::Rename(whole, live)) {
-    const int error = errno;
-    why = CannotBe(whole, "moved to " + kit::Named(live), error);
-  } else {
-    return "";
+  bool began = false;
+  if (io::Stands(live)) {
+    // Where no sign tells whether the slot is a mount point, its rename
+    // does: set aside and moved back, it is known to be none. A kill
+    // between leaves it set aside beside the whole save, which the next
+    // look puts in its place; a move back that fails leaves it so too.
+    std::string now = live;
+    const std::string aside = SwitchFolder(slot, SwitchHalf::Old, "." + std::to_string(::getpid()));
+    int root = MountRootByRename(&now, aside, &why);
+    if (root < 0 && errno == EXDEV) {
+      io::ProvedNoMountPoint(live);
+      root = 0;
+      why.clear();
+    }
+    if (now == aside) io::Rename(aside, live);
+    std::string mount;
+    if (root > 0) {
+      why = kit::Named(live) + " is a mount point, and no removal enters one; unmount it";
+    } else if (root == 0 && io::Stands(live)) {
+      began = true;
+      if (!io::RemoveFolder(live, &mount)) {
+        const int error = errno;
+        why = mount.empty() ? CannotBe(live, "cleared", error)
+              : io::MountRoot(mount) == io::kMountUntold
+                  ? io::MountUntold(mount) + ", and no removal enters one; move it out of the slot, unmounted if "
+                                             "it is one"
+                  : kit::Named(mount) + " is a mount point, and no removal enters one; unmount it";
+      }
+    }
+    if (!why.empty()) return WholeBeside(slot, why, whole, began);
   }
-  const bool left = io::Stands(live);
-  return kit::Named(live) + " is not in place: " + why + "; " + kit::Named(whole) + " holds the last save, whole" +
-         (left ? ", and " + kit::Named(live) + " what is left of the one before it; they stay where they stand"
-               : "; it stays where it stands") +
-         ", and the next look at the slot tries again";
+  if (!io::Rename(whole, live)) {
+    const int error = errno;
+    return WholeBeside(slot, CannotBe(whole, "moved to " + kit::Named(live), error), whole, began);
+  }
+  return "";
 }
 
 // Each neighbour is sorted into its kind once (Neighbours); what is done with

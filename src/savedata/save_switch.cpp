@@ -262,6 +262,9 @@ bool CommitSlotSave(int slot, bool* unsynced) {
     if (!io::Rename(live, save.old)) {
       const int error = errno;
       if (error != EXDEV) return fail(CannotMove(live, save.old, error));
+      // The kernel refuses a mount point's rename with EBUSY before EXDEV:
+      // the slot is none, and its clearing may enter it.
+      io::ProvedNoMountPoint(live);
       std::string why;
       switch (ClearAndReplace(slot, save, &why)) {
         case Switched::Replaced: return true;

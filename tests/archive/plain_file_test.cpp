@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 
 #include <algorithm>
 #include <atomic>
@@ -232,6 +233,9 @@ TEST(PlainFile, AFileIsReadToItsEndWhateverSizeItClaims) {
       {"file", 9, PlainFileState::File, "", true},  // told by its size, unread
       {"/proc/version", 5, PlainFileState::File, "Linux", true},
       {"/proc/version", 1 << 16, PlainFileState::File, nullptr, false},
+      // No most: all of it.
+      {"file", SIZE_MAX, PlainFileState::File, "0123456789", false},
+      {"/proc/version", SIZE_MAX, PlainFileState::File, nullptr, false},
       {".", 4, PlainFileState::NotAFile, "", false},
       {"missing", 4, PlainFileState::Missing, "", false},
   };
@@ -247,6 +251,29 @@ TEST(PlainFile, AFileIsReadToItsEndWhateverSizeItClaims) {
       ASSERT_GT(bytes.size(), 14u);
       EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 14), "Linux version ");
     }
+  }
+}
+
+// A read to the end that asks nothing of whether more stands past the most
+// reads as one that asks.
+TEST(PlainFile, AReadToTheEndNeedsNoWordOfMore) {
+  GameFolder folder;
+  folder.Write("file", Bytes("0123456789"));
+  const struct {
+    const char* path;
+    std::size_t most;
+    const char* bytes;
+  } cases[] = {
+      {"file", 64, "0123456789"},
+      {"file", 9, ""},  // told by its size, unread
+      {"/proc/version", 5, "Linux"},
+      {"missing", 4, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.most));
+    std::vector<std::uint8_t> bytes = Bytes("left over");
+    ReadPlainFileToEnd(c.path, c.most, &bytes, nullptr);
+    EXPECT_EQ(bytes, Bytes(c.bytes));
   }
 }
 

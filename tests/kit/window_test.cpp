@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "../desktop_check_lines.h"
 #include "../no_display.h"
 #include "kit/dialog_window.h"
 #include "kit/kit.h"
@@ -143,6 +144,19 @@ TEST_F(WindowDeathTest, ALostDisplayEndsAtOnceWithOneLineAndExitCode1) {
         kit::test::DisplayLostHandler()(nullptr);
       },
       ::testing::ExitedWithCode(1), "^vorrendal: lost the display: the X server closed the connection\n$");
+}
+
+// The X server gone under the game's window: the line names the display, in
+// the words scripts/desktop-check looks for when it stops the server.
+TEST_F(WindowDeathTest, ALostX11DisplayIsNamedInTheLineTheDesktopCheckLooksFor) {
+  EXPECT_EXIT(
+      {
+        StartLikeAPlayer();
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("DISPLAY", ":7", 1);
+        kit::test::DisplayLostHandler()(nullptr);
+      },
+      ::testing::ExitedWithCode(1), desktop_check::SaysLine("lost_line", ":7"));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ using mount_tests::Folder;
 
 using mount_tests::kPictures;
 
-class MountLinesAlone : public mount_tests::MountsTest {
+class MountLinesAlone : public mount_tests::MountSignsTest {
  protected:
   void TearDown() override {
     savedata::test::ForbidExchange(false);

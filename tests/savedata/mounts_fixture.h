@@ -1,6 +1,7 @@
 // What the tests of mounts in and beside a slot share: a party whose old
-// game is in slot 1, a folder of the player's to mount, and a child process
-// with mounts of its own (tests/mount_namespace.h) whose stderr is kept.
+// game is in slot 1 (OldGameTest), a folder of the player's to mount, and a
+// child process with mounts of its own (tests/mount_namespace.h) whose
+// stderr is kept.
 #pragma once
 
 #include <algorithm>
@@ -72,22 +73,19 @@ inline const char* SignName(MountSign sign) {
   return "";
 }
 
-class MountsTest : public SaveTest, public ::testing::WithParamInterface<MountSign> {
+// The old game in slot 1, and the party gone on to a new one; a folder of
+// the player's to mount.
+class MountsTest : public OldGameTest {
  protected:
   void SetUp() override {
-    SaveTest::SetUp();
-    kit::test::ForgetLinesSaidOnce();
-    // An old game in slot 1; the party then goes on to the new one.
-    Play();
-    ASSERT_EQ(party().Save(1), 1);
-    old_ = FilesBelow("save/save1");
+    OldGameTest::SetUp();
     party().skillPts = 999;
     party().chara[7]->level = 34;
     WriteFiles("pictures", kPictures);
   }
   void TearDown() override {
     savedata::test::TellMountRootsFrom(MountSign::RootAttribute);
-    SaveTest::TearDown();
+    OldGameTest::TearDown();
   }
 
   // Skips where the system lets the test mount nothing; else every check
@@ -96,8 +94,9 @@ class MountsTest : public SaveTest, public ::testing::WithParamInterface<MountSi
     if (failed == kNoMountsHere) GTEST_SKIP() << kNoMountsHere;
     EXPECT_EQ(failed, "");
   }
-
-  Folder old_;
 };
+
+// The same, run under each sign by which a mount's root is told.
+class MountSignsTest : public MountsTest, public ::testing::WithParamInterface<MountSign> {};
 
 }  // namespace mount_tests

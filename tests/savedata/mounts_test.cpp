@@ -28,17 +28,18 @@ using mount_tests::Beside;
 using mount_tests::kNoMountsHere;
 using mount_tests::kNothingBeside;
 using mount_tests::kPictures;
+using mount_tests::MountSignsTest;
 using mount_tests::MountsTest;
 using mount_tests::SayingWithOwnMounts;
 using mount_tests::SignName;
 using mount_tests::WriteFiles;
 
 // Bind mounts keep their device, so the device alone never tells them.
-class BindMountsAlone : public MountsTest {};
+class BindMountsAlone : public MountSignsTest {};
 // Another file system is told by every sign, the device alone too.
-class OtherFileSystemsAlone : public MountsTest {};
+class OtherFileSystemsAlone : public MountSignsTest {};
 // An overlay's files report their layers' devices; nothing there is mounted.
-class OverlaysAlone : public MountsTest {};
+class OverlaysAlone : public MountSignsTest {};
 
 const std::string kNotCarried =
     " is a mount point, and a slot is never copied with one inside; unmount it, or mount it outside the slot";
@@ -406,6 +407,113 @@ TEST_F(NoMountSignAlone, ALeftoverThatNoSignTellsIsNeverEntered) {
     ExpectPassed(later);
     EXPECT_EQ(Text("said.txt"), kept);
     fs::remove_all(leftover);
+  }
+}
+
+// A save that a cut save left beside a missing slot, or that the first
+// start carried there: where no sign tells whether it is a mount point, its
+// rename does, as the kernel moves none. A folder comes back (the whole
+// save, a pair's new half, a set-aside save), said as with every sign; one
+// that is a bind mount stays, named as one in one line, the slot is not
+// made and a save into it is refused in the same words.
+TEST_F(NoMountSignAlone, ASaveBesideAMissingSlotComesBackUnlessItsRenameFindsAMount) {
+  const std::string suffix = "." + std::to_string(EndedProcess());
+  const struct {
+    std::string at;     // the save to come back
+    std::string older;  // its pair's old half; empty for none
+    std::string back;   // what a start says when it comes back
+    std::string holds;  // what the line of a mount says it holds
+  } cases[] = {
+      {"save/save1.whole" + suffix, "", "", "'save/save1.whole" + suffix + "' holds the last save, whole"},
+      {"save/save1.new" + suffix, "save/save1.old" + suffix, "",
+       "'save/save1.new" + suffix + "' holds the last save and 'save/save1.old" + suffix +
+           "' the one before it; keep both, as the last alone would be taken for a cut save and removed"},
+      {"save/save1.old" + suffix, "",
+       "vorrendal: 'save/save1' is back from 'save/save1.old" + suffix + "', the save written last\n",
+       "'save/save1.old" + suffix + "' holds the save set aside last"},
+  };
+  fs::rename("save/save1", "older");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.at);
+    kit::test::ForgetLinesSaidOnce();
+    WriteFiles(c.at, old_);
+    if (!c.older.empty()) WriteFiles(c.older, {{"A00.kzd", Bytes(50, 7)}});
+    const std::string failed = Saying([&]() -> std::string {
+      savedata::RecoverSlots();
+      if (!fs::exists("save/save1") || FilesBelow("save/save1") != old_) return "the save did not come back";
+      if (Beside() != kNothingBeside) return "something was left beside";
+      return party().Save(1) == 1 ? "" : "the save was refused";
+    });
+    ExpectPassed(failed);
+    if (failed == kNoMountsHere) return;
+    EXPECT_EQ(Text("said.txt"), c.back);
+    // Mounted there, the save stays where the player mounted it.
+    kit::test::ForgetLinesSaidOnce();
+    fs::remove_all("save/save1");
+    fs::create_directory(c.at);
+    if (!c.older.empty()) WriteFiles(c.older, {{"A00.kzd", Bytes(50, 7)}});
+    const std::string mounted = Saying([&]() -> std::string {
+      if (!BindMount("older", c.at)) return kNoMountsHere;
+      savedata::RecoverSlots();
+      if (party().Save(1) != 0) return "the save was made";
+      if (fs::exists("save/save1")) return "a slot was made";
+      return FilesBelow(c.at) == old_ ? "" : "the mount lost files";
+    });
+    ExpectPassed(mounted);
+    const std::string why = "'" + c.at +
+                            "' is a mount point, which cannot be moved to 'save/save1'; to put it in the slot's place, "
+                            "unmount it and keep its files in a folder of that name, or mount it at 'save/save1' "
+                            "instead";
+    EXPECT_EQ(Text("said.txt"), "vorrendal: 'save/save1' is not in place: " + c.holds + "; " + why +
+                                    "; until then everything stays where it stands, and saves into the slot are "
+                                    "refused\nvorrendal: 'save/save1' was not saved: " + why + "\n");
+    EXPECT_EQ(FilesBelow("older"), old_);
+    fs::remove_all(c.at);
+    fs::remove_all(c.older);
+  }
+}
+
+// A whole save beside a slot in place (a copy, or a cut in a slot that
+// came with an overlay's lower layer) takes the slot's place where no sign
+// tells mounts, as where one does: the renames of both tell that neither is
+// a mount point, and nothing is said. Where the slot is a bind mount, no
+// removal enters it, told so by a sign or by its rename, and nothing of it
+// was removed: one line says that it holds the save before the whole one,
+// and everything stays.
+TEST_F(NoMountSignAlone, AWholeSaveBesideASlotTakesItsPlaceUnlessTheSlotIsAMount) {
+  const std::string whole = "save/save1.whole." + std::to_string(EndedProcess());
+  const Folder newer = {{"A00.kzd", Bytes(50, 7)}};
+  for (const bool mounted : {false, true}) {
+    for (const MountSign sign : {MountSign::RootAttribute, MountSign::Device}) {
+      SCOPED_TRACE(std::string(SignName(sign)) + (mounted ? ", mounted" : ""));
+      kit::test::ForgetLinesSaidOnce();
+      WriteFiles(whole, newer);
+      fs::remove_all("mounted");
+      WriteFiles("mounted", old_);
+      const std::string failed = SayingWithOwnMounts(sign, [&]() -> std::string {
+        if (mounted && !BindMount("mounted", "save/save1")) return kNoMountsHere;
+        savedata::RecoverSlots();
+        if (FilesBelow("save/save1") != (mounted ? old_ : newer)) return "the slot holds another save";
+        const std::vector<std::string> names = Beside();
+        return names.size() == kNothingBeside.size() + (mounted ? 1 : 0) ? "" : "the names beside are not kept";
+      });
+      ExpectPassed(failed);
+      if (failed == kNoMountsHere) return;
+      // Where no sign tells, the whole save's rename told it is no mount point.
+      const std::string now = sign == MountSign::Device ? "save/save1.whole." + Text("child.txt") : whole;
+      EXPECT_EQ(Text("said.txt"), !mounted ? ""
+                                           : "vorrendal: 'save/save1' is not in place: 'save/save1' is a mount "
+                                             "point, and no removal enters one; unmount it; '" + now +
+                                                 "' holds the last save, whole, and 'save/save1' the one before it; "
+                                                 "they stay where they stand, and the next look at the slot tries "
+                                                 "again\n");
+      EXPECT_EQ(FilesBelow("mounted"), old_);
+      for (const std::string& name : Beside()) {
+        if (name.rfind("save1.whole.", 0) == 0) fs::remove_all("save/" + name);
+      }
+      fs::remove_all("save/save1");
+      WriteFiles("save/save1", old_);
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,28 +42,31 @@ const Folder kPlayers = {{"notes.txt", Bytes(700, 9)}, {"pictures/day1.jpg", Byt
 struct Layers {
   bool lowerOnItsOwn;
   bool exchange;  // whether the file system offers the one-step exchange
+  // The first sign that tells mounts: Device where none does.
+  savedata::test::MountSign sign = savedata::test::MountSign::RootAttribute;
 };
 
 // The old game in slot 1, with files of the player's beside it.
-class OldGameTest : public SaveTest {
+class PlayersFilesTest : public OldGameTest {
  protected:
   void SetUp() override {
-    SaveTest::SetUp();
-    kit::test::ForgetLinesSaidOnce();
-    Play();
-    ASSERT_EQ(party().Save(1), 1);
+    OldGameTest::SetUp();
     for (const auto& [name, bytes] : kPlayers) {
       fs::create_directories(fs::path("save/save1/" + name).parent_path());
       WriteBytes("save/save1/" + name, bytes);
     }
+    old_ = FilesBelow("save/save1");
   }
 };
 
-class OverlayAlone : public OldGameTest, public ::testing::WithParamInterface<Layers> {
+class OverlayAlone : public PlayersFilesTest, public ::testing::WithParamInterface<Layers> {
  protected:
   void SetUp() override {
-    OldGameTest::SetUp();
+    PlayersFilesTest::SetUp();
     savedata::test::ForbidExchange(!GetParam().exchange);
+    // Where no sign tells mounts, no folder in a slot is carried (it may be
+    // a bind mount): there the player keeps files alone in it.
+    if (GetParam().sign == savedata::test::MountSign::Device) fs::remove_all("save/save1/pictures");
     old_ = FilesBelow("save/save1");
     fs::copy("save", "image", fs::copy_options::recursive);
     // The slot after each of three saves, as a plain folder takes them.
@@ -75,12 +79,14 @@ class OverlayAlone : public OldGameTest, public ::testing::WithParamInterface<La
     ASSERT_NE(made_[1], made_[0]);
     fs::remove_all("save");
     for (const char* dir : {"layers", "overlay"}) fs::create_directory(dir);
+    savedata::test::TellMountRootsFrom(GetParam().sign);
   }
   void TearDown() override {
     savedata::test::ForbidExchange(false);
+    savedata::test::TellMountRootsFrom(savedata::test::MountSign::RootAttribute);
     savedata::test::CrashAtOperation(0);
     savedata::SetSaveFolder("save");
-    OldGameTest::TearDown();
+    PlayersFilesTest::TearDown();
   }
 
   // The party as the save `n` (from 0) of the three writes it.
@@ -109,8 +115,7 @@ class OverlayAlone : public OldGameTest, public ::testing::WithParamInterface<La
   // said on stderr kept in said.txt: the words of the check that failed,
   // "" when none did, or kNoMountsHere.
   std::string Saying(const std::function<std::string()>& run) {
-    return mount_tests::SayingWithOwnMounts(savedata::test::MountSign::RootAttribute,
-                                            [&] { return MountImage() ? run() : kNoMountsHere; });
+    return mount_tests::SayingWithOwnMounts(GetParam().sign, [&] { return MountImage() ? run() : kNoMountsHere; });
   }
 
   // Skips where the system lets the test mount nothing.
@@ -119,7 +124,6 @@ class OverlayAlone : public OldGameTest, public ::testing::WithParamInterface<La
     EXPECT_EQ(failed, "");
   }
 
-  Folder old_;
   std::vector<Folder> made_;
 };
 
@@ -149,8 +153,12 @@ TEST_P(OverlayAlone, ThreeSavesInARowIntoASlotThatCameWithTheLowerLayer) {
 
 // Killed at each step of the first save: a start finds the old save or the
 // new one whole, every file of the player's in it, nothing beside it, and
-// says nothing; the next save is then made.
+// says nothing; the next save is then made. Where no sign tells mounts, a
+// staging folder the kill left is the one thing that stays: no start
+// enters what may be a mount point, and its line tells the player, who
+// removes it.
 TEST_P(OverlayAlone, KilledAtEveryStepOfTheFirstSave) {
+  const bool signless = GetParam().sign == savedata::test::MountSign::Device;
   const std::string failed = Saying([&]() -> std::string {
     NextGame(0);
     int oldSeen = 0;
@@ -171,6 +179,9 @@ TEST_P(OverlayAlone, KilledAtEveryStepOfTheFirstSave) {
       if (exit != 86 && exit != 0) return "the saving child ended with exit code " + std::to_string(exit) + when;
       kit::test::ForgetLinesSaidOnce();
       savedata::RecoverSlots();
+      for (const std::string& name : NamesIn("overlay/save")) {
+        if (signless && name.rfind("save1.new.", 0) == 0) fs::remove_all("overlay/save/" + name);
+      }
       const Folder now = FilesBelow("overlay/save/save1");
       if (now != old_ && now != made_[0]) {
         std::string names = "the slot is neither the old save nor the new one" + when + ":";
@@ -191,7 +202,12 @@ TEST_P(OverlayAlone, KilledAtEveryStepOfTheFirstSave) {
   });
   ExpectPassed(failed);
   if (failed == kNoMountsHere) return;
-  EXPECT_EQ(Text("said.txt"), "");
+  std::istringstream said(Text("said.txt"));
+  for (std::string line; std::getline(said, line);) {
+    EXPECT_TRUE(signless && line.rfind("vorrendal: 'overlay/save/save1.new.", 0) == 0 &&
+                line.find("' may be a mount point, which nothing on this system tells") != std::string::npos)
+        << line;
+  }
 }
 
 // A failure at each step of the first save, alone and with the next step:
@@ -270,17 +286,17 @@ TEST_P(OverlayAlone, FailingAtEachStepOfTheFirstSave) {
 
 // What a save cut while its slot was cleared leaves, on any file system: the
 // whole new save beside what is left of the old slot, or beside no slot.
-class ClearedSlotTest : public OldGameTest {
+class ClearedSlotTest : public PlayersFilesTest {
  protected:
   void SetUp() override {
-    OldGameTest::SetUp();
+    PlayersFilesTest::SetUp();
     party().skillPts = 999;
     fs::copy("save/save1", whole_, fs::copy_options::recursive);
     newer_ = FilesBelow(whole_);
   }
   void TearDown() override {
     savedata::test::FailAtOperation(0);
-    OldGameTest::TearDown();
+    PlayersFilesTest::TearDown();
   }
 
   const std::string whole_ = "save/save1.whole." + std::to_string(EndedProcess());
@@ -336,10 +352,13 @@ TEST_F(ClearedSlotTest, AnOldSlotThatCannotBeClearedIsSaidAndTheNextLookTriesAga
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, OverlayAlone,
-                         ::testing::Values(Layers{true, true}, Layers{false, true}, Layers{true, false}),
+                         ::testing::Values(Layers{true, true}, Layers{false, true}, Layers{true, false},
+                                           Layers{true, true, savedata::test::MountSign::Device},
+                                           Layers{true, false, savedata::test::MountSign::Device}),
                          [](const auto& info) {
                            return std::string(info.param.lowerOnItsOwn ? "LowerOnItsOwn" : "LowerBesideTheUpper") +
-                                  (info.param.exchange ? "" : "WithoutExchange");
+                                  (info.param.exchange ? "" : "WithoutExchange") +
+                                  (info.param.sign == savedata::test::MountSign::Device ? "NoMountSign" : "");
                          });
 
 }  // namespace

@@ -123,3 +123,18 @@ class SaveTest : public ::testing::Test {
   std::unique_ptr<CEquip> equip_;
   std::unique_ptr<CParty> party_;
 };
+
+// An old game in slot 1, as old_ holds it, written by a save like any other:
+// the party then goes on to the next game.
+class OldGameTest : public SaveTest {
+ protected:
+  void SetUp() override {
+    SaveTest::SetUp();
+    kit::test::ForgetLinesSaidOnce();
+    Play();
+    ASSERT_EQ(party().Save(1), 1);
+    old_ = FilesBelow("save/save1");
+  }
+
+  std::map<std::string, Bytes> old_;
+};

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "../desktop_check_lines.h"
 #include "../ended_process.h"
 #include "../mount_namespace.h"
 #include "../no_display.h"
@@ -359,6 +360,8 @@ TEST_F(ProgramTest, WithoutADisplayOneLineSaysWhatIsMissingAndTheExitCodeIs1) {
   EXPECT_EQ(RunSaying(std::string("DISPLAY=") + kNoDisplay, &said), 1);
   EXPECT_EQ(said, std::string("vorrendal: cannot open a window: the display DISPLAY='") + kNoDisplay +
                       "' cannot be reached; VORRENDAL_HEADLESS=1 runs the game without one\n");
+  // The words scripts/desktop-check looks for where an X server refuses the game.
+  EXPECT_TRUE(desktop_check::Says("refused_line", kNoDisplay, said));
 }
 
 // SDL's reason repeats the driver it was asked for: quoted as our own words
@@ -1327,35 +1330,45 @@ TEST_F(ProgramMountsAlone, ASaveIsMadeOnAnOverlayWithItsLayersOnTwoFileSystems) 
 
 // A slot that came with an overlay's lower layer, which moves no folder:
 // three starts in a row each load it and save it, say nothing, and leave
-// the save in the writable layer with the player's file beside it.
+// the save in the writable layer with the player's file beside it. So too
+// with no mount sign, where the slot's refused move (EXDEV) tells that it
+// is no mount point.
 TEST_F(ProgramMountsAlone, ThreeSavesInARowIntoASlotThatCameWithAnOverlaysLowerLayer) {
   ASSERT_TRUE(fs::exists("IMG.DXA"));
   WriteLoadableSlot("image/save1", "mine");
   fs::copy("save/data", "image/data");
-  for (const char* dir : {"lower", "upper", "work"}) fs::create_directory(dir);
   std::ofstream("input.txt") << kLoadAndSaveSlotOne;
-  const std::string failed = mount_namespace::FailedWithOwnMounts([&]() -> std::string {
-    if (!mount_namespace::MountTmpfs("lower")) return mount_namespace::kNoMountsHere;
-    fs::copy("image", "lower", fs::copy_options::recursive);
-    if (!mount_namespace::MountOverlay("lower", "upper", "work", "save")) return mount_namespace::kNoMountsHere;
-    std::string before = FilesBelow("save/save1").at("A00.kzd");
-    for (int start = 0; start < 3; ++start) {
-      if (std::string ended = LoadAndSave("said-" + std::to_string(start) + ".txt"); !ended.empty()) return ended;
-      const std::string after = FilesBelow("save/save1").at("A00.kzd");
-      // The play time went on.
-      if (after == before) return "save " + std::to_string(start + 1) + " was not made";
-      before = after;
+  for (const std::string& faults : {std::string(), kFaults + "SHIM_NO_STATX=EPERM SHIM_NO_PROC=1 SHIM_NO_HANDLES=1 "}) {
+    SCOPED_TRACE(faults);
+    for (const char* dir : {"lower", "upper", "work"}) {
+      fs::remove_all(dir);
+      fs::create_directory(dir);
     }
-    return "";
-  });
-  if (failed == mount_namespace::kNoMountsHere) GTEST_SKIP() << failed;
-  EXPECT_EQ(failed, "");
-  for (int start = 0; start < 3; ++start) EXPECT_EQ(Text("said-" + std::to_string(start) + ".txt"), "") << start;
-  EXPECT_EQ(Text("upper/save1/which.txt"), "mine");
-  std::vector<std::string> beside;
-  for (const auto& e : fs::directory_iterator("upper")) beside.push_back(e.path().filename().string());
-  std::sort(beside.begin(), beside.end());
-  EXPECT_EQ(beside, (std::vector<std::string>{"data", "lock", "save1"}));
+    const std::string failed = mount_namespace::FailedWithOwnMounts([&]() -> std::string {
+      if (!mount_namespace::MountTmpfs("lower")) return mount_namespace::kNoMountsHere;
+      fs::copy("image", "lower", fs::copy_options::recursive);
+      if (!mount_namespace::MountOverlay("lower", "upper", "work", "save")) return mount_namespace::kNoMountsHere;
+      std::string before = FilesBelow("save/save1").at("A00.kzd");
+      for (int start = 0; start < 3; ++start) {
+        if (std::string ended = LoadAndSave("said-" + std::to_string(start) + ".txt", faults); !ended.empty()) {
+          return ended;
+        }
+        const std::string after = FilesBelow("save/save1").at("A00.kzd");
+        // The play time went on from the save loaded, the newest.
+        if (after == before) return "save " + std::to_string(start + 1) + " was not made";
+        before = after;
+      }
+      return "";
+    });
+    if (failed == mount_namespace::kNoMountsHere) GTEST_SKIP() << failed;
+    EXPECT_EQ(failed, "");
+    for (int start = 0; start < 3; ++start) EXPECT_EQ(Text("said-" + std::to_string(start) + ".txt"), "") << start;
+    EXPECT_EQ(Text("upper/save1/which.txt"), "mine");
+    std::vector<std::string> beside;
+    for (const auto& e : fs::directory_iterator("upper")) beside.push_back(e.path().filename().string());
+    std::sort(beside.begin(), beside.end());
+    EXPECT_EQ(beside, (std::vector<std::string>{"data", "lock", "save1"}));
+  }
 }
 
 // With every removal of a file and every sync failing, a save is refused and
@@ -1467,6 +1480,47 @@ TEST_F(ProgramTest, MakedataBesideACutSwitchLeavesTheNewerSaveToComeBack) {
     EXPECT_FALSE(fs::exists("save/" + c.newer));
     EXPECT_EQ(fs::exists("save/" + c.older), c.older == "save1.old");
     fs::remove_all("save/" + c.older);
+  }
+}
+
+// With no mount sign (statx refused, no /proc, no handle call), a save a cut
+// switch left beside a missing slot is tried by its rename and comes back,
+// as with every sign: the whole save, a pair's new half (its old half
+// removed), a set-aside save. It is loaded, and the save into it is made.
+TEST_F(ProgramTest, WithNoMountSignASaveBesideAMissingSlotComesBackAndTakesTheNextSave) {
+  ASSERT_TRUE(fs::exists("IMG.DXA"));
+  const std::string pid = std::to_string(EndedProcess());
+  const std::string slot = fs::current_path().string() + "/save/save1";
+  const struct {
+    std::string back, older;  // the save to come back, and its pair's old half
+    std::string said;
+  } cases[] = {
+      {"save1.whole." + pid, "", ""},
+      {"save1.new." + pid, "save1.old." + pid, ""},
+      {"save1.old." + pid, "",
+       "vorrendal: '" + slot + "' is back from '" + slot + ".old." + pid + "', the save written last\n"},
+  };
+  std::ofstream("input.txt") << kLoadAndSaveSlotOne;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.back);
+    for (const auto& e : fs::directory_iterator("save")) {
+      if (e.path().filename().string().rfind("save1", 0) == 0) fs::remove_all(e.path());
+    }
+    if (!c.older.empty()) WriteLoadableSlot("save/" + c.older, "older");
+    WriteLoadableSlot("save/" + c.back, "newer");
+    const std::string before = Text("save/" + c.back + "/A00.kzd");
+    std::string said;
+    ASSERT_EQ(RunSaying(kFaults + "SHIM_NO_STATX=EPERM SHIM_NO_PROC=1 SHIM_NO_HANDLES=1 VORRENDAL_HEADLESS=1 "
+                                  "VORRENDAL_SEED=1 VORRENDAL_INPUT=input.txt VORRENDAL_FRAMES=480",
+                        &said),
+              0);
+    EXPECT_EQ(said, c.said);
+    EXPECT_EQ(Text("save/save1/which.txt"), "newer");
+    EXPECT_NE(Text("save/save1/A00.kzd"), before);  // the play time went on
+    EXPECT_FALSE(fs::exists("save/" + c.back));
+    if (!c.older.empty()) {
+      EXPECT_FALSE(fs::exists("save/" + c.older));
+    }
   }
 }
 

@@ -1,11 +1,15 @@
 // The running program from the title: a new game, the whole prologue with
-// its carry-over check, and the town. Frames are dumped at each scene.
+// its carry-over check, and the town. Frames are dumped at each scene. How
+// long the prologue lasts at a player's pace is what README.md says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
 
+#include "../readme_figures.h"
 #include "../shell/headless_run.h"
 #include "dungeon/event.h"
 #include "dungeon/event_list.h"
@@ -75,6 +79,51 @@ TEST(PrologueRun, ANewGamePlaysThePrologueAndHandsOverToTheTown) {
     // Event 6, armed by the new game too, follows at once on the town's frame.
     EXPECT_EQ(events.running, events.eventState[6] == EventArmed ? 1 : 0);
   });
+}
+
+// Frames from the prologue's first frame until its last page has closed,
+// with Z tapped for a frame every `pace` frames, the first tap on frame
+// `phase` + 1 of the prologue (phase < pace).
+int PrologueFrames(int pace, int phase) {
+  GameFolderRun run;
+  int frame = 0;
+  WithScenes(1, [&](const Scenes& s) {
+    const FrameRunner frames{s};
+    frames(190, 0);  // the title's intro
+    frames(1, kPadButton1);
+    frames(61, 0);  // the fade to black
+    frames(1, 0);   // the town's first frame starts the prologue
+    ASSERT_EQ(s.eventList->running, 1);
+    for (frame = 1; frame < 20000 && s.eventList->running == 1; ++frame) {
+      frames(1, frame % pace == phase ? kPadButton1 : 0);
+    }
+  });
+  return frame;
+}
+
+// "Pressed as fast as the pages take it" is a tap every other frame; "a
+// press every half second" one every 30 frames, the first on any of them
+// (every third is played). Every such run lasts within a second of the
+// README's figure.
+TEST(PrologueRun, LastsAsLongAsTheReadmeSaysAtBothPaces) {
+  if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not laid out";
+  std::string seconds[2];
+  const int paces[2] = {2, 30};
+  for (int i = 0; i < 2; ++i) {
+    int fewest = 1 << 30, most = 0;
+    for (int phase = 0; phase < paces[i]; phase += paces[i] == 2 ? 1 : 3) {
+      const int frames = PrologueFrames(paces[i], phase);
+      fewest = std::min(fewest, frames);
+      most = std::max(most, frames);
+    }
+    std::printf("the prologue with a tap every %d frames: %d to %d frames\n", paces[i], fewest, most);
+    const int middle = (fewest + most + 60) / 120;  // in seconds, a half rounded up
+    EXPECT_LT(most - 60, middle * 60) << paces[i];
+    EXPECT_GT(fewest + 60, middle * 60) << paces[i];
+    seconds[i] = std::to_string(middle);
+  }
+  EXPECT_TRUE(readme_figures::Says("Pressed as fast as the pages take it, it lasts about " + seconds[0] +
+                                   " seconds; at a press every half second, about " + seconds[1] + " seconds"));
 }
 
 }  // namespace
