@@ -1,6 +1,7 @@
 #include "archive/archive.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -27,26 +28,37 @@ bool Within(std::uint64_t offset, std::uint64_t size, std::uint64_t limit) {
   return offset <= limit && size <= limit - offset;
 }
 
-bool ReadDecoded(Archive* archive, std::uint64_t offset, std::uint8_t* destination,
-                 std::size_t size) {
-  if (!ReadPlainFileAt(archive->file.get(), offset, destination, size)) return false;
+// False when the read falls short: *error is the errno of the read that
+// failed, or 0 when the file ended first.
+bool ReadDecoded(Archive* archive, std::uint64_t offset, std::uint8_t* destination, std::size_t size,
+                 int* error) {
+  if (!ReadPlainFileAt(archive->file.get(), offset, destination, size, error)) return false;
   CodeBytes(destination, size, offset, archive->key);
   return true;
 }
 
-bool ReadHeader(Archive* archive, const Key& key) {
-  std::uint8_t bytes[kHeaderSize];
-  archive->key = key;
-  if (!ReadDecoded(archive, 0, bytes, sizeof bytes)) return false;
-  ArchiveHeader& h = archive->header;
-  h.magic = LoadU16(bytes + kHeaderMagic);
-  h.version = LoadU16(bytes + kHeaderVersion);
-  h.tableSize = LoadU32(bytes + kHeaderTableSize);
-  h.dataBase = LoadU32(bytes + kHeaderDataBase);
-  h.tableOffset = LoadU32(bytes + kHeaderTableOffset);
-  h.fileTable = LoadU32(bytes + kHeaderFileTable);
-  h.directoryTable = LoadU32(bytes + kHeaderDirectoryTable);
-  return h.magic == kMagic;
+// The header, read once and decoded with the key, or with the fallback key
+// where that one does not give the magic.
+bool ReadHeader(Archive* archive, const Key& key, int* error) {
+  std::uint8_t coded[kHeaderSize];
+  if (!ReadPlainFileAt(archive->file.get(), 0, coded, sizeof coded, error)) return false;
+  for (const Key& tried : {key, FallbackKey()}) {
+    std::uint8_t bytes[kHeaderSize];
+    std::memcpy(bytes, coded, sizeof bytes);
+    CodeBytes(bytes, sizeof bytes, 0, tried);
+    if (LoadU16(bytes + kHeaderMagic) != kMagic) continue;
+    archive->key = tried;
+    ArchiveHeader& h = archive->header;
+    h.magic = kMagic;
+    h.version = LoadU16(bytes + kHeaderVersion);
+    h.tableSize = LoadU32(bytes + kHeaderTableSize);
+    h.dataBase = LoadU32(bytes + kHeaderDataBase);
+    h.tableOffset = LoadU32(bytes + kHeaderTableOffset);
+    h.fileTable = LoadU32(bytes + kHeaderFileTable);
+    h.directoryTable = LoadU32(bytes + kHeaderDirectoryTable);
+    return true;
+  }
+  return false;
 }
 
 bool NameMatches(const Archive& archive, std::uint32_t nameOffset, const NameRecord& name) {
@@ -132,24 +144,32 @@ bool BlockHeaderFits(const std::uint8_t* header, const ArchiveEntry& entry) {
 
 // LZ-decodes a block read and decoded (coding) whole.
 // DecodeLz fills the output whole or fails, when the output is dropped.
+// False for a damaged block, or with *error ENOMEM for no memory.
 bool ExpandBlock(const std::uint8_t* block, std::size_t blockSize, const ArchiveEntry& entry,
-                 UnclearedBytes* decoded) {
+                 UnclearedBytes* decoded, int* error) {
   if (blockSize < kLzHeaderSize || blockSize != entry.compressedSize ||
       !BlockHeaderFits(block, entry)) {
     return false;
   }
-  return TryResize(decoded, entry.size) && DecodeLz(block, blockSize, decoded->data(), decoded->size());
+  if (!TryResize(decoded, entry.size)) {
+    *error = ENOMEM;
+    return false;
+  }
+  return DecodeLz(block, blockSize, decoded->data(), decoded->size());
 }
 
-// A compressed entry that fails to decode is found when it is first read (the
-// start-up check reads only the tables and block headers): it is named on
-// stderr, once, as the start-up check names the damaged files it finds.
-void ReportDamagedEntry(const Archive& archive, std::string_view path) {
-  ReportLine(archive.name + ": 1 damaged file cannot be read: " + kit::NamedValue(path), Repeat::Once);
+// A file whose read fails, or a compressed one that fails to decode, is
+// found when it is first read (the start-up check reads only the tables and
+// block headers): it is named on stderr, once, as the start-up check names
+// the files it finds.
+void ReportUnreadEntry(const Archive& archive, const std::string& path, int error) {
+  ReportLine(UnreadFilesLine(archive.name, {path}, error), Repeat::Once);
 }
 
+// False for a block that cannot be read (*error its errno, or ENOMEM for no
+// memory) or is damaged (*error 0).
 bool DecodeCompressedEntry(Archive* archive, const ArchiveEntry& entry, std::uint64_t offset,
-                           UnclearedBytes* decoded) {
+                           UnclearedBytes* decoded, int* error) {
   // The stored block is dropped once expanded: each thread reads into a
   // buffer of its own, where fresh memory for every file would cost a page
   // fault a page. A block larger than any picture is read where it is made,
@@ -159,9 +179,12 @@ bool DecodeCompressedEntry(Archive* archive, const ArchiveEntry& entry, std::uin
   UnclearedBytes own;
   UnclearedBytes& block = entry.compressedSize <= kKeptBlockBytes ? kept : own;
   block.clear();  // nothing to move when it grows
-  return TryResize(&block, entry.compressedSize) &&
-         ReadDecoded(archive, offset, block.data(), block.size()) &&
-         ExpandBlock(block.data(), block.size(), entry, decoded);
+  if (!TryResize(&block, entry.compressedSize)) {
+    *error = ENOMEM;
+    return false;
+  }
+  return ReadDecoded(archive, offset, block.data(), block.size(), error) &&
+         ExpandBlock(block.data(), block.size(), entry, decoded, error);
 }
 
 // Whether reads of the stream may be left in flight: only through a worker.
@@ -184,15 +207,15 @@ int StoreArchiveKey(const char* key) {
 
 const char* StoredArchiveKey() { return g_keySet ? g_keyString.c_str() : nullptr; }
 
-int OpenArchive(Archive* archive, const char* path, const char* keyString) {
+int OpenArchive(Archive* archive, const char* path, const char* keyString, int* error) {
+  if (error) *error = 0;
   if (archive->file) return -1;
   archive->file = OpenPlainFile(path, 0, 1, 1);
   if (!archive->file) return -1;
 
+  int readError = 0;
   const bool ok = [&] {
-    if (!ReadHeader(archive, PrepareKey(keyString)) && !ReadHeader(archive, FallbackKey())) {
-      return false;
-    }
+    if (!ReadHeader(archive, PrepareKey(keyString), &readError)) return false;
     const ArchiveHeader& h = archive->header;
     if (h.version > kMaxVersion) return false;
     // The table block must lie in the file: this also bounds what a damaged
@@ -201,14 +224,18 @@ int OpenArchive(Archive* archive, const char* path, const char* keyString) {
       return false;
     }
     if (h.fileTable > h.tableSize || h.directoryTable > h.tableSize) return false;
-    if (!TryResize(&archive->tableBlock, h.tableSize) ||
-        !ReadDecoded(archive, h.tableOffset, archive->tableBlock.data(), h.tableSize)) {
+    if (!TryResize(&archive->tableBlock, h.tableSize)) {
+      readError = ENOMEM;
+      return false;
+    }
+    if (!ReadDecoded(archive, h.tableOffset, archive->tableBlock.data(), h.tableSize, &readError)) {
       return false;
     }
     ArchiveDirectory root;
     return ReadArchiveDirectory(*archive, 0, &root);
   }();
   if (!ok) {
+    if (error) *error = readError;
     CloseArchive(archive);
     return -1;
   }
@@ -298,6 +325,7 @@ int OpenArchiveStream(ArchiveStream* stream, Archive* archive, std::string_view 
   stream->archive = archive;
   stream->entry = entry;
   stream->asynchronous = asynchronous;
+  stream->path = path;
   if (entry.IsCompressed() && LeavesReadsInFlight(stream)) {
     if (!TryResize(&stream->block, entry.compressedSize)) {
       *stream = ArchiveStream{};
@@ -305,12 +333,13 @@ int OpenArchiveStream(ArchiveStream* stream, Archive* archive, std::string_view 
     }
     stream->pendingOffset = offset;
     stream->pending = 1;
-    stream->path = path;
-    ReadPlainFileLater(archive->file.get(), offset, stream->block.data(), stream->block.size());
+    ReadPlainFileLater(archive->file.get(), offset, stream->block.data(), stream->block.size(),
+                       &stream->pendingRead);
     return 0;
   }
-  if (entry.IsCompressed() && !DecodeCompressedEntry(archive, entry, offset, &stream->decoded)) {
-    ReportDamagedEntry(*archive, path);
+  int error = 0;
+  if (entry.IsCompressed() && !DecodeCompressedEntry(archive, entry, offset, &stream->decoded, &error)) {
+    ReportUnreadEntry(*archive, stream->path, error);
     *stream = ArchiveStream{};
     return -1;
   }
@@ -321,15 +350,23 @@ int PollArchiveStream(ArchiveStream* stream) {
   if (stream->pending == 0) return 1;
   if (PlainIdleCheck(stream->archive->file.get()) == 0) return 0;
   const Key& key = stream->archive->key;
+  // The worker wrote how the read ended before it went idle.
+  const ReadOutcome read = stream->pendingRead;
   if (stream->pending == 1) {
-    CodeBytes(stream->block.data(), stream->block.size(), stream->pendingOffset, key);
-    if (!ExpandBlock(stream->block.data(), stream->block.size(), stream->entry, &stream->decoded)) {
-      ReportDamagedEntry(*stream->archive, stream->path);
+    int error = read.error;
+    const bool whole = read.got == stream->block.size();
+    if (whole) CodeBytes(stream->block.data(), stream->block.size(), stream->pendingOffset, key);
+    if (!whole ||
+        !ExpandBlock(stream->block.data(), stream->block.size(), stream->entry, &stream->decoded, &error)) {
+      ReportUnreadEntry(*stream->archive, stream->path, error);
       stream->decoded.clear();
-      stream->damaged = 1;
+      stream->failed = 1;
     }
     stream->block = std::vector<std::uint8_t>();
   } else {
+    // The bytes were counted as read when the read was left in flight: one
+    // that failed can only be named.
+    if (read.error != 0) ReportUnreadEntry(*stream->archive, stream->path, read.error);
     CodeBytes(stream->pendingDestination, stream->pendingSize, stream->pendingOffset, key);
     stream->pendingDestination = nullptr;
   }
@@ -340,7 +377,7 @@ int PollArchiveStream(ArchiveStream* stream) {
 std::size_t ReadArchiveStream(ArchiveStream* stream, void* destination, std::size_t n) {
   FinishPending(stream);
   if (!stream->archive || stream->atEnd) return 0;
-  if (stream->damaged) {
+  if (stream->failed) {
     stream->atEnd = 1;
     return 0;
   }
@@ -358,11 +395,13 @@ std::size_t ReadArchiveStream(ArchiveStream* stream, void* destination, std::siz
     stream->pendingDestination = static_cast<std::uint8_t*>(destination);
     stream->pendingSize = n;
     stream->pending = 2;
-    ReadPlainFileLater(stream->archive->file.get(), stream->pendingOffset, destination, n);
+    ReadPlainFileLater(stream->archive->file.get(), stream->pendingOffset, destination, n, &stream->pendingRead);
   } else {
     const std::uint64_t offset = std::uint64_t{stream->archive->header.dataBase} +
                                  stream->entry.dataOffset + stream->position;
-    if (!ReadDecoded(stream->archive, offset, static_cast<std::uint8_t*>(destination), n)) {
+    int error = 0;
+    if (!ReadDecoded(stream->archive, offset, static_cast<std::uint8_t*>(destination), n, &error)) {
+      if (error != 0) ReportUnreadEntry(*stream->archive, stream->path, error);
       return 0;
     }
   }
@@ -399,7 +438,7 @@ int CloseArchiveStream(ArchiveStream* stream) {
 
 bool TakeArchiveContent(ArchiveStream* stream, UnclearedBytes* out) {
   FinishPending(stream);
-  if (!stream->archive || stream->damaged || !stream->entry.IsCompressed() ||
+  if (!stream->archive || stream->failed || !stream->entry.IsCompressed() ||
       stream->position != 0 || stream->decoded.size() != stream->entry.size) {
     return false;
   }
@@ -447,17 +486,29 @@ void CollectDamaged(Archive* archive, std::uint32_t directoryOffset, const std::
     }
     std::uint64_t offset;
     std::uint8_t header[kLzHeaderSize];
+    int error = 0;
     if (!EntryDataOffset(*archive, entry, &offset) ||
         (entry.IsCompressed() &&
          (entry.compressedSize < kLzHeaderSize ||
-          !ReadDecoded(archive, offset, header, sizeof header) ||
+          !ReadDecoded(archive, offset, header, sizeof header, &error) ||
           !BlockHeaderFits(header, entry)))) {
-      damaged->push_back({path});
+      damaged->push_back({path, -1, error});
     }
   }
 }
 
 }  // namespace
+
+std::string UnreadFilesLine(std::string_view archiveName, const std::vector<std::string>& paths, int error) {
+  constexpr std::size_t kNamesShown = 3;
+  std::string line = std::string(archiveName) + ": " + std::to_string(paths.size()) +
+                     (error == 0 ? " damaged file" : " file") + (paths.size() == 1 ? "" : "s") + " cannot be read";
+  if (error != 0) line += std::string(" (") + std::strerror(error) + ")";
+  line += ":";
+  for (std::size_t i = 0; i < paths.size() && i < kNamesShown; ++i) line += " " + kit::NamedValue(paths[i]);
+  if (paths.size() > kNamesShown) line += " ...";
+  return line;
+}
 
 std::vector<DamagedEntry> FindDamagedEntries(Archive* archive) {
   std::vector<DamagedEntry> damaged;

@@ -1,7 +1,8 @@
 // Reading a DXA archive: opening it, looking paths up in its directory tree,
 // and reading its entries as streams. Every length, offset and count read
 // from the file is checked: a damaged archive fails to open, or fails the one
-// entry, and never makes the reader touch memory outside its buffers.
+// entry, and never makes the reader touch memory outside its buffers. A read
+// of the file that fails is told from damage: it says why, in errno's words.
 #pragma once
 
 #include <cstddef>
@@ -67,12 +68,13 @@ struct ArchiveStream {
   std::int64_t position = 0;
   int asynchronous = 0;
   int pending = 0;  // 0 nothing in flight, 1 the compressed block, 2 stored bytes
-  int damaged = 0;  // the block read in flight did not decode: nothing reads
+  int failed = 0;  // the block read in flight could not be read or decoded: nothing reads
   std::vector<std::uint8_t> block;  // the compressed block while it is read
   std::uint64_t pendingOffset = 0;
   std::uint8_t* pendingDestination = nullptr;
   std::size_t pendingSize = 0;
-  std::string path;  // while the block is in flight, for the report of a damaged one
+  ReadOutcome pendingRead;  // how the read in flight ended, once the file is idle
+  std::string path;  // as opened, for the report of a file that cannot be read
 };
 
 // The key string every archive opened from now on is decoded with. Null or ""
@@ -83,17 +85,21 @@ const char* StoredArchiveKey();
 
 // 0, or -1 when the record is already open, the file cannot be read, or it is
 // no archive (magic wrong with the prepared key and the fallback key, version
-// above 3, tables outside the file).
-int OpenArchive(Archive* archive, const char* path, const char* keyString);
+// above 3, tables outside the file). *error (when given) receives the errno
+// of a read of the header or tables that failed (ENOMEM: no memory for the
+// tables), and stays 0 for what the bytes show and for a failed open.
+int OpenArchive(Archive* archive, const char* path, const char* keyString, int* error = nullptr);
 int CloseArchive(Archive* archive);
 
 // Looks a path up from the root ('/' and '\' separate; "." and ".." are
 // followed). False when it names no file: also when it names a directory.
 bool FindFileEntry(const Archive& archive, std::string_view path, ArchiveEntry* out);
 
-// 0, or -1 when the path names no file or the entry's data is damaged. An
-// asynchronous open of a compressed entry leaves its block in flight; a block
-// found damaged by the poll then reads as nothing.
+// 0, or -1 when the path names no file or the entry's data cannot be read or
+// is damaged (named on stderr: UnreadFilesLine). An asynchronous open of a
+// compressed entry leaves its block in flight; a block found unread or
+// damaged by the poll then reads as nothing. A read of stored bytes that
+// fails is named as well.
 int OpenArchiveStream(ArchiveStream* stream, Archive* archive, std::string_view path,
                       int asynchronous);
 // Reads up to n bytes; returns the bytes read, 0 at the end (setting the
@@ -127,12 +133,23 @@ std::int64_t ReadWholeEntry(Archive* archive, std::string_view path, void* desti
 // the files below those entries can be found. The root directory is "".
 // Damage inside a compressed block's tokens shows when the file is first
 // read: its open fails and names it on stderr, once, as
-// "IMG.DXA: 1 damaged file cannot be read: a.png".
+// "IMG.DXA: 1 damaged file cannot be read: 'a.png'". A file whose block
+// header could not be read comes with the errno of that read: nothing is
+// known of its bytes.
 struct DamagedEntry {
   std::string path;  // a directory's ends with '/', but for the root
   int firstLost = -1;  // -1: a file
+  int error = 0;       // a file's: the errno of its read that failed, else 0
 };
 std::vector<DamagedEntry> FindDamagedEntries(Archive* archive);
+
+// The line that names files of an archive that cannot be read, the first
+// three by their paths: "IMG.DXA: 2 damaged files cannot be read: 'a.png'
+// 'b.png'" for what their bytes show (error 0), "IMG.DXA: 1 file cannot be
+// read (Input/output error): 'a.png'" for a read of them that failed. Damage
+// is only what the bytes show: a player told so of a file the disk failed
+// would look for a fault in the file.
+std::string UnreadFilesLine(std::string_view archiveName, const std::vector<std::string>& paths, int error);
 
 // Table access, for walking an archive's tree. False when out of the tables.
 bool ReadArchiveDirectory(const Archive& archive, std::uint32_t offset, ArchiveDirectory* out);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <map>
 
 #include "archive/archive.h"
 #include "archive/dxa_format.h"
@@ -13,8 +14,6 @@
 #include "playerfile/player_file.h"
 
 namespace {
-
-constexpr std::size_t kNamesShown = 3;
 
 bool IsFolder(const std::string& path) {
   struct stat st;
@@ -70,11 +69,13 @@ std::vector<std::string> ArchivesClosedToKey(const std::vector<std::string>& fol
     const PlainFileState state = FindArchive(folder, &file, &size, &error);
     if (state == PlainFileState::Missing || !OpenFault(state, size, error).empty()) continue;
     Archive archive;
-    if (OpenArchive(&archive, file.c_str(), keyString) == 0) {
+    int readError = 0;
+    if (OpenArchive(&archive, file.c_str(), keyString, &readError) == 0) {
       CloseArchive(&archive);
       return {};
     }
-    closed.push_back(ArchiveNameOf(folder));
+    // A read that failed tells nothing of the key.
+    if (readError == 0) closed.push_back(ArchiveNameOf(folder));
   }
   return closed;
 }
@@ -102,8 +103,12 @@ std::vector<std::string> CheckAssetArchives(const std::vector<std::string>& fold
       continue;
     }
     Archive archive;
-    const std::string fault = OpenFault(state, size, error);
-    if (!fault.empty() || OpenArchive(&archive, file.c_str(), keyString) != 0) {
+    std::string fault = OpenFault(state, size, error);
+    int readError = 0;
+    if (!fault.empty() || OpenArchive(&archive, file.c_str(), keyString, &readError) != 0) {
+      // A read of the header or tables that failed is said as that, as the
+      // open's failure is.
+      if (fault.empty() && readError != 0) fault = PlainFileFault(PlainFileState::Unreadable, readError);
       lines.push_back(name + ": cannot be opened (" +
                       (fault.empty() ? "damaged header or tables, or another key" : fault) + "); " +
                       (loose ? "the loose files of " + folder + "/ are read instead"
@@ -111,22 +116,17 @@ std::vector<std::string> CheckAssetArchives(const std::vector<std::string>& fold
       if (!loose) NameUnreadableFolder(folder);
       continue;
     }
-    std::vector<std::string> files;
+    std::map<int, std::vector<std::string>> files;  // by the errno of their failed read, damaged first
     for (const DamagedEntry& d : FindDamagedEntries(&archive)) {
       if (d.firstLost < 0) {
-        files.push_back(d.path);
+        files[d.error].push_back(d.path);
       } else {
         lines.push_back(name + ": damaged file tables: " + LostFiles(d));
         if (d.firstLost == 0) NameUnreadableFolder(d.path.empty() ? folder : folder + "/" + d.path);
       }
     }
     CloseArchive(&archive);
-    if (files.empty()) continue;
-    std::string line = name + ": " + std::to_string(files.size()) + " damaged file" +
-                       (files.size() == 1 ? "" : "s") + " cannot be read:";
-    for (std::size_t i = 0; i < files.size() && i < kNamesShown; ++i) line += " " + kit::NamedValue(files[i]);
-    if (files.size() > kNamesShown) line += " ...";
-    lines.push_back(line);
+    for (const auto& [readError, paths] : files) lines.push_back(UnreadFilesLine(name, paths, readError));
   }
   return lines;
 }

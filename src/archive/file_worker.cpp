@@ -4,25 +4,8 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <cstring>
-
-namespace {
-
-// Reads as much of [offset, offset + size) as the file holds.
-std::size_t ReadAt(int fd, std::uint8_t* destination, std::uint64_t offset, std::size_t size) {
-  std::size_t got = 0;
-  while (got < size) {
-    const ssize_t n = ::pread(fd, destination + got, size - got, static_cast<off_t>(offset + got));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  return got;
-}
-
-}  // namespace
 
 FileWorker::FileWorker(const std::string& path, bool readAhead) {
   if (readAhead) buffer_.resize(kReadAheadBytes);
@@ -61,12 +44,14 @@ void FileWorker::Issue(Command command) {
   changed_.notify_all();
 }
 
-void FileWorker::Read(void* destination, std::uint64_t offset, std::size_t size, bool wait) {
+void FileWorker::Read(void* destination, std::uint64_t offset, std::size_t size, bool wait,
+                      ReadOutcome* outcome) {
   std::unique_lock<std::mutex> lock(mutex_);
   WaitDone(lock);
   readDestination_ = static_cast<std::uint8_t*>(destination);
   readOffset_ = offset;
   readSize_ = size;
+  readOutcome_ = outcome;
   Issue(kRead);
   if (wait) WaitDone(lock);
 }
@@ -83,10 +68,10 @@ bool FileWorker::Idle() {
   return done_;
 }
 
-std::size_t FileWorker::Wait() {
+ReadOutcome FileWorker::Wait() {
   std::unique_lock<std::mutex> lock(mutex_);
   WaitDone(lock);
-  return command_ == kRead ? readGot_ : 0;
+  return command_ == kRead ? readEnd_ : ReadOutcome{};
 }
 
 void FileWorker::Run() {
@@ -121,8 +106,11 @@ void FileWorker::Run() {
 
 void FileWorker::ReadAhead() {
   if (fd_ < 0 || bufferCount_ == buffer_.size()) return;
-  bufferCount_ += ReadAt(fd_, buffer_.data() + bufferCount_, bufferOffset_ + bufferCount_,
-                         buffer_.size() - bufferCount_);
+  // A read ahead that fails keeps what it got; the read it prepares for
+  // reads the rest itself, and says why when that fails too.
+  bufferCount_ += ReadOpenFileAt(fd_, path_.c_str(), bufferOffset_ + bufferCount_, buffer_.data() + bufferCount_,
+                                 buffer_.size() - bufferCount_)
+                      .got;
 }
 
 void FileWorker::Carry(Command command) {
@@ -144,7 +132,7 @@ void FileWorker::Carry(Command command) {
       std::uint8_t* destination = readDestination_;
       std::uint64_t offset = readOffset_;
       std::size_t size = readSize_;
-      std::size_t got = 0;
+      ReadOutcome end;
       if (bufferCount_ > 0 && bufferOffset_ == offset) {
         const std::size_t n = size < bufferCount_ ? size : bufferCount_;
         std::memcpy(destination, buffer_.data(), n);
@@ -152,18 +140,21 @@ void FileWorker::Carry(Command command) {
         destination += n;
         offset += n;
         size -= n;
-        got += n;
+        end.got += n;
         bufferOffset_ += n;
         bufferCount_ -= n;
       }
       if (size != 0 && fd_ >= 0) {
-        got += ReadAt(fd_, destination, offset, size);
+        const ReadOutcome rest = ReadOpenFileAt(fd_, path_.c_str(), offset, destination, size);
+        end.got += rest.got;
+        end.error = rest.error;
         if (!buffer_.empty()) {
           bufferOffset_ = offset + size;
           bufferCount_ = 0;
         }
       }
-      readGot_ = got;
+      readEnd_ = end;
+      if (readOutcome_) *readOutcome_ = end;
       break;
     }
     case kSeek:

@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "playerfile/player_file.h"
+
 class FileWorker {
  public:
   static constexpr std::size_t kReadAheadBytes = 131072;
@@ -26,14 +28,17 @@ class FileWorker {
 
   bool Opened() const { return !openFailed_; }
   // Reads size bytes at offset into destination; waits for the end unless
-  // asked not to (the destination must then stay untouched until Idle()).
-  void Read(void* destination, std::uint64_t offset, std::size_t size, bool wait);
+  // asked not to (the destination must then stay untouched until Idle(), and
+  // so must *outcome, which then receives how the read ended).
+  void Read(void* destination, std::uint64_t offset, std::size_t size, bool wait,
+            ReadOutcome* outcome = nullptr);
   // Moves the worker's file position (only read-ahead depends on it).
   void Seek(std::uint64_t offset);
   // Whether the last command has finished.
   bool Idle();
-  // Waits for the last command; the bytes its read got (0 for other commands).
-  std::size_t Wait();
+  // Waits for the last command; how its read ended (nothing got for other
+  // commands).
+  ReadOutcome Wait();
 
  private:
   enum Command { kOpen = 0, kClose = 1, kRead = 2, kSeek = 3, kExit = 4 };
@@ -56,10 +61,11 @@ class FileWorker {
   std::uint8_t* readDestination_ = nullptr;
   std::uint64_t readOffset_ = 0;
   std::size_t readSize_ = 0;
+  ReadOutcome* readOutcome_ = nullptr;  // the caller's, for a read left in flight
   std::uint64_t seekOffset_ = 0;
   // Written by the worker before it sets done_.
   bool openFailed_ = false;
-  std::size_t readGot_ = 0;
+  ReadOutcome readEnd_;
 
   // The worker's own.
   int fd_ = -1;

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <exception>
 #include <new>
-#include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,6 +23,7 @@ std::unique_ptr<PlainFile> OpenPlainFile(const char* path, int readAhead, int un
   PlainFileState state;
   file->fd = OpenRegularFile(path, &state, &file->size, nullptr);
   if (file->fd < 0) return nullptr;
+  file->path = path;
   file->readAhead = readAhead;
   file->asynchronous = asynchronous;
   file->threaded = readAhead != 0 || asynchronous != 0;
@@ -44,28 +44,25 @@ std::unique_ptr<PlainFile> OpenPlainFile(const char* path, int readAhead, int un
   return file;
 }
 
-bool ReadPlainFileAt(PlainFile* file, std::uint64_t offset, void* destination, std::size_t size) {
+bool ReadPlainFileAt(PlainFile* file, std::uint64_t offset, void* destination, std::size_t size, int* error) {
+  ReadOutcome outcome;
   if (file->worker && (file->fd < 0 || !file->worker->Idle())) {
     file->worker->Read(destination, offset, size, true);
-    return file->worker->Wait() == size;
+    outcome = file->worker->Wait();
+  } else {
+    outcome = ReadOpenFileAt(file->fd, file->path.c_str(), offset, destination, size);
   }
-  auto* p = static_cast<std::uint8_t*>(destination);
-  while (size > 0) {
-    const ssize_t n = ::pread(file->fd, p, size, static_cast<off_t>(offset));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n;
-    offset += static_cast<std::uint64_t>(n);
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
+  if (error) *error = outcome.error;
+  return outcome.got == size;
 }
 
-void ReadPlainFileLater(PlainFile* file, std::uint64_t offset, void* destination, std::size_t size) {
+void ReadPlainFileLater(PlainFile* file, std::uint64_t offset, void* destination, std::size_t size,
+                        ReadOutcome* outcome) {
   if (file->worker) {
-    file->worker->Read(destination, offset, size, false);
+    file->worker->Read(destination, offset, size, false, outcome);
   } else {
-    ReadPlainFileAt(file, offset, destination, size);
+    const ReadOutcome now = ReadOpenFileAt(file->fd, file->path.c_str(), offset, destination, size);
+    if (outcome) *outcome = now;
   }
 }
 
@@ -88,16 +85,10 @@ std::size_t ReadPlainFile(void* destination, std::size_t elementSize, std::size_
     file->worker->Read(destination, static_cast<std::uint64_t>(file->position), bytes,
                        file->asynchronous == 0);
     file->position += bytes;
-    return file->asynchronous ? count : file->worker->Wait() / elementSize;
+    return file->asynchronous ? count : file->worker->Wait().got / elementSize;
   }
-  auto* p = static_cast<std::uint8_t*>(destination);
-  std::size_t got = 0;
-  while (got < bytes) {
-    const ssize_t n = ::pread(file->fd, p + got, bytes - got, file->position + got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += static_cast<std::size_t>(n);
-  }
+  const std::size_t got =
+      ReadOpenFileAt(file->fd, file->path.c_str(), static_cast<std::uint64_t>(file->position), destination, bytes).got;
   file->position += bytes;
   return got / elementSize;
 }

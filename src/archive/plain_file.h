@@ -36,6 +36,7 @@ struct PlainFile {
   int atEnd = 0;
   std::int64_t position = 0;
   std::int64_t size = 0;  // taken at open
+  std::string path;       // as opened
 
   PlainFile() = default;
   PlainFile(const PlainFile&) = delete;
@@ -91,13 +92,18 @@ struct Uncleared : std::allocator<T> {
 using UnclearedBytes = std::vector<std::uint8_t, Uncleared<std::uint8_t>>;
 
 // Reads exactly `size` bytes at `offset` without touching the position; a
-// threaded file's read is waited for.
-bool ReadPlainFileAt(PlainFile* file, std::uint64_t offset, void* destination, std::size_t size);
+// threaded file's read is waited for. False when it falls short, with
+// *error (when given) the errno of the read that failed, or 0 when the file
+// ended first.
+bool ReadPlainFileAt(PlainFile* file, std::uint64_t offset, void* destination, std::size_t size,
+                     int* error = nullptr);
 
 // Starts reading `size` bytes at `offset` and returns at once when the file
-// is threaded; PlainIdleCheck gives 1 once the bytes are in place. A direct
-// file reads them before it returns.
-void ReadPlainFileLater(PlainFile* file, std::uint64_t offset, void* destination, std::size_t size);
+// is threaded; PlainIdleCheck gives 1 once the bytes are in place, and with
+// them how the read ended in *outcome (when given), which stays as untouched
+// as the destination until then. A direct file reads them before it returns.
+void ReadPlainFileLater(PlainFile* file, std::uint64_t offset, void* destination, std::size_t size,
+                        ReadOutcome* outcome = nullptr);
 
 // Listing a folder of the file system: the names of `directory` (".", ".."
 // included, in byte order) that match the pattern without regard to ASCII

@@ -17,26 +17,30 @@ namespace {
 // The failures tests have the open's steps take, each for one path. A test
 // sets them on its own thread while file workers open on theirs, so they are
 // read and written under the lock alone; the game never sets one.
+constexpr std::uint64_t kEveryByte = UINT64_MAX;
 struct FailedStep {
   std::string path;
   int error = 0;
   int times = -1;  // the failures left; every one when negative
+  std::uint64_t at = kEveryByte;  // a read fails only where it takes in this byte
 };
 std::mutex failedMutex;
 FailedStep failedOpen, failedStat, failedRead, failedListing;
 
-// errno for the step when a test has it fail for this path, else 0; each
-// failure handed out counts against the step's times.
-int Failing(FailedStep& step, const char* path) {
+// errno for the step when a test has it fail for this path (a read of
+// [from, from + size)), else 0; each failure handed out counts against the
+// step's times.
+int Failing(FailedStep& step, const char* path, std::uint64_t from = 0, std::uint64_t size = kEveryByte) {
   const std::lock_guard<std::mutex> lock(failedMutex);
   if (step.error == 0 || step.times == 0 || step.path != path) return 0;
+  if (step.at != kEveryByte && (step.at < from || step.at - from >= size)) return 0;
   if (step.times > 0) --step.times;
   return step.error;
 }
 
-void Fail(FailedStep* step, const std::string& path, int error, int times) {
+void Fail(FailedStep* step, const std::string& path, int error, int times, std::uint64_t at = kEveryByte) {
   const std::lock_guard<std::mutex> lock(failedMutex);
-  *step = {path, error, times};
+  *step = {path, error, times, at};
 }
 
 }  // namespace
@@ -46,6 +50,9 @@ namespace player_file::test {
 void FailOpen(const std::string& path, int error, int times) { Fail(&failedOpen, path, error, times); }
 void FailStat(const std::string& path, int error, int times) { Fail(&failedStat, path, error, times); }
 void FailRead(const std::string& path, int error, int times) { Fail(&failedRead, path, error, times); }
+void FailReadAt(const std::string& path, std::uint64_t at, int error, int times) {
+  Fail(&failedRead, path, error, times, at);
+}
 void FailListing(const std::string& path, int error, int times) { Fail(&failedListing, path, error, times); }
 
 }  // namespace player_file::test
@@ -88,6 +95,23 @@ PlainFileState ProbePlainFile(const char* path, std::int64_t* size, int* error) 
   return state;
 }
 
+ReadOutcome ReadOpenFileAt(int fd, const char* path, std::uint64_t offset, void* destination, std::size_t size) {
+  ReadOutcome outcome;
+  outcome.error = Failing(failedRead, path, offset, size);
+  auto* bytes = static_cast<std::uint8_t*>(destination);
+  while (outcome.error == 0 && outcome.got < size) {
+    const ssize_t n = ::pread(fd, bytes + outcome.got, size - outcome.got, static_cast<off_t>(offset + outcome.got));
+    if (n > 0) {
+      outcome.got += static_cast<std::size_t>(n);
+    } else if (n == 0) {
+      break;
+    } else if (errno != EINTR) {
+      outcome.error = errno;
+    }
+  }
+  return outcome;
+}
+
 namespace {
 
 // Reads from `fd` into *bytes, from its start, until the end of the file
@@ -95,7 +119,7 @@ namespace {
 // on a read that fails.
 bool ReadOn(int fd, const char* path, std::size_t most, std::vector<std::uint8_t>* bytes, int* error) {
   std::size_t got = 0;
-  const int failRead = Failing(failedRead, path);
+  const int failRead = Failing(failedRead, path, 0, most);
   while (got < most) {
     if (got == bytes->size() && !TryResize(bytes, std::min(most, std::max<std::size_t>(got * 2, 4096)))) {
       if (error) *error = ENOMEM;

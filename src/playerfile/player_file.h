@@ -35,6 +35,18 @@ PlainFileState ReadPlainFileHead(const char* path, std::size_t maxBytes, std::ve
 // given, receives the size it claims.
 PlainFileState ReadPlainFileToEnd(const char* path, std::size_t most, std::vector<std::uint8_t>* bytes, bool* more,
                                   std::int64_t* size = nullptr, int* error = nullptr);
+// What a read at an offset got: the bytes read, and when they are fewer
+// than asked for, the errno of the read that failed (0 when the file ended
+// first).
+struct ReadOutcome {
+  std::size_t got = 0;
+  int error = 0;
+};
+// Reads [offset, offset + size) of a file opened above into destination, as
+// much of it as the file holds: the archives' one read of their files, on
+// whichever thread reads them. `path` is the file's, for the test seam.
+ReadOutcome ReadOpenFileAt(int fd, const char* path, std::uint64_t offset, void* destination, std::size_t size);
+
 // Every name in a folder but "." and "..", or false with the errno of the
 // open or of the read that failed: a listing cut short is never taken for
 // the folder's whole content.

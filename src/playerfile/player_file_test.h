@@ -5,6 +5,7 @@
 // `times` times and is then spent; a negative `times` fails it every time.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace player_file::test {
@@ -18,6 +19,9 @@ void FailStat(const std::string& path, int error, int times = -1);
 // Makes the reads from exactly this path fail with the errno `error` once it
 // is open, as a disk's I/O error would; 0 = none.
 void FailRead(const std::string& path, int error, int times = -1);
+// The same for only the reads that take in byte `at` of the file, as a bad
+// sector would fail them.
+void FailReadAt(const std::string& path, std::uint64_t at, int error, int times = -1);
 // Makes the listing of exactly this folder fail with the errno `error` after
 // its open, as a read of a damaged folder would; 0 = none.
 void FailListing(const std::string& path, int error, int times = -1);

@@ -19,15 +19,6 @@ std::string Whole(Archive* archive, const char* path) {
   return content;
 }
 
-// Sets a decoded 32-bit field of a coded archive.
-void Patch32(std::vector<std::uint8_t>* coded, std::size_t offset, std::uint32_t value,
-             const char* key = kBuiltInArchiveKey) {
-  std::uint8_t field[4];
-  dxa::StoreU32(field, value);
-  dxa::CodeBytes(field, 4, offset, dxa::PrepareKey(key));
-  std::copy(field, field + 4, coded->begin() + static_cast<std::ptrdiff_t>(offset));
-}
-
 std::uint32_t Field32(const std::vector<std::uint8_t>& coded, std::size_t offset,
                       const char* key = kBuiltInArchiveKey) {
   std::uint8_t field[4] = {coded[offset], coded[offset + 1], coded[offset + 2], coded[offset + 3]};

@@ -284,7 +284,7 @@ TEST(FileWorker, AnAsynchronousBlockFoundDamagedReadsAsNothing) {
   ASSERT_EQ(OpenArchiveStream(&stream, &archive, "text.txt", 1), 0);  // known only later
   char buffer[100];
   EXPECT_EQ(ReadArchiveStream(&stream, buffer, sizeof buffer), 0u);
-  EXPECT_EQ(stream.damaged, 1);
+  EXPECT_EQ(stream.failed, 1);
   EXPECT_EQ(ArchiveStreamAtEnd(&stream), -1);
   CloseArchiveStream(&stream);
   CloseArchive(&archive);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +46,27 @@ inline std::vector<std::uint8_t> PackTree(std::vector<dxa::PackNode> children,
   std::string error;
   EXPECT_TRUE(dxa::PackArchive(DirNode("", std::move(children)), options, &out, &error)) << error;
   return out;
+}
+
+// Sets a decoded 32-bit field of a coded archive.
+inline void Patch32(std::vector<std::uint8_t>* coded, std::size_t offset, std::uint32_t value,
+                    const char* key = kBuiltInArchiveKey) {
+  std::uint8_t field[4];
+  dxa::StoreU32(field, value);
+  dxa::CodeBytes(field, 4, offset, dxa::PrepareKey(key));
+  std::copy(field, field + 4, coded->begin() + static_cast<std::ptrdiff_t>(offset));
+}
+
+// Where the decoded size of a compressed file of IMG.DXA lies in the file.
+inline std::size_t CompressedSizeField(const char* path) {
+  Archive archive;
+  EXPECT_EQ(OpenArchive(&archive, "IMG.DXA", kBuiltInArchiveKey), 0);
+  ArchiveEntry entry;
+  EXPECT_TRUE(FindFileEntry(archive, path, &entry)) << path;
+  EXPECT_TRUE(entry.IsCompressed()) << path;
+  const std::size_t field = archive.header.tableOffset + archive.header.fileTable + entry.offset + dxa::kEntrySize;
+  CloseArchive(&archive);
+  return field;
 }
 
 // Made under /tmp, entered, and removed with everything in it (and its

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -301,6 +302,44 @@ TEST(PlainFile, WaitedReadsBesideAReadInFlightGetTheFilesBytes) {
     EXPECT_EQ(later, bytes) << round;
   }
   EXPECT_FALSE(ReadPlainFileAt(file.get(), bytes.size() - 10, now.data(), now.size())) << "past the end";
+}
+
+// A read at an offset that fails gives its errno, whoever carries it out: the
+// caller's thread, the worker beside a descriptor of its own, or the worker
+// alone (read-ahead); and so does a read left in flight, once the file is
+// idle. A read that the file ends before gives none.
+TEST(PlainFile, AReadAtAnOffsetThatFailsGivesItsErrno) {
+  GameFolder folder;
+  folder.Write("data", Bytes("0123456789"));
+  const std::string path = folder.path().string() + "/data";
+  const struct {
+    int readAhead, asynchronous;
+  } opens[] = {{0, 0}, {0, 1}, {1, 0}};
+  for (const auto& o : opens) {
+    SCOPED_TRACE(std::to_string(o.readAhead) + std::to_string(o.asynchronous));
+    auto file = OpenPlainFile(path.c_str(), o.readAhead, 1, o.asynchronous);
+    ASSERT_TRUE(file);
+    char buffer[4];
+    player_file::test::FailReadAt(path, 6, EIO);
+    int error = -1;
+    EXPECT_FALSE(ReadPlainFileAt(file.get(), 4, buffer, sizeof buffer, &error));
+    EXPECT_EQ(error, EIO);
+    EXPECT_TRUE(ReadPlainFileAt(file.get(), 0, buffer, sizeof buffer, &error)) << "the bad byte is not read";
+    EXPECT_EQ(error, 0);
+    ReadOutcome later{99, -1};
+    ReadPlainFileLater(file.get(), 5, buffer, sizeof buffer, &later);
+    while (PlainIdleCheck(file.get()) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(later.got, 0u);
+    EXPECT_EQ(later.error, EIO);
+    player_file::test::FailRead("", 0);
+    ReadPlainFileLater(file.get(), 5, buffer, sizeof buffer, &later);
+    while (PlainIdleCheck(file.get()) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(later.got, 4u);
+    EXPECT_EQ(later.error, 0);
+    EXPECT_EQ(std::string(buffer, 4), "5678");
+    EXPECT_FALSE(ReadPlainFileAt(file.get(), 8, buffer, sizeof buffer, &error));
+    EXPECT_EQ(error, 0) << "the file ended first";
+  }
 }
 
 }  // namespace

@@ -17,14 +17,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// Sets a decoded 32-bit field of a coded archive.
-void Patch32(std::vector<std::uint8_t>* coded, std::size_t offset, std::uint32_t value) {
-  std::uint8_t field[4];
-  dxa::StoreU32(field, value);
-  dxa::CodeBytes(field, 4, offset, dxa::PrepareKey(kBuiltInArchiveKey));
-  std::copy(field, field + 4, coded->begin() + static_cast<std::ptrdiff_t>(offset));
-}
-
 TEST(StartupCheck, SoundArchivesAndLooseFoldersSayNothing) {
   GameFolder folder;
   folder.Write("IMG.DXA", PackTree({FileNode("a.png", std::string(3000, 'a')),
@@ -171,14 +163,8 @@ TEST(StartupCheck, DamagedFilesAreNamedAndTheRestStillRead) {
 TEST(StartupCheck, ADamagedFilesNameIsQuoted) {
   GameFolder folder;
   const auto bytes = PackTree({FileNode("\x1b[2J.png", std::string(4000, 'a'))});
-  Archive archive;
   folder.Write("IMG.DXA", bytes);
-  ASSERT_EQ(OpenArchive(&archive, "IMG.DXA", kBuiltInArchiveKey), 0);
-  ArchiveEntry entry;
-  ASSERT_TRUE(FindFileEntry(archive, "\x1b[2J.png", &entry));
-  ASSERT_TRUE(entry.IsCompressed());
-  const std::size_t sizeField = archive.header.tableOffset + archive.header.fileTable + entry.offset + dxa::kEntrySize;
-  CloseArchive(&archive);
+  const std::size_t sizeField = CompressedSizeField("\x1b[2J.png");
   auto damaged = bytes;
   Patch32(&damaged, sizeField, 3999);
   folder.Write("IMG.DXA", damaged);
