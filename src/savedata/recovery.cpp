@@ -475,23 +475,34 @@ std::string QuotedList(const std::vector<std::string>& paths) {
   return list;
 }
 
-// What a kept save holds, and what the player can do with it. Only a
-// pair's new half is to be played: its old half alone in the slot's place
-// would leave the new one a lone staging folder, removed as a leftover.
-std::string KeptLine(const std::string& live, const Kept& k) {
+// What a kept save holds, and what the player can do with it, beside the
+// slot in place or beside no slot (`slotStands`). Only a pair's new half is
+// to be played: its old half alone in the slot's place would leave the new
+// one a lone staging folder, removed as a leftover.
+std::string KeptLine(const std::string& live, const Kept& k, bool slotStands) {
   const std::string slot = kit::Named(live);
   const std::string path = kit::Named(k.path);
-  if (!k.fault.empty()) {
-    return path + " holds " + k.holds + ", but " + k.fault + "; " + slot +
-           " holds another, and it stays where it stands; to drop it, remove it";
+  const bool two = k.fault.empty() && !k.before.empty();
+  std::string line = path + " holds " + k.holds;
+  if (!k.fault.empty()) line += ", but " + k.fault;
+  if (two) line += ", and " + kit::Named(k.before) + " the one before it";
+  if (slotStands) {
+    line += "; " + slot + " holds another, and " + (two ? "they stay where they stand" : "it stays where it stands");
+  } else {
+    line += "; no save stands in " + slot;
   }
-  if (k.before.empty()) {
-    return path + " holds " + k.holds + "; " + slot + " holds another, and it stays where it stands; to play it, " +
-           "move " + slot + " away and rename " + path + " to " + slot + "; to drop it, remove it";
+  if (k.fault.empty()) {
+    line += std::string(two ? "; to play the newer, " : "; to play it, ") +
+            (slotStands ? "move " + slot + " away and " : "") + "rename " + path + " to " + slot;
   }
-  return path + " holds " + k.holds + ", and " + kit::Named(k.before) + " the one before it; " + slot +
-         " holds another, and they stay where they stand; to play the newer, move " + slot + " away and rename " +
-         path + " to " + slot + "; to drop them, remove both";
+  return line + (two ? "; to drop them, remove both" : "; to drop it, remove it");
+}
+
+// Names each kept save once a start, beside the slot in place or beside none.
+void ReportKept(int slot, const std::vector<Kept>& kept, bool slotStands) {
+  for (const Kept& k : kept) {
+    if (NameOnce(k.path)) ReportLine(KeptLine(LiveFolder(slot), k, slotStands));
+  }
 }
 
 // Says what the recovery of a slot in place did and what stays beside it:
@@ -525,9 +536,7 @@ void ReportSettled(int slot, const Restored& restored, const Settled& settled, c
                  "; it stays until a later look at the slot finds " + kit::Named(live) + " on the disk");
     }
   }
-  for (const Kept& k : settled.kept) {
-    if (NameOnce(k.path)) ReportLine(KeptLine(live, k));
-  }
+  ReportKept(slot, settled.kept, true);
 }
 
 }  // namespace
@@ -611,7 +620,13 @@ void RecoverSlot(int slot) {
   const bool inPlace = io::Exists(LiveFolder(slot));
   Settled settled = Settle(slot, around, restored, inPlace, sync);
   settled.kept.insert(settled.kept.begin(), wholesKept.begin(), wholesKept.end());
-  if (inPlace) ReportSettled(slot, restored, settled, sync);
+  // Beside no slot, what stays is named all the same: the menus show the
+  // slot empty, and the player would never learn of a save kept beside it.
+  if (inPlace) {
+    ReportSettled(slot, restored, settled, sync);
+  } else {
+    ReportKept(slot, settled.kept, false);
+  }
 }
 
 const std::string& NotInPlaceReason(int slot) { return notInPlace[slot]; }

@@ -534,6 +534,25 @@ TEST_F(ClearedSlotTest, AWholeSaveGoesInPlaceOnlyWholeAndWrittenAfterTheSlot) {
   }
 }
 
+// A cut whole save beside no slot stays, and is named all the same: the
+// menus show the slot empty, and a save into it is made beside it.
+TEST_F(ClearedSlotTest, ACutWholeSaveBesideNoSlotIsNamed) {
+  fs::remove_all(whole_);
+  fs::create_directory(whole_);
+  WriteBytes(whole_ + "/A00.kzd", newer_.at("A00.kzd"));
+  fs::remove_all("save/save1");
+  testing::internal::CaptureStderr();
+  savedata::RecoverSlots();
+  savedata::RecoverSlots();  // a later look in the same start
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: '" + whole_ + "' holds a save whose slot was being cleared for it, but '" + whole_ +
+                "/B00.kzd' is missing; no save stands in 'save/save1'; to drop it, remove it\n");
+  EXPECT_FALSE(fs::exists("save/save1"));
+  EXPECT_EQ(FilesBelow(whole_).size(), 1u);
+  EXPECT_TRUE(savedata::ReadSlotSummary(1).empty);
+  EXPECT_FALSE(savedata::SlotNotInPlace(1));
+}
+
 INSTANTIATE_TEST_SUITE_P(Layers, OverlayAlone,
                          ::testing::Values(Layers{true, true}, Layers{false, true}, Layers{true, false},
                                            Layers{true, true, savedata::test::MountSign::Device},
