@@ -68,12 +68,6 @@ bool FileWorker::Idle() {
   return done_;
 }
 
-ReadOutcome FileWorker::Wait() {
-  std::unique_lock<std::mutex> lock(mutex_);
-  WaitDone(lock);
-  return command_ == kRead ? readEnd_ : ReadOutcome{};
-}
-
 void FileWorker::Run() {
   std::unique_lock<std::mutex> lock(mutex_);
   while (true) {
@@ -153,7 +147,6 @@ void FileWorker::Carry(Command command) {
           bufferCount_ = 0;
         }
       }
-      readEnd_ = end;
       if (readOutcome_) *readOutcome_ = end;
       break;
     }

@@ -27,18 +27,15 @@ class FileWorker {
   FileWorker& operator=(const FileWorker&) = delete;
 
   bool Opened() const { return !openFailed_; }
-  // Reads size bytes at offset into destination; waits for the end unless
-  // asked not to (the destination must then stay untouched until Idle(), and
-  // so must *outcome, which then receives how the read ended).
+  // Reads size bytes at offset into destination, and how the read ended
+  // into *outcome (when given); waits for the end unless asked not to (the
+  // destination and *outcome must then stay untouched until Idle()).
   void Read(void* destination, std::uint64_t offset, std::size_t size, bool wait,
             ReadOutcome* outcome = nullptr);
   // Moves the worker's file position (only read-ahead depends on it).
   void Seek(std::uint64_t offset);
   // Whether the last command has finished.
   bool Idle();
-  // Waits for the last command; how its read ended (nothing got for other
-  // commands).
-  ReadOutcome Wait();
 
  private:
   enum Command { kOpen = 0, kClose = 1, kRead = 2, kSeek = 3, kExit = 4 };
@@ -61,11 +58,10 @@ class FileWorker {
   std::uint8_t* readDestination_ = nullptr;
   std::uint64_t readOffset_ = 0;
   std::size_t readSize_ = 0;
-  ReadOutcome* readOutcome_ = nullptr;  // the caller's, for a read left in flight
+  ReadOutcome* readOutcome_ = nullptr;  // the caller's
   std::uint64_t seekOffset_ = 0;
   // Written by the worker before it sets done_.
   bool openFailed_ = false;
-  ReadOutcome readEnd_;
 
   // The worker's own.
   int fd_ = -1;

@@ -47,8 +47,7 @@ std::unique_ptr<PlainFile> OpenPlainFile(const char* path, int readAhead, int un
 bool ReadPlainFileAt(PlainFile* file, std::uint64_t offset, void* destination, std::size_t size, int* error) {
   ReadOutcome outcome;
   if (file->worker && (file->fd < 0 || !file->worker->Idle())) {
-    file->worker->Read(destination, offset, size, true);
-    outcome = file->worker->Wait();
+    file->worker->Read(destination, offset, size, true, &outcome);
   } else {
     outcome = ReadOpenFileAt(file->fd, file->path.c_str(), offset, destination, size);
   }
@@ -82,10 +81,12 @@ std::size_t ReadPlainFile(void* destination, std::size_t elementSize, std::size_
   const std::size_t bytes = elementSize * count;
   if (file->worker) {
     // A read left in flight cannot report a short count: it counts as whole.
-    file->worker->Read(destination, static_cast<std::uint64_t>(file->position), bytes,
-                       file->asynchronous == 0);
+    const bool wait = file->asynchronous == 0;
+    ReadOutcome waited;
+    file->worker->Read(destination, static_cast<std::uint64_t>(file->position), bytes, wait,
+                       wait ? &waited : nullptr);
     file->position += bytes;
-    return file->asynchronous ? count : file->worker->Wait().got / elementSize;
+    return wait ? waited.got / elementSize : count;
   }
   const std::size_t got =
       ReadOpenFileAt(file->fd, file->path.c_str(), static_cast<std::uint64_t>(file->position), destination, bytes).got;
