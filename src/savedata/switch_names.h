@@ -89,5 +89,4 @@ inline bool ParseSwitchName(int slot, const std::string& name, SwitchNameParts* 
   return false;
 }
 
-
 }  // namespace savedata
