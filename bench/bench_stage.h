@@ -3,7 +3,6 @@
 // wired as the game wires them, with four in the party.
 #pragma once
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -16,6 +15,7 @@
 #include "dungeon/event_list.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
+#include "kit/report.h"
 #include "party/equip.h"
 #include "party/party.h"
 #include "shell/key_input.h"
@@ -27,9 +27,9 @@ namespace bench {
 // Starts the headless kit with the game's filter and sound set-up (filtered
 // drawing, streamed music) and the random numbers from VORRENDAL_SEED (1
 // unless set), and enters the game folder: BENCH_GAME_DIR, else game/ of the
-// working directory (laid out by scripts/game-folder). False, said on stderr,
-// when there is none.
-inline bool EnterGame(const char* program) {
+// working directory (laid out by scripts/game-folder). False, said on stderr
+// under the name the program reports as (ReportAs), when there is none.
+inline bool EnterGame() {
   setenv("VORRENDAL_SEED", "1", 0);
   kit::test::InitHeadless();
   SetFilterMode(1);
@@ -38,8 +38,7 @@ inline bool EnterGame(const char* program) {
   const char* dir = std::getenv("BENCH_GAME_DIR");
   const std::filesystem::path game = dir ? dir : "game";
   if (!std::filesystem::exists(game / "IMG.DXA")) {
-    std::fprintf(stderr, "%s: no game folder at %s (run scripts/game-folder)\n", program,
-                 game.c_str());
+    ReportLine("no game folder at " + game.string() + " (run scripts/game-folder)");
     return false;
   }
   std::filesystem::current_path(game);

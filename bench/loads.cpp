@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--all") != 0) return command_line::Usage(kUsage, false);
     all = true;
   }
-  if (!bench::EnterGame("bench_loads")) return 1;
+  if (!bench::EnterGame()) return 1;
   bench::Stage stage;
 
   std::vector<Change> floors;

@@ -353,7 +353,7 @@ int main(int argc, char** argv) {
   if (const int code = command_line::CheckOperands(argc, argv, kUsage); code != command_line::kGoOn) return code;
   if (argc > 1) return command_line::Usage(kUsage, false);
   const double w0 = WallMs(), c0 = CpuMs();
-  if (!bench::EnterGame("bench_scenes")) return 1;
+  if (!bench::EnterGame()) return 1;
   if (ListLoads()) kit::test::LogLoads(true);
   SetDefaultFont();
   SelectDrawScreen(-2);

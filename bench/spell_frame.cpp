@@ -40,7 +40,7 @@ BENCHMARK(BM_Spell82Comets)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char** argv) {
   ReportAs("bench_spell_frame");
   if (bench::AnswerHelp(argc, argv)) return 0;
-  if (!bench::EnterGame("bench_spell_frame")) return 1;
+  if (!bench::EnterGame()) return 1;
   bench::Stage stage;
   g_stage = &stage;
   benchmark::Initialize(&argc, argv);

@@ -114,7 +114,7 @@ void SpellFrame(benchmark::State& state, int no, int frame, bool ink, int thread
 int main(int argc, char** argv) {
   ReportAs("bench_spell_frames");
   if (bench::AnswerHelp(argc, argv)) return 0;
-  if (!bench::EnterGame("bench_spell_frames")) return 1;
+  if (!bench::EnterGame()) return 1;
   bench::Stage stage;
   g_stage = &stage;
   benchmark::Initialize(&argc, argv);

@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
       only.push_back(std::atoi(argv[i]));
     }
   }
-  if (!bench::EnterGame("bench_spell_worst")) return 1;
+  if (!bench::EnterGame()) return 1;
   kit::test::UseRenderThreads(1);
   kit::test::ClipToInk(!unclipped);
   if (plain) kit::test::UseDrawLoops(kit::test::DrawLoops::Plain);

@@ -826,11 +826,7 @@ TEST_F(ProgramTest, ATraceOrAFrameOverAFileTheGameDidNotWriteAsOneIsRefused) {
   fs::create_directory("dumps");
   std::ofstream("dumps/frame-000005.png") << "181 Z\n";
   const auto saves = FilesBelow("save"), dumps = FilesBelow("dumps");
-  const auto bytesOf = [](const char* file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  };
-  const std::string archive = bytesOf("BGM2.DXA");
+  const std::string archive = Text("BGM2.DXA");
   const std::vector<std::string> names = NamesIn(".");
   const std::string noTrace = "': cannot write it (a file stands there that the game did not write as a trace)\n";
   const struct {
@@ -852,7 +848,7 @@ TEST_F(ProgramTest, ATraceOrAFrameOverAFileTheGameDidNotWriteAsOneIsRefused) {
     EXPECT_EQ(said, c.said);
     EXPECT_EQ(FilesBelow("save"), saves);
     EXPECT_EQ(FilesBelow("dumps"), dumps);
-    EXPECT_EQ(bytesOf("BGM2.DXA"), archive);
+    EXPECT_EQ(Text("BGM2.DXA"), archive);
     EXPECT_EQ(NamesIn("."), names);
   }
   // What a run wrote, the next one writes over.

@@ -1,12 +1,8 @@
 // makedata beside the save slots a player keeps: what it writes into a slot
 // and what it leaves alone.
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -46,17 +42,7 @@ TEST_F(MakedataSlots, ASlotThatIsNoFolderIsLeftAloneWithItsLine) {
        " is a file, not a folder; no empty slot is written in its place"},
       {"a FIFO", [](const fs::path& slot, const fs::path&) { ASSERT_EQ(::mkfifo(slot.c_str(), 0600), 0); },
        " is a FIFO, not a folder; no empty slot is written in its place"},
-      {"a socket",
-       [](const fs::path& slot, const fs::path&) {
-         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-         ASSERT_GE(fd, 0);
-         sockaddr_un address{};
-         address.sun_family = AF_UNIX;
-         ASSERT_LT(slot.string().size(), sizeof address.sun_path);
-         std::strcpy(address.sun_path, slot.c_str());
-         EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-         ::close(fd);
-       },
+      {"a socket", [](const fs::path& slot, const fs::path&) { ASSERT_TRUE(tool_run::MakeSocket(slot.string())); },
        " is a socket, not a folder; no empty slot is written in its place"},
   };
   for (const auto& c : cases) {

@@ -1,10 +1,7 @@
 // The packer run as the asset build runs it: what it writes over, what it
 // refuses, and the one line it says when it cannot go on.
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -157,16 +154,10 @@ TEST_F(Packer, WhatIsNeitherAFolderNorAFileIsRefused) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     const std::string path = (dir() / c.name).string();
-    int socket = -1;
     if (c.type == S_IFIFO) {
       ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
     } else if (c.type == S_IFSOCK) {
-      socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
-      sockaddr_un address{};
-      address.sun_family = AF_UNIX;
-      ASSERT_LT(path.size(), sizeof address.sun_path);
-      path.copy(address.sun_path, path.size());
-      ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+      ASSERT_TRUE(tool_run::MakeSocket(path));
     } else if (::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
       continue;
     }
@@ -177,7 +168,6 @@ TEST_F(Packer, WhatIsNeitherAFolderNorAFileIsRefused) {
     EXPECT_EQ(err, std::string("dxapack: '") + c.name + "' is not a regular file; nothing is written\n");
     EXPECT_EQ(Contents(), before);
     EXPECT_EQ(Stat(c.name).st_mode & S_IFMT, c.type);
-    if (socket >= 0) ::close(socket);
     fs::remove(path);
   }
   EXPECT_GE(ran, 3);
