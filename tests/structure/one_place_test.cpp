@@ -8,10 +8,11 @@
 // removed, moved or copied over, by the save layer's file layer alone, but
 // for the few files the list names with their reasons; no other program is
 // run. Each entry names the calls its file may make, each as many times as
-// the file makes it. A new use elsewhere, of another call in a listed file
-// or a call once more than its entry names it, fails the tree's test with
-// its file and line; so does a call an entry names that its file no longer
-// makes as often.
+// the file makes it. A new use elsewhere, or of another call in a listed
+// file, fails the tree's test with its file and line; a call made more often
+// than its entry names it fails with every line that makes it, as the scan
+// cannot tell the new one from the old; so does a call an entry names that
+// its file no longer makes as often.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -391,22 +392,22 @@ int Given(const std::vector<Place>& places, const std::string& file, Reach reach
   return times;
 }
 
-// The uses of a file that the list does not give it, in words.
+// The uses of a file that the list does not give it, in words. A call made
+// more often than the entry names it is given with each of its lines: which
+// of them is the new one, the order in the file does not tell.
 std::vector<std::string> Misplaced(const std::string& file, const std::string& source) {
   const std::vector<Place> places = AllPlaces();
+  const std::vector<Use> uses = Uses(source);
   std::vector<std::string> out;
-  std::vector<Use> above;  // the file's uses before this one
-  for (const Use& use : Uses(source)) {
+  for (const Use& use : uses) {
     const int given = Given(places, file, use.reach, use.what);
     const auto same = [&](const Use& u) { return u.reach == use.reach && u.what == use.what; };
-    const int made = static_cast<int>(std::count_if(above.begin(), above.end(), same));
-    above.push_back(use);
-    if (made >= given) {
-      std::ostringstream line;
-      line << file << ":" << use.line << ": " << Named(use.reach) << " (" << use.what << ") outside its place";
-      if (given > 0) line << ", once more than its entry names it";
-      out.push_back(line.str());
-    }
+    const int made = static_cast<int>(std::count_if(uses.begin(), uses.end(), same));
+    if (made <= given) continue;
+    std::ostringstream line;
+    line << file << ":" << use.line << ": " << Named(use.reach) << " (" << use.what << ") outside its place";
+    if (given > 0) line << ": " << made << " in the file where its entry names " << given;
+    out.push_back(line.str());
   }
   return out;
 }
@@ -589,13 +590,27 @@ TEST(OnePlace, AListedFileMayUseOnlyWhatItsEntryNames) {
   EXPECT_EQ(Misplaced("src/kit/command_line.h", "std::printf(\"%s\", usage);\n"),
             (std::vector<std::string>{"src/kit/command_line.h:1: a write to stdout (printf) outside its place"}));
   // A call once more than the entry names it is misplaced as another call
-  // is: the tally's printf once, the switches' reader's open twice.
+  // is, at each of its lines, the new one wherever it stands: the tally's
+  // printf once, the switches' reader's open twice.
   EXPECT_EQ(Misplaced("tools/assetgen/main.cpp", "std::printf(\"%zu\", n);\nvoid F() {\n  std::printf(\"x\");\n}\n"),
-            (std::vector<std::string>{"tools/assetgen/main.cpp:3: a write to stdout (printf) outside its place, once "
-                                      "more than its entry names it"}));
+            (std::vector<std::string>{"tools/assetgen/main.cpp:1: a write to stdout (printf) outside its place: 2 in "
+                                      "the file where its entry names 1",
+                                      "tools/assetgen/main.cpp:3: a write to stdout (printf) outside its place: 2 in "
+                                      "the file where its entry names 1"}));
   EXPECT_EQ(Misplaced("src/kit/switches.cpp", "open(a, O_RDONLY);\nopen(b, O_RDONLY);\nopen(c, O_RDONLY);\n"),
-            (std::vector<std::string>{"src/kit/switches.cpp:3: an open of a file (open) outside its place, once "
-                                      "more than its entry names it"}));
+            (std::vector<std::string>{"src/kit/switches.cpp:1: an open of a file (open) outside its place: 3 in the "
+                                      "file where its entry names 2",
+                                      "src/kit/switches.cpp:2: an open of a file (open) outside its place: 3 in the "
+                                      "file where its entry names 2",
+                                      "src/kit/switches.cpp:3: an open of a file (open) outside its place: 3 in the "
+                                      "file where its entry names 2"}));
+  // A second move placed above the packer's own is named at its line too.
+  EXPECT_EQ(Misplaced("tools/dxapack/main.cpp", "void F() {\n  std::rename(a, b);\n}\n\n"
+                                                "void G() {\n  fs::path p;\n  std::rename(temporary, archive);\n}\n"),
+            (std::vector<std::string>{"tools/dxapack/main.cpp:2: a move on the disk (rename) outside its place: 2 in "
+                                      "the file where its entry names 1",
+                                      "tools/dxapack/main.cpp:7: a move on the disk (rename) outside its place: 2 in "
+                                      "the file where its entry names 1"}));
   // A shell run, a copy over a file and main's environment are misplaced
   // in a file that may write, remove and read the environment.
   EXPECT_EQ(Misplaced("src/kit/switches.cpp", "void F() {\n  std::system(\"rm -r save\");\n}\n"
