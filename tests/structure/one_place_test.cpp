@@ -258,8 +258,25 @@ std::size_t Arguments(const std::vector<Token>& t, std::size_t open) {
   return commas + 1;
 }
 
+// The names the file system namespace goes by in the code: its own, the
+// usual alias and any alias the code declares for it
+// (`namespace stdfs = std::filesystem;`).
+std::vector<std::string> FileSystemNames(const std::vector<Token>& t) {
+  std::vector<std::string> names = {"fs", "filesystem"};
+  for (std::size_t k = 0; k + 3 < t.size(); ++k) {
+    if (t[k].text != "namespace" || t[k + 2].text != "=") continue;
+    std::size_t end = k + 3;
+    while (end < t.size() && t[end].text != ";") ++end;
+    if (end < t.size() && std::find(names.begin(), names.end(), t[end - 1].text) != names.end()) {
+      names.push_back(t[k + 1].text);
+    }
+  }
+  return names;
+}
+
 std::vector<Use> Uses(const std::string& source) {
   const std::vector<Token> t = Tokens(WithoutIncludes(CodeOnly(source)));
+  const std::vector<std::string> fileSystem = FileSystemNames(t);
   std::vector<Use> out;
   for (std::size_t k = 0; k < t.size(); ++k) {
     const std::string& x = t[k].text;
@@ -276,15 +293,16 @@ std::vector<Use> Uses(const std::string& source) {
     const auto onDescriptor = [&](const char* number) {
       return called && k + 3 < t.size() && t[k + 2].text == number && OneOf(t[k + 3].text, {",", ")"});
     };
-    // Named in the standard library's file system namespace: fs::copy is
-    // no std::copy.
     const auto of = [&](std::initializer_list<const char*> spaces) {
       return k >= 3 && t[k - 1].text == ":" && t[k - 2].text == ":" && OneOf(t[k - 3].text, spaces);
     };
-    const bool ofFileSystem = of({"fs", "filesystem"});
     // Named in the global or the standard namespace: std::system and
     // ::system are the C library's, whatever a class calls a member.
     const bool qualified = k >= 2 && t[k - 1].text == ":" && t[k - 2].text == ":";
+    // Named in the standard library's file system namespace: fs::copy is
+    // no std::copy.
+    const bool ofFileSystem =
+        qualified && k >= 3 && std::find(fileSystem.begin(), fileSystem.end(), t[k - 3].text) != fileSystem.end();
     const bool ofLibrary = of({"std"}) || (qualified && (k < 3 || !structure_scan::IdChar(t[k - 3].text[0])));
     if (member) continue;
     // After a type, the name is declared, not called: a member function
@@ -305,6 +323,12 @@ std::vector<Use> Uses(const std::string& source) {
         if (t[c].text == ")" && --depth == 0) return c + 1 < t.size() && OneOf(t[c + 1].text, {",", "{"});
       }
       return false;
+    };
+    // Unqualified, a copy of that name is the file system's: after `using
+    // namespace std::filesystem`, or given a path (found by its namespace).
+    // The algorithms are spelt std::copy and std::ranges::copy.
+    const auto fileSystemCall = [&] {
+      return ofFileSystem || (called && !qualified && !declared && !initialized());
     };
     if (OneOf(x, {"stderr", "STDERR_FILENO", "cerr", "clog", "wcerr", "wclog", "perror", "psignal", "psiginfo"}) ||
         x.starts_with("SDL_Log")) {
@@ -365,10 +389,10 @@ std::vector<Use> Uses(const std::string& source) {
                (OneOf(x, {"readdir", "readdir64", "readdir_r", "scandir", "scandir64", "scandirat", "ftw",
                           "fts_open", "glob", "getdents", "getdents64"}) &&
                 called) ||
-               (x == "is_empty" && called && !declared) || (x == "copy" && ofFileSystem)) {
+               (x == "is_empty" && called && !declared) || (x == "copy" && fileSystemCall())) {
       // A copy of a folder lists it, and so does asking if it is empty.
       use(Reach::Listing, x);
-    } else if (x == "copy_file" && ofFileSystem) {
+    } else if (x == "copy_file" && fileSystemCall()) {
       use(Reach::FileOpen, x);
     }
   }
@@ -536,6 +560,21 @@ TEST(OnePlace, TheScanFindsTheWaysRoundItsWords) {
        {{1, Reach::FileOpen, "copy_file"}, {1, Reach::Removal, "overwrite_existing"}}},
       {"const auto how = std::filesystem::copy_options::update_existing;", {{1, Reach::Removal, "update_existing"}}},
       {"std::filesystem::copy_file(from, to);", {{1, Reach::FileOpen, "copy_file"}}},
+      // Unqualified, as after `using namespace std::filesystem` or with a
+      // path found by its namespace, and under an alias of its own.
+      {"copy_file(from, to);", {{1, Reach::FileOpen, "copy_file"}}},
+      {"if (!copy_file(from, to, copy_options::overwrite_existing)) return;",
+       {{1, Reach::FileOpen, "copy_file"}, {1, Reach::Removal, "overwrite_existing"}}},
+      {"copy(from, to, copy_options::recursive);", {{1, Reach::Listing, "copy"}}},
+      {"return copy(from, to);", {{1, Reach::Listing, "copy"}}},
+      {"namespace stdfs = std::filesystem;\nstdfs::copy(from, to);", {{2, Reach::Listing, "copy"}}},
+      {"namespace disk = ::std::filesystem;\ndisk::copy_file(from, to);", {{2, Reach::FileOpen, "copy_file"}}},
+      {"std::ranges::copy(v, out);", {}},
+      {"ranges::copy(v, out);", {}},
+      {"Frame copy(const Frame& f);", {}},
+      {"Frame copy(frame);", {}},
+      {"    : copy(other), size(n) {}", {}},
+      {"picture.copy(from, to);", {}},
       // The whole environment as main's third parameter.
       {"int main(int argc, char** argv, char** envp) {", {{1, Reach::Environment, "envp"}}},
       {"auto main(int, char**, char** env) -> int {", {{1, Reach::Environment, "envp"}}},
