@@ -4,15 +4,16 @@
 // tool's tally alone; a variable of the environment is read where the list
 // below says (the game's own switches only by the switches' reader), a file
 // is opened by the one open of a player's file or by a writer the list
-// names, a folder is listed by the one listing, and what is on the disk is
-// removed, moved or copied over, by the save layer's file layer alone, but
-// for the few files the list names with their reasons; no other program is
-// run. Each entry names the calls its file may make, each as many times as
-// the file makes it. A new use elsewhere, or of another call in a listed
-// file, fails the tree's test with its file and line; a call made more often
-// than its entry names it fails with every line that makes it, as the scan
-// cannot tell the new one from the old; so does a call an entry names that
-// its file no longer makes as often.
+// names, a folder is listed by the one listing and made by the one maker of
+// folders, and what is on the disk is removed, moved or copied over, by the
+// save layer's file layer alone, but for the few files the list names with
+// their reasons; no other program is run. Each entry names the calls its
+// file may make, each as many times as the file makes it. A new use
+// elsewhere, or of another call in a listed file, fails the tree's test with
+// its file and line; a call made more often than its entry names it fails
+// with every line that makes it, as the scan cannot tell the new one from
+// the old; so does a call an entry names that its file no longer makes as
+// often.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,7 +33,7 @@ using structure_scan::CodeOnly;
 using structure_scan::Token;
 using structure_scan::Tokens;
 
-enum class Reach { Stderr, Stdout, Environment, FileOpen, Listing, Removal, Move, Program };
+enum class Reach { Stderr, Stdout, Environment, FileOpen, Listing, Removal, Move, Program, Folder };
 
 const char* Named(Reach reach) {
   switch (reach) {
@@ -44,6 +45,7 @@ const char* Named(Reach reach) {
     case Reach::Removal: return "a removal from the disk";
     case Reach::Move: return "a move on the disk";
     case Reach::Program: return "a run of another program";
+    case Reach::Folder: return "a folder made";
   }
   return "";
 }
@@ -178,6 +180,21 @@ constexpr Place kPlaces[] = {
      .reach = Reach::FileOpen,
      .uses = "open",
      .why = "the fuzz harness's way back to the caller's folder"},
+    {.file = "src/savedata/fuzz_load.cpp",
+     .reach = Reach::Folder,
+     .uses = "mkdtemp",
+     .why = "the fuzz harness's scratch save folder"},
+
+    // The one maker of folders and the save layer's: every other folder is
+    // made through MakeFolders.
+    {.file = "src/kit/switches.cpp",
+     .reach = Reach::Folder,
+     .uses = "mkdir",
+     .why = "MakeFolders, by which the game and its tools make the player's, the record's and the assets' folders"},
+    {.file = "src/savedata/file_io.cpp",
+     .reach = Reach::Folder,
+     .uses = "mkdir mkdir mkdir",
+     .why = "the save layer's folders, each made new or found standing, as its files are"},
     {.file = "tools/dxapack/main.cpp",
      .reach = Reach::FileOpen,
      .uses = "mkstemp",
@@ -375,6 +392,9 @@ std::vector<Use> Uses(const std::string& source) {
                          "posix_spawn", "posix_spawnp"}) &&
                !declared && (ofLibrary || (called && !qualified && !initialized()))) {
       use(Reach::Program, x);
+    } else if ((OneOf(x, {"mkdir", "mkdirat", "mkdtemp", "create_directory", "create_directories"}) && !declared) ||
+               OneOf(x, {"SYS_mkdir", "SYS_mkdirat", "__NR_mkdir", "__NR_mkdirat"})) {
+      use(Reach::Folder, x);
     } else if (OneOf(x, {"overwrite_existing", "update_existing"})) {
       // A copy told to write over what stands removes that file, as a move
       // does, wherever the option is spelt.
@@ -575,6 +595,15 @@ TEST(OnePlace, TheScanFindsTheWaysRoundItsWords) {
       {"Frame copy(frame);", {}},
       {"    : copy(other), size(n) {}", {}},
       {"picture.copy(from, to);", {}},
+      // Folders made outside the one maker of folders.
+      {"fs::create_directories(folder);", {{1, Reach::Folder, "create_directories"}}},
+      {"create_directories(folder, ec);", {{1, Reach::Folder, "create_directories"}}},
+      {"std::filesystem::create_directory(folder);", {{1, Reach::Folder, "create_directory"}}},
+      {"if (::mkdir(path, 0755) != 0) return;", {{1, Reach::Folder, "mkdir"}}},
+      {"mkdirat(dir, name, 0700);", {{1, Reach::Folder, "mkdirat"}}},
+      {"char* made = mkdtemp(name);", {{1, Reach::Folder, "mkdtemp"}}},
+      {"syscall(SYS_mkdir, path, 0755);", {{1, Reach::Folder, "SYS_mkdir"}}},
+      {"bool create_directory(const Path& p);", {}},
       // The whole environment as main's third parameter.
       {"int main(int argc, char** argv, char** envp) {", {{1, Reach::Environment, "envp"}}},
       {"auto main(int, char**, char** env) -> int {", {{1, Reach::Environment, "envp"}}},
@@ -660,6 +689,34 @@ TEST(OnePlace, AListedFileMayUseOnlyWhatItsEntryNames) {
                 "src/kit/switches.cpp:4: a read of the environment (envp) outside its place",
                 "src/kit/switches.cpp:5: an open of a file (copy_file) outside its place",
                 "src/kit/switches.cpp:5: a removal from the disk (overwrite_existing) outside its place"}));
+}
+
+// Each way past the list, planted in a file of the game's, is named with
+// its file and line; in the file that holds the one maker of folders,
+// another maker is named too.
+TEST(OnePlace, TheWaysPastTheListAreNamedAtTheirLines) {
+  const std::string planted =
+      "#include <filesystem>\n"
+      "using namespace std::filesystem;\n"
+      "void Keep(const path& from, const path& to) {\n"
+      "  copy_file(from, to, copy_options::overwrite_existing);\n"
+      "  copy(from, to, copy_options::recursive);\n"
+      "  create_directories(to);\n"
+      "}\n";
+  EXPECT_EQ(Misplaced("src/town/town.cpp", planted),
+            (std::vector<std::string>{
+                "src/town/town.cpp:4: an open of a file (copy_file) outside its place",
+                "src/town/town.cpp:4: a removal from the disk (overwrite_existing) outside its place",
+                "src/town/town.cpp:5: a listing of a folder (copy) outside its place",
+                "src/town/town.cpp:6: a folder made (create_directories) outside its place"}));
+  EXPECT_EQ(Misplaced("src/kit/switches.cpp", "fs::create_directories(dir);\nmkdir(made.c_str(), 0755);\n"),
+            (std::vector<std::string>{"src/kit/switches.cpp:1: a folder made (create_directories) outside its place"}));
+  EXPECT_EQ(Misplaced("src/kit/switches.cpp", "mkdir(dir.c_str(), 0700);\n\nmkdir(made.c_str(), 0755);\n"),
+            (std::vector<std::string>{
+                "src/kit/switches.cpp:1: a folder made (mkdir) outside its place: 2 in the file where its entry "
+                "names 1",
+                "src/kit/switches.cpp:3: a folder made (mkdir) outside its place: 2 in the file where its entry "
+                "names 1"}));
 }
 
 TEST(OnePlace, EveryReachOfTheGamesSourcesIsInItsPlace) {
