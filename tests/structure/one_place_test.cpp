@@ -5,15 +5,15 @@
 // below says (the game's own switches only by the switches' reader), a file
 // is opened by the one open of a player's file or by a writer the list
 // names, a folder is listed by the one listing and made by the one maker of
-// folders, and what is on the disk is removed, moved or copied over, by the
-// save layer's file layer alone, but for the few files the list names with
-// their reasons; no other program is run. Each entry names the calls its
-// file may make, each as many times as the file makes it. A new use
-// elsewhere, or of another call in a listed file, fails the tree's test with
-// its file and line; a call made more often than its entry names it fails
-// with every line that makes it, as the scan cannot tell the new one from
-// the old; so does a call an entry names that its file no longer makes as
-// often.
+// folders, and what is on the disk is removed, moved, copied over or emptied
+// in place by the save layer's file layer alone, but for the few files the
+// list names with their reasons; no other program is run. Each entry names
+// the calls its file may make, each as many times as the file makes it. A
+// new use elsewhere, or of another call in a listed file, fails the tree's
+// test with its file and line; a call made more often than its entry names
+// it fails with every line that makes it, as the scan cannot tell the new
+// one from the old; so does a call an entry names that its file no longer
+// makes as often.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,7 +33,7 @@ using structure_scan::CodeOnly;
 using structure_scan::Token;
 using structure_scan::Tokens;
 
-enum class Reach { Stderr, Stdout, Environment, FileOpen, Listing, Removal, Move, Program, Folder };
+enum class Reach { Stderr, Stdout, Environment, FileOpen, Listing, Removal, Move, Program, Folder, Emptying };
 
 const char* Named(Reach reach) {
   switch (reach) {
@@ -46,6 +46,7 @@ const char* Named(Reach reach) {
     case Reach::Move: return "a move on the disk";
     case Reach::Program: return "a run of another program";
     case Reach::Folder: return "a folder made";
+    case Reach::Emptying: return "a file emptied in place";
   }
   return "";
 }
@@ -168,6 +169,10 @@ constexpr Place kPlaces[] = {
      .uses = "open open",
      .why = "the trace file and a folder's new entry, tried before the run makes anything"},
     {.file = "src/kit/png.cpp", .reach = Reach::FileOpen, .uses = "fopen", .why = "a dumped frame, written"},
+    {.file = "src/kit/kit_core.cpp",
+     .reach = Reach::Emptying,
+     .uses = "ftruncate",
+     .why = "the trace file, emptied only once the open has found it a regular file"},
     {.file = "src/kit/sound.cpp",
      .reach = Reach::FileOpen,
      .uses = "open",
@@ -176,6 +181,10 @@ constexpr Place kPlaces[] = {
      .reach = Reach::FileOpen,
      .uses = "mkstemp open",
      .why = "the fuzz harness's scratch file, made and written"},
+    {.file = "src/archive/archive_fuzz.cpp",
+     .reach = Reach::Emptying,
+     .uses = "O_TRUNC",
+     .why = "the fuzz harness's scratch file, which it made, written anew for each input"},
     {.file = "src/savedata/fuzz_load.cpp",
      .reach = Reach::FileOpen,
      .uses = "open",
@@ -395,6 +404,10 @@ std::vector<Use> Uses(const std::string& source) {
     } else if ((OneOf(x, {"mkdir", "mkdirat", "mkdtemp", "create_directory", "create_directories"}) && !declared) ||
                OneOf(x, {"SYS_mkdir", "SYS_mkdirat", "__NR_mkdir", "__NR_mkdirat"})) {
       use(Reach::Folder, x);
+    } else if ((OneOf(x, {"truncate", "truncate64", "ftruncate", "ftruncate64", "resize_file"}) && !declared) ||
+               OneOf(x, {"O_TRUNC", "SYS_truncate", "SYS_ftruncate", "__NR_truncate", "__NR_ftruncate"})) {
+      // What the file held is lost, as by a removal, under the same name.
+      use(Reach::Emptying, x);
     } else if (OneOf(x, {"overwrite_existing", "update_existing"})) {
       // A copy told to write over what stands removes that file, as a move
       // does, wherever the option is spelt.
@@ -604,6 +617,15 @@ TEST(OnePlace, TheScanFindsTheWaysRoundItsWords) {
       {"char* made = mkdtemp(name);", {{1, Reach::Folder, "mkdtemp"}}},
       {"syscall(SYS_mkdir, path, 0755);", {{1, Reach::Folder, "SYS_mkdir"}}},
       {"bool create_directory(const Path& p);", {}},
+      // A file emptied in place loses what it held under its own name.
+      {"fs::resize_file(path, 0);", {{1, Reach::Emptying, "resize_file"}}},
+      {"resize_file(path, 0, ec);", {{1, Reach::Emptying, "resize_file"}}},
+      {"::truncate(path, 0);", {{1, Reach::Emptying, "truncate"}}},
+      {"if (ftruncate(fd, 0) != 0) return;", {{1, Reach::Emptying, "ftruncate"}}},
+      {"const int fd = ::open(path, O_WRONLY | O_TRUNC);",
+       {{1, Reach::FileOpen, "open"}, {1, Reach::Emptying, "O_TRUNC"}}},
+      {"text.truncate(8);", {}},
+      {"std::string truncate(const std::string& s);", {}},
       // The whole environment as main's third parameter.
       {"int main(int argc, char** argv, char** envp) {", {{1, Reach::Environment, "envp"}}},
       {"auto main(int, char**, char** env) -> int {", {{1, Reach::Environment, "envp"}}},
@@ -692,8 +714,8 @@ TEST(OnePlace, AListedFileMayUseOnlyWhatItsEntryNames) {
 }
 
 // Each way past the list, planted in a file of the game's, is named with
-// its file and line; in the file that holds the one maker of folders,
-// another maker is named too.
+// its file and line; in the files that hold the one maker of folders and
+// the trace's emptying, another maker or another emptying is named too.
 TEST(OnePlace, TheWaysPastTheListAreNamedAtTheirLines) {
   const std::string planted =
       "#include <filesystem>\n"
@@ -702,13 +724,17 @@ TEST(OnePlace, TheWaysPastTheListAreNamedAtTheirLines) {
       "  copy_file(from, to, copy_options::overwrite_existing);\n"
       "  copy(from, to, copy_options::recursive);\n"
       "  create_directories(to);\n"
+      "  resize_file(to, 0);\n"
+      "  ::truncate(to.c_str(), 0);\n"
       "}\n";
   EXPECT_EQ(Misplaced("src/town/town.cpp", planted),
             (std::vector<std::string>{
                 "src/town/town.cpp:4: an open of a file (copy_file) outside its place",
                 "src/town/town.cpp:4: a removal from the disk (overwrite_existing) outside its place",
                 "src/town/town.cpp:5: a listing of a folder (copy) outside its place",
-                "src/town/town.cpp:6: a folder made (create_directories) outside its place"}));
+                "src/town/town.cpp:6: a folder made (create_directories) outside its place",
+                "src/town/town.cpp:7: a file emptied in place (resize_file) outside its place",
+                "src/town/town.cpp:8: a file emptied in place (truncate) outside its place"}));
   EXPECT_EQ(Misplaced("src/kit/switches.cpp", "fs::create_directories(dir);\nmkdir(made.c_str(), 0755);\n"),
             (std::vector<std::string>{"src/kit/switches.cpp:1: a folder made (create_directories) outside its place"}));
   EXPECT_EQ(Misplaced("src/kit/switches.cpp", "mkdir(dir.c_str(), 0700);\n\nmkdir(made.c_str(), 0755);\n"),
@@ -717,6 +743,9 @@ TEST(OnePlace, TheWaysPastTheListAreNamedAtTheirLines) {
                 "names 1",
                 "src/kit/switches.cpp:3: a folder made (mkdir) outside its place: 2 in the file where its entry "
                 "names 1"}));
+  EXPECT_EQ(
+      Misplaced("src/kit/kit_core.cpp", "fs::resize_file(path, 0);\nftruncate(fd, 0);\n"),
+      (std::vector<std::string>{"src/kit/kit_core.cpp:1: a file emptied in place (resize_file) outside its place"}));
 }
 
 TEST(OnePlace, EveryReachOfTheGamesSourcesIsInItsPlace) {
