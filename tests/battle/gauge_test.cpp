@@ -176,31 +176,37 @@ struct RegenCase {
 };
 
 // HP += trunc(maxHp / 100 x rate / 2); SP += trunc(maxSp / 100 x rate), at
-// most 2 x rate; both held at their maxima.
+// most 2 x rate; both held at their maxima. Every reserve slot, the first
+// beside the front as much as the last.
 TEST_F(BattleTest, APickedReserveMemberRegeneratesInsteadOfActing) {
   const RegenCase cases[] = {
       {1000, 500, 200, 50, 10, 550, 70},
       {1000, 990, 1000, 50, 10, 1000, 70},  // the SP gain of 100 is held at 20
       {333, 100, 50, 49, 15, 124, 50},      // 333 / 100 x 15 / 2 = 24.97
   };
-  for (const RegenCase& c : cases) {
-    SCOPED_TRACE(c.maxHp);
-    CChara& m = Put(6, 4);
-    m.maxHp = c.maxHp;
-    m.hp = c.hp;
-    m.maxSp = c.maxSp;
-    m.sp = c.sp;
-    m.recoveryRate = c.recovery;
-    battle.partyGauge[6] = 10000;
-    battle.partyBuff[6][BuffAttack] = 10;
-    battle.phase = PhasePickActor;
-    battle.PickActor();
-    EXPECT_EQ(m.hp, c.hpAfter);
-    EXPECT_EQ(m.sp, c.spAfter);
-    EXPECT_EQ(battle.partyGauge[6], 5000);
-    EXPECT_EQ(battle.phase, PhasePickActor);
-    EXPECT_EQ(battle.partyBuff[6][BuffAttack], 10);  // no decay
-    NextCase();
+  for (int slot = kFrontSlots; slot < kPartySlots; ++slot) {
+    for (const RegenCase& c : cases) {
+      SCOPED_TRACE(testing::Message() << "slot " << slot << " max HP " << c.maxHp);
+      CChara& m = Put(slot, 4);
+      m.maxHp = c.maxHp;
+      m.hp = c.hp;
+      m.maxSp = c.maxSp;
+      m.sp = c.sp;
+      m.recoveryRate = c.recovery;
+      battle.partyGauge[slot] = 10000;
+      battle.partyBuff[slot][BuffAttack] = 10;
+      battle.phase = PhasePickActor;
+      battle.PickActor();
+      EXPECT_EQ(battle.actorSide, 0);
+      EXPECT_EQ(battle.actorSlot, slot);
+      EXPECT_EQ(m.hp, c.hpAfter);
+      EXPECT_EQ(m.sp, c.spAfter);
+      EXPECT_EQ(battle.partyGauge[slot], 5000);
+      EXPECT_EQ(battle.phase, PhasePickActor);
+      EXPECT_EQ(battle.partyBuff[slot][BuffAttack], 10);  // no decay
+      NextCase();
+      party.formation[slot] = kEmptySlot;
+    }
   }
 }
 

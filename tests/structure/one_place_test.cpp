@@ -4,13 +4,15 @@
 // tool's tally alone; a variable of the environment is read where the list
 // below says (the game's own switches only by the switches' reader), a file
 // is opened by the one open of a player's file or by a writer the list
-// names, a folder is listed by the one listing, and what is on the disk is
-// removed, moved or copied over, by the save layer's file layer alone, but
-// for the few files the list names with their reasons; no other program is
-// run. Each entry names the calls its file may make, each as many times as
-// the file makes it. A new use elsewhere, of another call in a listed file
-// or a call once more than its entry names it, fails the tree's test with
-// its file and line; so does a call an entry names that its file no longer
+// names, a folder is listed by the one listing and made by the one maker of
+// folders, and what is on the disk is removed, moved, copied over or emptied
+// in place by the save layer's file layer alone, but for the few files the
+// list names with their reasons; no other program is run. Each entry names
+// the calls its file may make, each as many times as the file makes it. A
+// new use elsewhere, or of another call in a listed file, fails the tree's
+// test with its file and line; a call made more often than its entry names
+// it fails with every line that makes it, as the scan cannot tell the new
+// one from the old; so does a call an entry names that its file no longer
 // makes as often.
 #include <gtest/gtest.h>
 
@@ -31,7 +33,7 @@ using structure_scan::CodeOnly;
 using structure_scan::Token;
 using structure_scan::Tokens;
 
-enum class Reach { Stderr, Stdout, Environment, FileOpen, Listing, Removal, Move, Program };
+enum class Reach { Stderr, Stdout, Environment, FileOpen, Listing, Removal, Move, Program, Folder, Emptying };
 
 const char* Named(Reach reach) {
   switch (reach) {
@@ -43,6 +45,8 @@ const char* Named(Reach reach) {
     case Reach::Removal: return "a removal from the disk";
     case Reach::Move: return "a move on the disk";
     case Reach::Program: return "a run of another program";
+    case Reach::Folder: return "a folder made";
+    case Reach::Emptying: return "a file emptied in place";
   }
   return "";
 }
@@ -165,6 +169,10 @@ constexpr Place kPlaces[] = {
      .uses = "open open",
      .why = "the trace file and a folder's new entry, tried before the run makes anything"},
     {.file = "src/kit/png.cpp", .reach = Reach::FileOpen, .uses = "fopen", .why = "a dumped frame, written"},
+    {.file = "src/kit/kit_core.cpp",
+     .reach = Reach::Emptying,
+     .uses = "ftruncate",
+     .why = "the trace file, emptied only once the open has found it a regular file"},
     {.file = "src/kit/sound.cpp",
      .reach = Reach::FileOpen,
      .uses = "open",
@@ -173,10 +181,29 @@ constexpr Place kPlaces[] = {
      .reach = Reach::FileOpen,
      .uses = "mkstemp open",
      .why = "the fuzz harness's scratch file, made and written"},
+    {.file = "src/archive/archive_fuzz.cpp",
+     .reach = Reach::Emptying,
+     .uses = "O_TRUNC",
+     .why = "the fuzz harness's scratch file, which it made, written anew for each input"},
     {.file = "src/savedata/fuzz_load.cpp",
      .reach = Reach::FileOpen,
      .uses = "open",
      .why = "the fuzz harness's way back to the caller's folder"},
+    {.file = "src/savedata/fuzz_load.cpp",
+     .reach = Reach::Folder,
+     .uses = "mkdtemp",
+     .why = "the fuzz harness's scratch save folder"},
+
+    // The one maker of folders and the save layer's: every other folder is
+    // made through MakeFolders.
+    {.file = "src/kit/switches.cpp",
+     .reach = Reach::Folder,
+     .uses = "mkdir",
+     .why = "MakeFolders, by which the game and its tools make the player's, the record's and the assets' folders"},
+    {.file = "src/savedata/file_io.cpp",
+     .reach = Reach::Folder,
+     .uses = "mkdir mkdir mkdir",
+     .why = "the save layer's folders, each made new or found standing, as its files are"},
     {.file = "tools/dxapack/main.cpp",
      .reach = Reach::FileOpen,
      .uses = "mkstemp",
@@ -257,8 +284,25 @@ std::size_t Arguments(const std::vector<Token>& t, std::size_t open) {
   return commas + 1;
 }
 
+// The names the file system namespace goes by in the code: its own, the
+// usual alias and any alias the code declares for it
+// (`namespace stdfs = std::filesystem;`).
+std::vector<std::string> FileSystemNames(const std::vector<Token>& t) {
+  std::vector<std::string> names = {"fs", "filesystem"};
+  for (std::size_t k = 0; k + 3 < t.size(); ++k) {
+    if (t[k].text != "namespace" || t[k + 2].text != "=") continue;
+    std::size_t end = k + 3;
+    while (end < t.size() && t[end].text != ";") ++end;
+    if (end < t.size() && std::find(names.begin(), names.end(), t[end - 1].text) != names.end()) {
+      names.push_back(t[k + 1].text);
+    }
+  }
+  return names;
+}
+
 std::vector<Use> Uses(const std::string& source) {
   const std::vector<Token> t = Tokens(WithoutIncludes(CodeOnly(source)));
+  const std::vector<std::string> fileSystem = FileSystemNames(t);
   std::vector<Use> out;
   for (std::size_t k = 0; k < t.size(); ++k) {
     const std::string& x = t[k].text;
@@ -275,15 +319,16 @@ std::vector<Use> Uses(const std::string& source) {
     const auto onDescriptor = [&](const char* number) {
       return called && k + 3 < t.size() && t[k + 2].text == number && OneOf(t[k + 3].text, {",", ")"});
     };
-    // Named in the standard library's file system namespace: fs::copy is
-    // no std::copy.
     const auto of = [&](std::initializer_list<const char*> spaces) {
       return k >= 3 && t[k - 1].text == ":" && t[k - 2].text == ":" && OneOf(t[k - 3].text, spaces);
     };
-    const bool ofFileSystem = of({"fs", "filesystem"});
     // Named in the global or the standard namespace: std::system and
     // ::system are the C library's, whatever a class calls a member.
     const bool qualified = k >= 2 && t[k - 1].text == ":" && t[k - 2].text == ":";
+    // Named in the standard library's file system namespace: fs::copy is
+    // no std::copy.
+    const bool ofFileSystem =
+        qualified && k >= 3 && std::find(fileSystem.begin(), fileSystem.end(), t[k - 3].text) != fileSystem.end();
     const bool ofLibrary = of({"std"}) || (qualified && (k < 3 || !structure_scan::IdChar(t[k - 3].text[0])));
     if (member) continue;
     // After a type, the name is declared, not called: a member function
@@ -304,6 +349,12 @@ std::vector<Use> Uses(const std::string& source) {
         if (t[c].text == ")" && --depth == 0) return c + 1 < t.size() && OneOf(t[c + 1].text, {",", "{"});
       }
       return false;
+    };
+    // Unqualified, a copy of that name is the file system's: after `using
+    // namespace std::filesystem`, or given a path (found by its namespace).
+    // The algorithms are spelt std::copy and std::ranges::copy.
+    const auto fileSystemCall = [&] {
+      return ofFileSystem || (called && !qualified && !declared && !initialized());
     };
     if (OneOf(x, {"stderr", "STDERR_FILENO", "cerr", "clog", "wcerr", "wclog", "perror", "psignal", "psiginfo"}) ||
         x.starts_with("SDL_Log")) {
@@ -350,6 +401,13 @@ std::vector<Use> Uses(const std::string& source) {
                          "posix_spawn", "posix_spawnp"}) &&
                !declared && (ofLibrary || (called && !qualified && !initialized()))) {
       use(Reach::Program, x);
+    } else if ((OneOf(x, {"mkdir", "mkdirat", "mkdtemp", "create_directory", "create_directories"}) && !declared) ||
+               OneOf(x, {"SYS_mkdir", "SYS_mkdirat", "__NR_mkdir", "__NR_mkdirat"})) {
+      use(Reach::Folder, x);
+    } else if ((OneOf(x, {"truncate", "truncate64", "ftruncate", "ftruncate64", "resize_file"}) && !declared) ||
+               OneOf(x, {"O_TRUNC", "SYS_truncate", "SYS_ftruncate", "__NR_truncate", "__NR_ftruncate"})) {
+      // What the file held is lost, as by a removal, under the same name.
+      use(Reach::Emptying, x);
     } else if (OneOf(x, {"overwrite_existing", "update_existing"})) {
       // A copy told to write over what stands removes that file, as a move
       // does, wherever the option is spelt.
@@ -364,10 +422,10 @@ std::vector<Use> Uses(const std::string& source) {
                (OneOf(x, {"readdir", "readdir64", "readdir_r", "scandir", "scandir64", "scandirat", "ftw",
                           "fts_open", "glob", "getdents", "getdents64"}) &&
                 called) ||
-               (x == "is_empty" && called && !declared) || (x == "copy" && ofFileSystem)) {
+               (x == "is_empty" && called && !declared) || (x == "copy" && fileSystemCall())) {
       // A copy of a folder lists it, and so does asking if it is empty.
       use(Reach::Listing, x);
-    } else if (x == "copy_file" && ofFileSystem) {
+    } else if (x == "copy_file" && fileSystemCall()) {
       use(Reach::FileOpen, x);
     }
   }
@@ -391,22 +449,22 @@ int Given(const std::vector<Place>& places, const std::string& file, Reach reach
   return times;
 }
 
-// The uses of a file that the list does not give it, in words.
+// The uses of a file that the list does not give it, in words. A call made
+// more often than the entry names it is given with each of its lines: which
+// of them is the new one, the order in the file does not tell.
 std::vector<std::string> Misplaced(const std::string& file, const std::string& source) {
   const std::vector<Place> places = AllPlaces();
+  const std::vector<Use> uses = Uses(source);
   std::vector<std::string> out;
-  std::vector<Use> above;  // the file's uses before this one
-  for (const Use& use : Uses(source)) {
+  for (const Use& use : uses) {
     const int given = Given(places, file, use.reach, use.what);
     const auto same = [&](const Use& u) { return u.reach == use.reach && u.what == use.what; };
-    const int made = static_cast<int>(std::count_if(above.begin(), above.end(), same));
-    above.push_back(use);
-    if (made >= given) {
-      std::ostringstream line;
-      line << file << ":" << use.line << ": " << Named(use.reach) << " (" << use.what << ") outside its place";
-      if (given > 0) line << ", once more than its entry names it";
-      out.push_back(line.str());
-    }
+    const int made = static_cast<int>(std::count_if(uses.begin(), uses.end(), same));
+    if (made <= given) continue;
+    std::ostringstream line;
+    line << file << ":" << use.line << ": " << Named(use.reach) << " (" << use.what << ") outside its place";
+    if (given > 0) line << ": " << made << " in the file where its entry names " << given;
+    out.push_back(line.str());
   }
   return out;
 }
@@ -535,6 +593,39 @@ TEST(OnePlace, TheScanFindsTheWaysRoundItsWords) {
        {{1, Reach::FileOpen, "copy_file"}, {1, Reach::Removal, "overwrite_existing"}}},
       {"const auto how = std::filesystem::copy_options::update_existing;", {{1, Reach::Removal, "update_existing"}}},
       {"std::filesystem::copy_file(from, to);", {{1, Reach::FileOpen, "copy_file"}}},
+      // Unqualified, as after `using namespace std::filesystem` or with a
+      // path found by its namespace, and under an alias of its own.
+      {"copy_file(from, to);", {{1, Reach::FileOpen, "copy_file"}}},
+      {"if (!copy_file(from, to, copy_options::overwrite_existing)) return;",
+       {{1, Reach::FileOpen, "copy_file"}, {1, Reach::Removal, "overwrite_existing"}}},
+      {"copy(from, to, copy_options::recursive);", {{1, Reach::Listing, "copy"}}},
+      {"return copy(from, to);", {{1, Reach::Listing, "copy"}}},
+      {"namespace stdfs = std::filesystem;\nstdfs::copy(from, to);", {{2, Reach::Listing, "copy"}}},
+      {"namespace disk = ::std::filesystem;\ndisk::copy_file(from, to);", {{2, Reach::FileOpen, "copy_file"}}},
+      {"std::ranges::copy(v, out);", {}},
+      {"ranges::copy(v, out);", {}},
+      {"Frame copy(const Frame& f);", {}},
+      {"Frame copy(frame);", {}},
+      {"    : copy(other), size(n) {}", {}},
+      {"picture.copy(from, to);", {}},
+      // Folders made outside the one maker of folders.
+      {"fs::create_directories(folder);", {{1, Reach::Folder, "create_directories"}}},
+      {"create_directories(folder, ec);", {{1, Reach::Folder, "create_directories"}}},
+      {"std::filesystem::create_directory(folder);", {{1, Reach::Folder, "create_directory"}}},
+      {"if (::mkdir(path, 0755) != 0) return;", {{1, Reach::Folder, "mkdir"}}},
+      {"mkdirat(dir, name, 0700);", {{1, Reach::Folder, "mkdirat"}}},
+      {"char* made = mkdtemp(name);", {{1, Reach::Folder, "mkdtemp"}}},
+      {"syscall(SYS_mkdir, path, 0755);", {{1, Reach::Folder, "SYS_mkdir"}}},
+      {"bool create_directory(const Path& p);", {}},
+      // A file emptied in place loses what it held under its own name.
+      {"fs::resize_file(path, 0);", {{1, Reach::Emptying, "resize_file"}}},
+      {"resize_file(path, 0, ec);", {{1, Reach::Emptying, "resize_file"}}},
+      {"::truncate(path, 0);", {{1, Reach::Emptying, "truncate"}}},
+      {"if (ftruncate(fd, 0) != 0) return;", {{1, Reach::Emptying, "ftruncate"}}},
+      {"const int fd = ::open(path, O_WRONLY | O_TRUNC);",
+       {{1, Reach::FileOpen, "open"}, {1, Reach::Emptying, "O_TRUNC"}}},
+      {"text.truncate(8);", {}},
+      {"std::string truncate(const std::string& s);", {}},
       // The whole environment as main's third parameter.
       {"int main(int argc, char** argv, char** envp) {", {{1, Reach::Environment, "envp"}}},
       {"auto main(int, char**, char** env) -> int {", {{1, Reach::Environment, "envp"}}},
@@ -589,13 +680,27 @@ TEST(OnePlace, AListedFileMayUseOnlyWhatItsEntryNames) {
   EXPECT_EQ(Misplaced("src/kit/command_line.h", "std::printf(\"%s\", usage);\n"),
             (std::vector<std::string>{"src/kit/command_line.h:1: a write to stdout (printf) outside its place"}));
   // A call once more than the entry names it is misplaced as another call
-  // is: the tally's printf once, the switches' reader's open twice.
+  // is, at each of its lines, the new one wherever it stands: the tally's
+  // printf once, the switches' reader's open twice.
   EXPECT_EQ(Misplaced("tools/assetgen/main.cpp", "std::printf(\"%zu\", n);\nvoid F() {\n  std::printf(\"x\");\n}\n"),
-            (std::vector<std::string>{"tools/assetgen/main.cpp:3: a write to stdout (printf) outside its place, once "
-                                      "more than its entry names it"}));
+            (std::vector<std::string>{"tools/assetgen/main.cpp:1: a write to stdout (printf) outside its place: 2 in "
+                                      "the file where its entry names 1",
+                                      "tools/assetgen/main.cpp:3: a write to stdout (printf) outside its place: 2 in "
+                                      "the file where its entry names 1"}));
   EXPECT_EQ(Misplaced("src/kit/switches.cpp", "open(a, O_RDONLY);\nopen(b, O_RDONLY);\nopen(c, O_RDONLY);\n"),
-            (std::vector<std::string>{"src/kit/switches.cpp:3: an open of a file (open) outside its place, once "
-                                      "more than its entry names it"}));
+            (std::vector<std::string>{"src/kit/switches.cpp:1: an open of a file (open) outside its place: 3 in the "
+                                      "file where its entry names 2",
+                                      "src/kit/switches.cpp:2: an open of a file (open) outside its place: 3 in the "
+                                      "file where its entry names 2",
+                                      "src/kit/switches.cpp:3: an open of a file (open) outside its place: 3 in the "
+                                      "file where its entry names 2"}));
+  // A second move placed above the packer's own is named at its line too.
+  EXPECT_EQ(Misplaced("tools/dxapack/main.cpp", "void F() {\n  std::rename(a, b);\n}\n\n"
+                                                "void G() {\n  fs::path p;\n  std::rename(temporary, archive);\n}\n"),
+            (std::vector<std::string>{"tools/dxapack/main.cpp:2: a move on the disk (rename) outside its place: 2 in "
+                                      "the file where its entry names 1",
+                                      "tools/dxapack/main.cpp:7: a move on the disk (rename) outside its place: 2 in "
+                                      "the file where its entry names 1"}));
   // A shell run, a copy over a file and main's environment are misplaced
   // in a file that may write, remove and read the environment.
   EXPECT_EQ(Misplaced("src/kit/switches.cpp", "void F() {\n  std::system(\"rm -r save\");\n}\n"
@@ -606,6 +711,41 @@ TEST(OnePlace, AListedFileMayUseOnlyWhatItsEntryNames) {
                 "src/kit/switches.cpp:4: a read of the environment (envp) outside its place",
                 "src/kit/switches.cpp:5: an open of a file (copy_file) outside its place",
                 "src/kit/switches.cpp:5: a removal from the disk (overwrite_existing) outside its place"}));
+}
+
+// Each way past the list, planted in a file of the game's, is named with
+// its file and line; in the files that hold the one maker of folders and
+// the trace's emptying, another maker or another emptying is named too.
+TEST(OnePlace, TheWaysPastTheListAreNamedAtTheirLines) {
+  const std::string planted =
+      "#include <filesystem>\n"
+      "using namespace std::filesystem;\n"
+      "void Keep(const path& from, const path& to) {\n"
+      "  copy_file(from, to, copy_options::overwrite_existing);\n"
+      "  copy(from, to, copy_options::recursive);\n"
+      "  create_directories(to);\n"
+      "  resize_file(to, 0);\n"
+      "  ::truncate(to.c_str(), 0);\n"
+      "}\n";
+  EXPECT_EQ(Misplaced("src/town/town.cpp", planted),
+            (std::vector<std::string>{
+                "src/town/town.cpp:4: an open of a file (copy_file) outside its place",
+                "src/town/town.cpp:4: a removal from the disk (overwrite_existing) outside its place",
+                "src/town/town.cpp:5: a listing of a folder (copy) outside its place",
+                "src/town/town.cpp:6: a folder made (create_directories) outside its place",
+                "src/town/town.cpp:7: a file emptied in place (resize_file) outside its place",
+                "src/town/town.cpp:8: a file emptied in place (truncate) outside its place"}));
+  EXPECT_EQ(Misplaced("src/kit/switches.cpp", "fs::create_directories(dir);\nmkdir(made.c_str(), 0755);\n"),
+            (std::vector<std::string>{"src/kit/switches.cpp:1: a folder made (create_directories) outside its place"}));
+  EXPECT_EQ(Misplaced("src/kit/switches.cpp", "mkdir(dir.c_str(), 0700);\n\nmkdir(made.c_str(), 0755);\n"),
+            (std::vector<std::string>{
+                "src/kit/switches.cpp:1: a folder made (mkdir) outside its place: 2 in the file where its entry "
+                "names 1",
+                "src/kit/switches.cpp:3: a folder made (mkdir) outside its place: 2 in the file where its entry "
+                "names 1"}));
+  EXPECT_EQ(
+      Misplaced("src/kit/kit_core.cpp", "fs::resize_file(path, 0);\nftruncate(fd, 0);\n"),
+      (std::vector<std::string>{"src/kit/kit_core.cpp:1: a file emptied in place (resize_file) outside its place"}));
 }
 
 TEST(OnePlace, EveryReachOfTheGamesSourcesIsInItsPlace) {

@@ -24,7 +24,15 @@ std::regex PointingWords() {
       "the orig" "inal|we po" "rt|(by|the) des" "ign\\b|sp" "ecification|\\bsp" "ecs?\\b|"
       "\\bpa" "rts? [0-9]+\\.[0-9]+|pie" "ce-[0-9]|over" "view\\.md|\\bsect" "ions? [0-9]+\\.[0-9]+|\xC2" "\xA7|"
       "refer" "ence (game|program|implementation|version|executable|binary)|sou" "rce doc|\\bups" "tream|"
-      "\\bsou" "rce ports?\\b|\\bwe('|\xE2\x80\x99| a)re po" "rt|\xE5\x8E\x9F" "\xE4\xBD\x9C",
+      "\\bsou" "rce[-_ ]?ports?\\b|\\bwe('|\xE2\x80\x99| a)re po" "rt|\xE5\x8E\x9F" "\xE4\xBD\x9C|"
+      // A label or a name for what the code was taken from.
+      "\\borig" "inal:|\\borig" "inal (game|program|version|release|code|source|implementation|engine|executable|"
+      "binary|title|rom)s?\\b|\\bpo" "rted\\b|\\bpo" "rt(ing)? (from|of)\\b|\\bret" "ail|"
+      // The same in Japanese: the game, program or work it came from (but
+      // not a world or a king of the game's own), and where it was brought
+      // from (but not a rumour of a port in a line of the game's). A
+      // character is three bytes here: one to be left out is a group.
+      "元(の)?(ゲ" "ーム|プログラム|作品|版)|移植" "元|オリジナル(版|(の)?ゲ" "ーム)",
       std::regex::icase | std::regex::ECMAScript | std::regex::optimize);
 }
 
@@ -34,7 +42,10 @@ bool MayPoint(std::string line) {
   std::transform(line.begin(), line.end(), line.begin(), [](unsigned char c) { return std::tolower(c); });
   for (const char* stem : {"the orig", "we po", "by des", "the des", "sp" "ec", "part ", "parts ", "piece-",
                            "overview.", "section", "\xC2\xA7", "reference ", "sou" "rce doc", "ups" "tream",
-                           "sou" "rce po", "we're po", "we\xE2\x80\x99re po", "we are po", "\xE5\x8E\x9F" "\xE4\xBD\x9C"}) {
+                           "sou" "rce po", "sou" "rce-po", "sou" "rce_po", "sou" "rcepo", "we're po",
+                           "we\xE2\x80\x99re po", "we are po", "\xE5\x8E\x9F" "\xE4\xBD\x9C", "orig" "inal",
+                           "po" "rted", "po" "rt of", "po" "rt from", "po" "rting of", "po" "rting from", "ret" "ail",
+                           "元", "オリジナル"}) {
     if (line.find(stem) != std::string::npos) return true;
   }
   return false;
@@ -42,6 +53,26 @@ bool MayPoint(std::string line) {
 
 // Text files only: a picture or an archive holds no words.
 bool Text(const std::string& bytes) { return bytes.find('\0') == std::string::npos; }
+
+// The lines of the file `file` (its path from the top of the tree) that
+// hold one of the words, each as "file:line: text".
+std::vector<std::string> PointingLines(const std::string& file, const std::string& bytes, const std::regex& words) {
+  std::vector<std::string> found;
+  // Most files hold no stem at all: they are not cut into lines.
+  if (!Text(bytes) || !MayPoint(bytes)) return found;
+  int number = 0;
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    const std::size_t end = std::min(bytes.find('\n', at), bytes.size());
+    const std::string line = bytes.substr(at, end - at);
+    ++number;
+    if (MayPoint(line) && std::regex_search(line, words)) {
+      found.push_back(file + ":" + std::to_string(number) + ": " + line);
+    }
+    at = end + 1;
+  }
+  return found;
+}
 
 // One line of .gitignore: a pattern, for a folder alone when it ends in a
 // slash, and matched against the path from the top when a slash starts or
@@ -133,19 +164,8 @@ TEST(Words, NothingPointsAtAnotherProgramOrASourceOfTheFigures) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream whole;
     whole << in.rdbuf();
-    const std::string bytes = std::move(whole).str();
-    // Most files hold no stem at all: they are not cut into lines.
-    if (!Text(bytes) || !MayPoint(bytes)) continue;
-    int number = 0;
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-      const std::size_t end = std::min(bytes.find('\n', at), bytes.size());
-      const std::string line = bytes.substr(at, end - at);
-      ++number;
-      if (MayPoint(line) && std::regex_search(line, words)) {
-        found.push_back(fs::relative(file, root).generic_string() + ":" + std::to_string(number) + ": " + line);
-      }
-      at = end + 1;
+    for (std::string& line : PointingLines(fs::relative(file, root).generic_string(), std::move(whole).str(), words)) {
+      found.push_back(std::move(line));
     }
   }
   EXPECT_GT(files.size(), 500u);
@@ -159,18 +179,57 @@ TEST(Words, TheWordsAreFoundWhereTheyStand) {
                            "// NOLINT: converts by des" "ign", "as Pa" "rt 5.103 asks", "(pie" "ce-01.md)",
                            "the spe" "c says", "// as the refer" "ence game draws it", "see the sou" "rce document",
                            "as ups" "tream does", "(over" "view.md)", "// \xC2" "\xA7 5.103", "\xC2" "\xA7" "5.103",
-                           "in sect" "ion 5.103", "The Refer" "ence Program", "a sou" "rce port of it",
+                           "in sect" "ion 5.103", "The Refer" "ence Program", "a sou" "rce po" "rt of it",
                            "Sou" "rce Ports", "the game we're po" "rting", "the game we\xE2\x80\x99re po" "rting",
-                           "the game we are po" "rting", "\xE5\x8E\x9F" "\xE4\xBD\x9C\xE3\x81\xAE\xE5\x8F\xB0\xE8\xA9\x9E"}) {
+                           "the game we are po" "rting", "\xE5\x8E\x9F" "\xE4\xBD\x9C\xE3\x81\xAE\xE5\x8F\xB0\xE8\xA9\x9E",
+                           "// Orig" "inal: DrawPanelSlot", "ORIG" "INAL: 0x4010", "as in the orig" "inal game",
+                           "Orig" "inal version: 3 frames", "po" "rted from the old draw",
+                           "the first po" "rt of the game", "po" "rting from the old engine", "a source-po" "rt",
+                           "sou" "rce_po" "rts", "Sou" "rcePo" "rt", "the ret" "ail version", "Ret" "ail build", "元の" "ゲームでは", "元" "ゲームの台詞",
+                           "元の" "プログラム", "移植" "元の値", "オリジナル" "版", "オリジナルの" "ゲーム"}) {
     EXPECT_TRUE(caught(line)) << line;
   }
   for (const char* line : {"designated initializers", "a part of the line", "the special case",
                            "reported to its log", "ports p0 and p5", "one pixel at a time: the reference",
                            "the source's alpha", "the streams upstairs", "int section = 0;", "an overview of the kit",
                            "--gc-sections", "the source portion", "a resource port", "they were porting",
-                           "\xE5\x8E\x9F\xE5\x9B\xA0\xE3\x81\xAE\xE5\x8B\x95\xE4\xBD\x9C"}) {
+                           "\xE5\x8E\x9F\xE5\x9B\xA0\xE3\x81\xAE\xE5\x8B\x95\xE4\xBD\x9C", "the origin: top left",
+                           "an original_ copy", "supported by the kit", "the imported names", "it reports from its log",
+                           "the details", "a port for each", "portable",
+                           // Words of the game's own.
+                           "こいつのゲームが移植されるって噂、", "目が覚めたら、元の世界よ。", "六元の覇王",
+                           "四元の指輪", "元気を出して"}) {
     EXPECT_FALSE(caught(line)) << line;
   }
+}
+
+// A file that holds the words has each of their lines named with its path
+// and number, whatever else the file holds; a file with a zero byte is no
+// text and is not read.
+TEST(Words, EachLineIsNamedWithItsFileAndNumber) {
+  const std::regex words = PointingWords();
+  const std::string lines[] = {
+      "// Draws the party's panel.",
+      "// Orig" "inal: DrawPanelSlot",
+      "void DrawPanel() {",
+      "  int x = 184;  // po" "rted from the old draw",
+      "# sou" "rce-po" "rt notes",
+      "",
+      "the ret" "ail version waits a frame",
+      "// 元の" "ゲームでは一行",
+      "}",
+  };
+  std::string file;
+  for (const std::string& line : lines) file += line + "\n";
+  EXPECT_EQ(PointingLines("src/kit/panel.cpp", file, words),
+            (std::vector<std::string>{"src/kit/panel.cpp:2: " + lines[1], "src/kit/panel.cpp:4: " + lines[3],
+                                      "src/kit/panel.cpp:5: " + lines[4], "src/kit/panel.cpp:7: " + lines[6],
+                                      "src/kit/panel.cpp:8: " + lines[7]}));
+  // The last line needs no newline.
+  EXPECT_EQ(PointingLines("docs/kit.md", "one\ntwo " + lines[1], words),
+            (std::vector<std::string>{"docs/kit.md:2: two " + lines[1]}));
+  EXPECT_EQ(PointingLines("data/x.png", std::string("\x89PNG\0", 5) + lines[1], words), std::vector<std::string>{});
+  EXPECT_EQ(PointingLines("src/kit/panel.cpp", lines[0] + "\n" + lines[2] + "\n", words), std::vector<std::string>{});
 }
 
 }  // namespace words_test
