@@ -154,6 +154,7 @@ TEST(StoryThreads, APronounMeantPastThePortraitOppositeNamesItsPerson) {
       {1224, "Wembric、術は絶対に"},          {1225, "そうそう、Tindrisk。"},
       {2125, "で、Gastova。"},                {2625, "で、Nuvaresk、お前はいつから"},
       {2108, "で、Vardessa。Gastovaのことと"}, {1816, "そうか、その娘が。"},
+      {2019, "そうよ、Ivrelle。"},
   };
   for (const auto& p : pages) EXPECT_GE(PageWith(p.event, p.line), 0) << p.event << ": " << p.line;
 }

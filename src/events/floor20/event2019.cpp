@@ -160,7 +160,7 @@ constexpr SceneStep kWaking[] = {
     Say(R, kKwellithSlot, kIvrelleSlot, {"あなたは誰ですか？", "ここは、どこなんでしょうか？"}),
     Say(R, kKwellithSlot, kIvrelleSlot, {"……そっか。", "私、まだ夢を見ているのかしら？"}),
     Say(L, kZintaraSlot, kIvrelleSlot, {"今ごろ気づいたの？", "まったく、", "Ivrelleらしいんだから。"}),
-    Say(R, kZintaraSlot, kKwellithSlot, {"ふふ、そうよ。", "私はあなたの", "夢の案内人。"}),
+    Say(R, kZintaraSlot, kKwellithSlot, {"ふふ、そうよ、Ivrelle。", "私はあなたの", "夢の案内人。"}),
     Say(L, kIvrelleSlot, kKwellithSlot, {"夢の案内人……不思議ですね。"}),
     Say(R, kIvrelleSlot, kKwellithSlot, {"あらあら、", "不思議とはご挨拶ね。"}),
     Say(R, kIvrelleSlot, kKwellithSlot, {"それより、", "ずいぶん疲れているみたいね。", "無理もないわ。"}),
