@@ -200,7 +200,7 @@ constexpr SceneStep kParting[] = {
     Say(R, kZintaraSlot, kDrubelleSlot, {"本気だからな。"}),
 };
 constexpr SceneStep kFarewell[] = {
-    Say(L, kZintaraSlot, kDrubelleSlot, {"ふふっ、分かりました。", "それでも、", "お礼だけは言わせてください。"}),
+    Say(L, kZintaraSlot, kDrubelleSlot, {"ふふっ、分かりました。", "それでも、", "もう一度、お礼を言わせてください。"}),
     Say(L, kZintaraSlot, kDrubelleSlot,
         {"皆さん、", "本当にありがとうございました。", "もう会うことはないと思いますけど……", "さようなら！"}),
 };
