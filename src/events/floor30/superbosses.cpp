@@ -56,7 +56,7 @@ constexpr SceneStep kBeforeB[] = {
     Say(R, kCalvessaSlot, kDrubelleSlot, {"ほら、Calvessa、さっさと行くぜ！"}),
 };
 constexpr SceneStep kFightB[] = {
-    SayThenBattle(L, kCalvessaSlot, kDrubelleSlot, {"はぁ……面倒ねえ。"}),
+    SayThenBattle(L, kCalvessaSlot, kDrubelleSlot, {"はあ……面倒ねえ。"}),
     BattleWait(),
     Pause(kAfterBattleFrames),
     Say(L, kDrubelleSlot, 0, {"あの二人を倒せるやつなんて、", "いつか現れるのかな。"}),
