@@ -26,7 +26,7 @@ constexpr SceneStep kButterflySteps[] = {
     Say(R, kDrubelleSlot, kCalvessaSlot, {"不気味に光ってるけど、", "なんだか綺麗ね。"}),
     Say(L, kDrubelleSlot, kCalvessaSlot, {"お前に綺麗なものが", "分かるとは驚きだぜ。"}),
     Say(R, kDrubelleSlot, kThirdSlot, {"あの蝶の周りに、強い歪みを感じるわ。", "もしかして、Braskelleが", "言っていた蝶かしら？"}),
-    Say(L, kDrubelleSlot, kThirdSlot, {"なら話は早いぜ。", "まとめて吹き飛ばしてやる！", "覚悟しな！"}),
+    Say(L, kDrubelleSlot, kThirdSlot, {"なら話は早いぜ。", "私の火力で吹き飛ばしてやる！", "覚悟しな！"}),
     Say(R, kDrubelleSlot, kCalvessaSlot, {"綺麗なのに、", "もったいないわね。"}),
     SayThenBattle(L, kThirdSlot, kCalvessaSlot, {"見た目に騙されないで。", "油断していると", "痛い目を見るわよ。"}),
     BattleWait(),

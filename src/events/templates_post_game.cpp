@@ -421,7 +421,7 @@ constexpr int kRodsMissing = 100;
 constexpr int kNotJoined = 300;
 constexpr StepPage kRodSealPages[] = {
     {100, {kSealCalvessa, 0, L, {"この先にGastovaがいるの？"}}},
-    {110, {kSealCalvessa, kSealVardessa, R, {"そうだよ。", "でも、四本の制御棒をそれぞれの", "階層に立てるまでは通せないね。"}}},
+    {110, {kSealCalvessa, kSealVardessa, R, {"そうだよ。", "でも、四本の制御棒が", "それぞれの階層に立つまでは通せないね。"}}},
     {300, {kSealCalvessa, 0, L, {"これが、Vardessaが", "仕掛けたっていう魔法陣ね。"}}},
     {310, {kSealCalvessa, kSealDrubelle, R, {"本人を見つけて聞くのが", "一番の近道だろうな。"}}},
 };

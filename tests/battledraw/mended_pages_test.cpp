@@ -60,7 +60,7 @@ TEST(MendedPages, ThePagesAreDrawnInTheirBalloons) {
   const Shot shots[] = {
       {400, "あたいたちを止めようなんて、", "mended_floor4_event400_glimova.png"},
       {413, "なんですって？", "mended_floor4_event413_bristles.png"},
-      {512, "……はぁ。", "mended_floor5_event512_regrets.png"},
+      {512, "……はあ。", "mended_floor5_event512_regrets.png"},
       {900, "……ねえ、今のには", "mended_floor9_event900_bolinzer.png"},
       {1019, "…って。何よ、まだ蝶を", "mended_floor10_event1019_refusal.png"},
       {1403, "この空間の奥に行けば、", "mended_floor14_event1403_kwellith.png"},

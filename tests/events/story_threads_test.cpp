@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
+#include "battle/formation.h"
 #include "dungeon/floor_names.h"
 #include "events/dialogue_check.h"
 #include "events/event_factory.h"
+#include "events/floor_members.h"
 
 namespace story_threads_test {
 
@@ -63,6 +67,8 @@ TEST(StoryThreads, EveryCallbackHasItsSetUpBeforeIt) {
       {2108, "二十四層まで", 2108, "どこに打ち込む"},
       // Kwellith's question for Wembric, kept back on floor 16, is asked on floor 18.
       {1612, "聞きたいことがあるの", 1816, "答えてもらうわよ"},
+      // Zintara thanks the party as she leaves, then again at her goodbye.
+      {2019, "お世話になりました", 2019, "もう一度、お礼を"},
   };
   for (const Callback& c : callbacks) {
     SCOPED_TRACE(c.callback);
@@ -154,8 +160,35 @@ TEST(StoryThreads, APronounMeantPastThePortraitOppositeNamesItsPerson) {
       {1224, "Wembric、術は絶対に"},          {1225, "そうそう、Tindrisk。"},
       {2125, "で、Gastova。"},                {2625, "で、Nuvaresk、お前はいつから"},
       {2108, "で、Vardessa。Gastovaのことと"}, {1816, "そうか、その娘が。"},
+      {2019, "そうよ、Ivrelle。"},
   };
   for (const auto& p : pages) EXPECT_GE(PageWith(p.event, p.line), 0) << p.event << ": " << p.line;
+}
+
+// A scripted fight against one foe: no page before or after it speaks of
+// taking on several at once (「まとめて」). The guardians come from the
+// floors' tables; the butterflies' one scene stands under floor 1's.
+TEST(StoryThreads, ALoneFoeIsNeverTakenOnAllTogether) {
+  for (int f = 0; f < kScriptFloorCount; ++f) FloorScripts(f);
+  std::vector<std::pair<int, int>> fights = {{133, 24}};  // event, battle
+  for (int f = 1; f <= kFloorCount; ++f) {
+    for (const MemberRow& row : FloorMembers(f)) {
+      if (const auto* guardian = std::get_if<GuardianBattle>(&row.member)) {
+        fights.emplace_back(row.eventNo, guardian->battle.battleId);
+      }
+    }
+  }
+  ASSERT_EQ(fights.size(), 16u);
+  int lone = 0;
+  for (const auto& [event, battle] : fights) {
+    const FormationList* formation = FixedFormation(battle);
+    ASSERT_NE(formation, nullptr) << event;
+    if (formation->count != 1) continue;
+    ++lone;
+    EXPECT_GE(PageWith(event, ""), 0) << event;
+    EXPECT_LT(PageWith(event, "まとめて"), 0) << event << ", battle " << battle;
+  }
+  EXPECT_EQ(lone, 15);
 }
 
 // The wandering recruits' scene: Pendrask answers Glimova's "they thaw"

@@ -29,7 +29,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, kDrubelleSlot, kHembrelSlot, {"…………。"}),
     Say(R, kDrubelleSlot, kHembrelSlot, {"説明書を読みなさい。", "私はもう寝るわ。", "おやすみなさい。"}),
     Say(L, kDrubelleSlot, kHembrelSlot, {"悪かった、悪かったって。", "冗談だよ。"}),
-    Say(R, kDrubelleSlot, kHembrelSlot, {"はぁ……。"}),
+    Say(R, kDrubelleSlot, kHembrelSlot, {"はあ……。"}),
     Say(R, kDrubelleSlot, kHembrelSlot, {"戦闘や宝箱で手に入る", "スキルポイントを使えば、", "誰のどんな能力でも", "伸ばすことができるの。"}),
     Say(R, kDrubelleSlot, kHembrelSlot, {"ただし、キャラクターには", "それぞれ得意な能力と", "苦手な能力があるわ。"}),
     Say(R, kDrubelleSlot, kHembrelSlot, {"まずは試してみなさい。", "手始めに、私のとっておきの", "ポイントを分けてあげるわ。"}),

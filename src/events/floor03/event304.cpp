@@ -37,7 +37,7 @@ constexpr SceneStep kTalk[] = {
     Say(L, kBolinzerSlot, kDrubelleSlot, {"な、なんですって！？"}),
     Say(R, kBolinzerSlot, kCalvessaSlot, {"Drubelle、あんたがいると", "話がややこしくなるから、", "ちょっと下がってて。"}),
     Say(L, kDrubelleSlot, kCalvessaSlot, {"へいへい、", "邪魔者は退散するぜ。"}),
-    Say(R, kDrubelleSlot, kCalvessaSlot, {"はぁ……。"}),
+    Say(R, kDrubelleSlot, kCalvessaSlot, {"はあ……。"}),
     Say(L, kBolinzerSlot, kCalvessaSlot, {"あなたも苦労しているのね。"}),
     Say(R, kBolinzerSlot, kCalvessaSlot, {"なんだか、あんたのせいで", "もっと苦労しそうな気がするわ。"}),
     Say(R, kBolinzerSlot, kCalvessaSlot, {"で、何の用？", "まさか私たちが異変の犯人だ", "なんて言うつもりじゃないわよね？"}),

@@ -39,7 +39,7 @@ constexpr SceneStep kRecruit[] = {
     Say(R, kGorvinelSlot, kCalvessaSlot, {"そうだ、あんたも", "手伝ってくれない？", "自分の力を試すには", "ちょうどいい場所よ。"}),
     Say(L, kGorvinelSlot, kCalvessaSlot, {"そうだねえ。", "泉の酒にも", "飽きてきたところだし、", "ついていってもいいかな。"}),
     Say(L, kGorvinelSlot, kCalvessaSlot, {"でも、どうせ力を試すなら、", "あんたたちで", "試させてもらおうかね。"}),
-    Say(R, kGorvinelSlot, kCalvessaSlot, {"……はぁ。", "誘うんじゃなかったわ。"}),
+    Say(R, kGorvinelSlot, kCalvessaSlot, {"……はあ。", "誘うんじゃなかったわ。"}),
     Say(L, kDrubelleSlot, kCalvessaSlot, {"話が早くていいぜ。", "単純なのは嫌いじゃない。"}),
     SayThenBattle(R, kDrubelleSlot, kGorvinelSlot, {"それじゃ、", "いっちょ始めようか！"}),
     BattleWait(),

@@ -16,7 +16,7 @@ namespace event508 {
 constexpr Page kPages[kGuardianPageCount] = {
     GuardianPage(0, {"何かいるわね。", "見るからに強そうなのが。"}),
     GuardianPage(1, {"あれがきっと、", "「翠風の紋章」を守っている", "守護者よ。"}),
-    GuardianPage(2, {"なら話は早いぜ。", "まとめて吹き飛ばしてやる！"}),
+    GuardianPage(2, {"なら話は早いぜ。", "派手に吹き飛ばしてやる！"}),
     GuardianPage(3, {"へっ、", "歯ごたえのないやつだったな。"}),
     GuardianPage(4, {"「翠風の紋章」の封印が", "解けたみたいね。"}),
     GuardianPage(5, {"これで五層の魔法陣が", "使えるようになったのかしら？"}),

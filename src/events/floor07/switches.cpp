@@ -60,7 +60,7 @@ constexpr Page kRefusal[] = {
     {kCalvessaSlot, 0, L, {"…この魔法陣、動かないわ。"}},
     {kCalvessaSlot, kHembrelSlot, R, {"うーん、この魔法陣、", "何かの細工で動かなくなっているわ。"}},
     {kCalvessaSlot, kHembrelSlot, R, {"でも、そんなに手の込んだ", "細工じゃないみたい。", "この階層に細工を解く仕掛けが", "あると思うわ。"}},
-    {kCalvessaSlot, kHembrelSlot, L, {"はぁ……", "ただでさえ面倒な階層なのに。"}},
+    {kCalvessaSlot, kHembrelSlot, L, {"はあ……", "ただでさえ面倒な階層なのに。"}},
 };
 [[maybe_unused]] const bool kRefusalChecked = RegisterPages(706, kRefusal, 4);
 

@@ -53,7 +53,7 @@ constexpr SceneStep kExplain[] = {
     Say(R, kDrubelleSlot, kPirrowSlot, {"そうじゃないと、", "わたしまでお屋敷に", "帰れなくなっちゃいますから。"}),
     Say(L, kDrubelleSlot, kPirrowSlot, {"だったら、", "大騒ぎすることも", "なかったじゃないか。"}),
     Say(R, kDrubelleSlot, kPirrowSlot, {"でも、すごい結界なんですよ？"}),
-    Say(L, kCalvessaSlot, kPirrowSlot, {"はぁ……", "何なのよ、もう。"}),
+    Say(L, kCalvessaSlot, kPirrowSlot, {"はあ……", "何なのよ、もう。"}),
     Say(R, kCalvessaSlot, kDrubelleSlot, {"Pirrow、お前の主人は", "本当に大したもんだよ。"}),
     Say(L, kPirrowSlot, kDrubelleSlot, {"えへへ。"}),
 };

@@ -29,7 +29,7 @@ constexpr SceneStep kLocked[] = {
     Say(R, kDrubelleSlot, kCalvessaSlot, {"フェイルセイフ……ロック？", "何なのよ、それ。"}),
     Say(L, kHembrelSlot, kCalvessaSlot, {"ロックと名乗るくらいだから、", "侵入者を防ぐための仕掛けね。"}),
     Say(L, kHembrelSlot, kCalvessaSlot, {"この端末の表示を見る限り、", "どこかにある四つのロック機能を", "全部解除すれば、", "ここの扉が開くみたいよ。"}),
-    Say(R, kHembrelSlot, kCalvessaSlot, {"はぁ……", "面倒くさいわねえ。"}),
+    Say(R, kHembrelSlot, kCalvessaSlot, {"はあ……", "面倒くさいわねえ。"}),
 };
 constexpr SceneStep kOpen[] = {
     Say(L, kCalvessaSlot, 0, {"やれやれ、やっと面倒事が片付いたわ。"}),

@@ -207,7 +207,7 @@ constexpr SceneStep kAftermath[] = {
     Say(R, kDru, kDre, {"到達階層が16以上になったら、", "私の加入イベントがあるから、", "絶対に来るのよ！"}),
     Say(L, kMor, kDre, {"そんなイベントは", "ありません。", "勝手に作らないでください。"}),
     Say(R, kMor, kDre, {"うう、みかんが", "しょっぱいわ……"}),
-    Say(L, kCal, kDre, {"はぁ……", "さ、先に進みましょ。"}),
+    Say(L, kCal, kDre, {"はあ……", "さ、先に進みましょ。"}),
 };
 constexpr Scene kMeetingScene = MakeScene(1224, kMeeting, 10, kBattle);
 constexpr Scene kTheftScene = MakeScene(1224, kTheft, 10).NumberedFrom(kTheftStep);

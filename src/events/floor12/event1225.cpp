@@ -61,7 +61,7 @@ constexpr SceneStep kRaid[] = {
     Say(R, kCal, kDru, {"そうそう、Tindrisk。", "お前ほどの奴が、Oboroyaの危機に", "遊んでるなんて罪だぜ。"}),
     Say(L, kTin, kDru, {"へえ、", "分かってるじゃない。", "手伝ってあげてもいいわよ。"}),
     Say(L, kTin, kDru, {"でも、自分より弱い奴の", "下につくのはごめんよ。", "ひと勝負しましょ。"}),
-    Say(R, kTin, kCal, {"はぁ……", "これだから熱血な連中は。"}),
+    Say(R, kTin, kCal, {"はあ……", "これだから熱血な連中は。"}),
     SayThenBattle(L, kTin, kCal, {"生きることは、", "終わりのない暇潰しよ。", "あんたたちの退屈、", "まとめて燃やしてあげるわ！"}),
     BattleWait(),
     Pause(kAfterBattleFrames),

@@ -35,7 +35,7 @@ constexpr SceneStep kSteps[] = {
         {"だって、どうせこの階層も", "下と同じで", "面倒くさいに決まってるじゃない。", "やる気なんて出るわけないでしょ。"}),
     Say(R, kCalvessaSlot, kDrubelleSlot, {"はあああぁぁ……"}),
     Say(L, kMorvaineSlot, kDrubelleSlot, {"……まあ、その気持ちも", "半分くらいは分かるわ。"}),
-    Say(R, kMorvaineSlot, kCalvessaSlot, {"ほらね。", "……はぁ、憂鬱だわ。"}),
+    Say(R, kMorvaineSlot, kCalvessaSlot, {"ほらね。", "……はあ、憂鬱だわ。"}),
     Say(L, kIsmerdaSlot, kCalvessaSlot, {"最後が近いというのに、", "皆の士気を下げる大将など", "聞いたことがないぞ。"}),
 };
 constexpr Scene kScene = MakeScene(1800, kSteps, 10);

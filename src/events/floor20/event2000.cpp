@@ -30,7 +30,7 @@ constexpr int kFinalEvent = 2019;
 
 constexpr SceneStep kSteps[] = {
     ArrivalBanner(kCardA, kCardB),
-    Say(L, kCalvessaSlot, 0, {"はぁ……", "長い道のりだったわね。"}),
+    Say(L, kCalvessaSlot, 0, {"はあ……", "長い道のりだったわね。"}),
     Say(R, kCalvessaSlot, kKwellithSlot, {"ようやく着いたのかしら？"}),
     Say(L, kWembricSlot, kKwellithSlot, {"……感じるよ。", "とてつもない力だ。"}),
     Say(L, kWembricSlot, kKwellithSlot, {"あらゆる属性が、", "まったくの無秩序に混ざり合っているね。"}),

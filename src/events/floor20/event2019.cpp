@@ -160,7 +160,7 @@ constexpr SceneStep kWaking[] = {
     Say(R, kKwellithSlot, kIvrelleSlot, {"あなたは誰ですか？", "ここは、どこなんでしょうか？"}),
     Say(R, kKwellithSlot, kIvrelleSlot, {"……そっか。", "私、まだ夢を見ているのかしら？"}),
     Say(L, kZintaraSlot, kIvrelleSlot, {"今ごろ気づいたの？", "まったく、", "Ivrelleらしいんだから。"}),
-    Say(R, kZintaraSlot, kKwellithSlot, {"ふふ、そうよ。", "私はあなたの", "夢の案内人。"}),
+    Say(R, kZintaraSlot, kKwellithSlot, {"ふふ、そうよ、Ivrelle。", "私はあなたの", "夢の案内人。"}),
     Say(L, kIvrelleSlot, kKwellithSlot, {"夢の案内人……不思議ですね。"}),
     Say(R, kIvrelleSlot, kKwellithSlot, {"あらあら、", "不思議とはご挨拶ね。"}),
     Say(R, kIvrelleSlot, kKwellithSlot, {"それより、", "ずいぶん疲れているみたいね。", "無理もないわ。"}),
@@ -200,7 +200,7 @@ constexpr SceneStep kParting[] = {
     Say(R, kZintaraSlot, kDrubelleSlot, {"本気だからな。"}),
 };
 constexpr SceneStep kFarewell[] = {
-    Say(L, kZintaraSlot, kDrubelleSlot, {"ふふっ、分かりました。", "それでも、", "お礼だけは言わせてください。"}),
+    Say(L, kZintaraSlot, kDrubelleSlot, {"ふふっ、分かりました。", "それでも、", "もう一度、お礼を言わせてください。"}),
     Say(L, kZintaraSlot, kDrubelleSlot,
         {"皆さん、", "本当にありがとうございました。", "もう会うことはないと思いますけど……", "さようなら！"}),
 };

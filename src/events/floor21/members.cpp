@@ -13,7 +13,7 @@ namespace event2111 {
 constexpr Page kPages[kGuardianPageCount] = {
     GuardianPage(0, {"この先に、", "なんだか強そうなのがいるわね。"}),
     GuardianPage(1, {"あれはきっと、", "「ムスカリの刻印」を守っている", "守護者ね。"}),
-    GuardianPage(2, {"なら私が相手してやるぜ！", "まとめてかかってきな！"}),
+    GuardianPage(2, {"なら私が相手してやるぜ！", "どこからでもかかってきな！"}),
     GuardianPage(3, {"へっ、楽勝だったな。", "肩慣らしにもならないぜ。"}),
     GuardianPage(4, {"「ムスカリの刻印」の封印が", "解けたみたいね。"}),
     GuardianPage(5, {"で、その紋章はどこにあるのよ？"}),

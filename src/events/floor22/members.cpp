@@ -12,7 +12,7 @@ namespace event2209 {
 constexpr Page kPages[kGuardianPageCount] = {
     GuardianPage(0, {"……いるわね。", "この先に、強そうなのが。"}),
     GuardianPage(1, {"あれはきっと、", "「キュラスの刻印」を守っている", "守護者ね。"}),
-    GuardianPage(2, {"また守護者か。", "まとめて吹き飛ばしてやるぜ！"}),
+    GuardianPage(2, {"また守護者か。", "跡形もなく吹き飛ばしてやるぜ！"}),
     GuardianPage(3, {"へっ、大したことなかったな。", "もう少し骨のあるやつはいないのか？"}),
     GuardianPage(4, {"「キュラスの刻印」の封印が", "解けたみたいね。"}),
     GuardianPage(5, {"この紋章の魔法陣は、どこなのよ？"}),

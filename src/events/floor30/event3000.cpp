@@ -23,7 +23,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kWembricSlot, kDrubelleSlot, {"はっはっは。", "Drubelleをこんなふうに", "からかえる機会は貴重だからね。"}),
     Say(R, kWembricSlot, kDrubelleSlot, {"くそっ……", "ほんとに大嫌いだぜ。"}),
     Say(L, kHembrelSlot, kDrubelleSlot, {"いい加減、", "ふざけるのはやめなさい。"}),
-    Say(L, kHembrelSlot, kDrubelleSlot, {"この階層は、今までの", "どの階層とも空気が違うわ。"}),
+    Say(L, kHembrelSlot, kDrubelleSlot, {"この階層は、", "今までのどの階層とも空気が違うわ。"}),
     Say(R, kHembrelSlot, kCalvessaSlot, {"敵かしら？"}),
     Say(L, kDrubelleSlot, kCalvessaSlot, {"敵だな。"}),
     Say(R, kDrubelleSlot, kHembrelSlot, {"……敵がいるのは当然でしょう。", "どの階層にだって", "敵はいたじゃない。"}),

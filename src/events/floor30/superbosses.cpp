@@ -36,7 +36,7 @@ constexpr std::array<SceneStep, kFightSteps> kFightA = {
     BattleWait(),
     Pause(kAfterBattleFrames),
     Say(L, kWembricSlot, 0, {"…………。"}),
-    Say(L, kWembricSlot, 0, {"これで、散っていった英雄たちの", "無念も少しは", "晴れたかな。"}),
+    Say(L, kWembricSlot, 0, {"これで、", "散っていった英雄たちの無念も", "少しは晴れたかな。"}),
     Say(R, kWembricSlot, kHembrelSlot, {"でも実のところ、", "あれが誰かを倒したなんて話は", "ほとんど聞かないのよね。"}),
     Say(L, kWembricSlot, kHembrelSlot, {"だから、薬を出し惜しみする", "必要もなかったってわけさ。"}),
     Say(R, kWembricSlot, kDrubelleSlot, {"お前ら、何の話をしてるんだ？"}),
@@ -45,7 +45,7 @@ constexpr std::array<SceneStep, kFightSteps> kFightA = {
 // The rematch says "again" in its first line after the battle.
 constexpr std::array<SceneStep, kFightSteps> kRematchA = [] {
   std::array<SceneStep, kFightSteps> steps = kFightA;
-  steps[kAvengedPage].page.line[0] = "これでまた、散っていった英雄たちの";
+  steps[kAvengedPage].page.line[0] = "これでまた、";
   return steps;
 }();
 
@@ -56,7 +56,7 @@ constexpr SceneStep kBeforeB[] = {
     Say(R, kCalvessaSlot, kDrubelleSlot, {"ほら、Calvessa、さっさと行くぜ！"}),
 };
 constexpr SceneStep kFightB[] = {
-    SayThenBattle(L, kCalvessaSlot, kDrubelleSlot, {"はぁ……面倒ねえ。"}),
+    SayThenBattle(L, kCalvessaSlot, kDrubelleSlot, {"はあ……面倒ねえ。"}),
     BattleWait(),
     Pause(kAfterBattleFrames),
     Say(L, kDrubelleSlot, 0, {"あの二人を倒せるやつなんて、", "いつか現れるのかな。"}),

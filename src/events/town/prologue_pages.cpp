@@ -38,7 +38,7 @@ constexpr ProloguePage kPages[] = {
     {19, {kCalvessaSlot, kTolvanneSlot, L, {"というわけでお菓子お願いね。", "私、この屋敷大好きだわ。"}}},
     {20, {kCalvessaSlot, kTolvanneSlot, R, {"……この、ぐうたら巫女。"}}},
     // Scene 3: the maid and her mistress.
-    {23, {kTolvanneSlot, 0, L, {"はぁ……。"}}},
+    {23, {kTolvanneSlot, 0, L, {"はあ……。"}}},
     {24, {kTolvanneSlot, kQuenlithSlot, R, {"あら、Tolvanne。", "そのお菓子の山は何かしら？"}}},
     {25, {kTolvanneSlot, kQuenlithSlot, L, {"Calvessa様のおかわりですわ。", "お嬢様、あの方はいつまで", "ここにいらっしゃるのですか？"}}},
     {26, {kTolvanneSlot, kQuenlithSlot, R, {"いつまでって……", "どういうことかしら？"}}},
