@@ -19,6 +19,7 @@
 #include <system_error>
 
 #include "kit/kit.h"
+#include "kit/new_folders.h"
 #include "kit/quote.h"
 #include "kit/report.h"
 #include "playerfile/player_file.h"
@@ -673,50 +674,6 @@ std::string FrameFileName(long long frame) {
   return name;
 }
 
-int MakeFolders(const std::string& dir, std::string* at) {
-  fs::path made;
-  for (const fs::path& part : fs::path(dir.empty() ? "." : dir)) {
-    made /= part;
-    if (at != nullptr) *at = made.string();
-    struct stat st;
-    if (stat(made.c_str(), &st) == 0) {
-      if (S_ISDIR(st.st_mode)) continue;  // a link to a folder is a folder
-      return ENOTDIR;
-    }
-    if (errno != ENOENT) return errno;
-    if (mkdir(made.c_str(), 0755) == 0) continue;
-    const int error = errno;
-    if (error != EEXIST) return error;
-    // Made meanwhile, or a link that leads nowhere in the way (named as
-    // the look at it finds it, as the switches' check names a dump's).
-    if (stat(made.c_str(), &st) != 0) return errno;
-    if (!S_ISDIR(st.st_mode)) return ENOTDIR;
-  }
-  return 0;
-}
-
-std::string NewEntryFault(const std::string& dir) {
-  if (access(dir.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
-  const std::string probe = (fs::path(dir) / (".vorrendal-check." + std::to_string(getpid()))).string();
-  const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
-  if (fd < 0) {
-    // Such a name of this process's own stands already: the folder took it.
-    if (errno == EEXIST) return "";
-    // What a file system that takes no new entries (/proc) says, of a
-    // folder that stands.
-    if (errno == ENOENT) return "it takes no new entries";
-    return std::strerror(errno);
-  }
-  close(fd);
-  unlink(probe.c_str());
-  return "";
-}
-
-std::string NewEntryRefused(const std::string& dir) {
-  const std::string why = NewEntryFault(dir);
-  return why.empty() ? "" : kit::Named(dir) + " cannot be written (" + why + ")";
-}
-
 std::vector<std::string> RecordPlacesBelow(const Switches& s, const std::string& dir, const std::string& why) {
   std::vector<std::string> lines;
   if (!s.trace.empty() && AtOrBelow(s.trace, dir)) lines.push_back(Setting("VORRENDAL_TRACE", s.traceGiven) + ": " + why);
@@ -727,14 +684,13 @@ std::vector<std::string> RecordPlacesBelow(const Switches& s, const std::string&
 std::vector<std::string> MakeRecordPlaces(const Switches& s) {
   std::vector<std::string> refused;
   if (!s.trace.empty()) {
-    if (const int error = MakeFolders(fs::path(s.trace).parent_path().string())) {
-      refused.push_back(Setting("VORRENDAL_TRACE", s.traceGiven) + ": cannot write it (" + std::strerror(error) + ")");
+    if (const std::string line = MakeFolders(fs::path(s.trace).parent_path().string()); !line.empty()) {
+      refused.push_back(Setting("VORRENDAL_TRACE", s.traceGiven) + ": cannot make its folder: " + line);
     }
   }
   if (!s.dumpDir.empty()) {
-    if (const int error = MakeFolders(s.dumpDir)) {
-      refused.push_back(Setting("VORRENDAL_DUMP", s.dumpGiven) + ": cannot make or write that folder (" +
-                        std::strerror(error) + ")");
+    if (const std::string line = MakeFolders(s.dumpDir); !line.empty()) {
+      refused.push_back(Setting("VORRENDAL_DUMP", s.dumpGiven) + ": cannot make that folder: " + line);
     }
   }
   return refused;

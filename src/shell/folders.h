@@ -41,7 +41,7 @@ bool FillUserFolder(const std::string& gameDir, const std::string& userDir, std:
 // Why the saves cannot be kept in `userDir`, in words that name the entry
 // at fault, found without making anything that stays: each of the folder,
 // its "save/" and "save/data/" that stands must be a folder in which a new
-// entry can be made (kit::switches::NewEntryFault: a read-only one would let
+// entry can be made (kit::NewEntryFault: a read-only one would let
 // the game play on with no slot to load or save); the first missing one is
 // made in the one above. Empty when nothing is found wrong.
 std::string SaveFolderFault(const std::string& userDir);

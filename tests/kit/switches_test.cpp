@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "kit/kit.h"
+#include "kit/new_folders.h"
 #include "kit/png.h"
 #include "playerfile/player_file_test.h"
 
@@ -577,31 +578,32 @@ TEST_F(SwitchesRead, FramesToDumpWithoutAFolderAreRefused) {
             Lines{"VORRENDAL_DUMP='plain.txt': cannot make or write that folder (Not a directory)"});
 }
 
-// The one way the game makes its folders (the player's, the trace's, the
-// dump's): each missing one made no wider than 0755 whatever the umask lets
-// through, and what stands in the way named with its errno.
+// The one way the game and its tools make their folders (the player's, the
+// trace's, the dump's, the assets'): each missing one made no wider than
+// 0755 whatever the umask lets through, and what stands in the way named in
+// the one line all of them say.
 TEST_F(SwitchesRead, FoldersAreMadeOneWayWithTheEntryInTheWayNamed) {
   WriteFile("plain.txt", "a file\n");
   fs::create_directory(start_ / "folder");
   fs::create_directory_symlink(start_ / "folder", start_ / "linked");
   fs::create_symlink(start_ / "nowhere", start_ / "dangling");
   const struct {
-    const char* dir;
-    int error;
-    const char* at;  // the entry at fault, below start_
+    std::string dir;
+    std::string said;
   } cases[] = {
-      {"made/deep", 0, "made/deep"},
-      {"folder", 0, "folder"},
-      {"linked/deep", 0, "linked/deep"},
-      {"plain.txt/deep", ENOTDIR, "plain.txt"},
-      {"dangling/deep", ENOENT, "dangling"},
+      {At("made/deep"), ""},
+      {At("folder"), ""},
+      {At("linked/deep"), ""},
+      {At("plain.txt/deep"), "'" + At("plain.txt") + "' is no folder"},
+      {At("dangling/deep"), "'" + At("dangling") + "' cannot be made (No such file or directory)"},
+      // Where access(2) lets root through /proc, the entry tried is refused.
+      {"/proc/vorrendal/deep", ::geteuid() == 0 ? "'/proc' cannot be written (it takes no new entries)"
+                                                : "'/proc' cannot be written (Permission denied)"},
   };
   const mode_t umask = ::umask(0);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dir);
-    std::string at;
-    EXPECT_EQ(kit::switches::MakeFolders(At(c.dir), &at), c.error);
-    EXPECT_EQ(at, At(c.at));
+    EXPECT_EQ(kit::MakeFolders(c.dir), c.said);
   }
   // The dump's and the trace's folders of a run as well.
   Switches s;
@@ -614,6 +616,16 @@ TEST_F(SwitchesRead, FoldersAreMadeOneWayWithTheEntryInTheWayNamed) {
     ASSERT_EQ(::stat(At(made).c_str(), &st), 0) << made;
     EXPECT_EQ(st.st_mode & 07777, 0755u) << made;
   }
+  // What stands in the way of a run's, after its read, named with the
+  // variable.
+  WriteFile("late", "a file\n");
+  s.traceGiven = "late/run.txt";
+  s.trace = At(s.traceGiven);
+  s.dumpGiven = "late/dumps";
+  s.dumpDir = At(s.dumpGiven);
+  EXPECT_EQ(kit::switches::MakeRecordPlaces(s),
+            (Lines{"VORRENDAL_TRACE='late/run.txt': cannot make its folder: '" + At("late") + "' is no folder",
+                   "VORRENDAL_DUMP='late/dumps': cannot make that folder: '" + At("late") + "' is no folder"}));
 }
 
 TEST_F(SwitchesRead, TheArchiveKeyIsReadWithTheRest) {

@@ -119,7 +119,7 @@ constexpr Place kPlaces[] = {
      .why = "the one move, by which a save's file is put in place whole, or kept beside the one it would replace"},
     // Below the save layer, or no part of the game: each removes only a file
     // it made itself a moment before.
-    {.file = "src/kit/switches.cpp",
+    {.file = "src/kit/new_folders.cpp",
      .reach = Reach::Removal,
      .uses = "unlink",
      .why = "a folder's check before the run makes anything: a file of its own, made with O_EXCL and removed at once"},
@@ -162,8 +162,12 @@ constexpr Place kPlaces[] = {
     {.file = "src/kit/kit_core.cpp", .reach = Reach::FileOpen, .uses = "open", .why = "the trace file, written"},
     {.file = "src/kit/switches.cpp",
      .reach = Reach::FileOpen,
-     .uses = "open open",
-     .why = "the trace file and a folder's new entry, tried before the run makes anything"},
+     .uses = "open",
+     .why = "the trace file, tried before the run makes anything"},
+    {.file = "src/kit/new_folders.cpp",
+     .reach = Reach::FileOpen,
+     .uses = "open",
+     .why = "a folder's new entry, tried before the run makes anything"},
     {.file = "src/kit/png.cpp", .reach = Reach::FileOpen, .uses = "fopen", .why = "a dumped frame, written"},
     {.file = "src/kit/sound.cpp",
      .reach = Reach::FileOpen,
@@ -589,12 +593,12 @@ TEST(OnePlace, AListedFileMayUseOnlyWhatItsEntryNames) {
   EXPECT_EQ(Misplaced("src/kit/command_line.h", "std::printf(\"%s\", usage);\n"),
             (std::vector<std::string>{"src/kit/command_line.h:1: a write to stdout (printf) outside its place"}));
   // A call once more than the entry names it is misplaced as another call
-  // is: the tally's printf once, the switches' reader's open twice.
+  // is: the tally's printf once, the switches' reader's open once.
   EXPECT_EQ(Misplaced("tools/assetgen/main.cpp", "std::printf(\"%zu\", n);\nvoid F() {\n  std::printf(\"x\");\n}\n"),
             (std::vector<std::string>{"tools/assetgen/main.cpp:3: a write to stdout (printf) outside its place, once "
                                       "more than its entry names it"}));
-  EXPECT_EQ(Misplaced("src/kit/switches.cpp", "open(a, O_RDONLY);\nopen(b, O_RDONLY);\nopen(c, O_RDONLY);\n"),
-            (std::vector<std::string>{"src/kit/switches.cpp:3: an open of a file (open) outside its place, once "
+  EXPECT_EQ(Misplaced("src/kit/switches.cpp", "open(a, O_RDONLY);\nopen(b, O_RDONLY);\n"),
+            (std::vector<std::string>{"src/kit/switches.cpp:2: an open of a file (open) outside its place, once "
                                       "more than its entry names it"}));
   // A shell run, a copy over a file and main's environment are misplaced
   // in a file that may write, remove and read the environment.
