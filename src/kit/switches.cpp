@@ -136,10 +136,16 @@ constexpr KeyAlias kKeyAliases[] = {{"ENTER", "RETURN"}, {"ESC", "ESCAPE"}};
 // The mark some editors put before a UTF-8 text.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// The variables whose value is a path, shown whole as every path is: a line
+// that names the trace, the input or a folder is followed by typing it.
+constexpr std::string_view kPathNames[] = {"VORRENDAL_INPUT", "VORRENDAL_DUMP", "VORRENDAL_TRACE",
+                                           "VORRENDAL_SAVE_DIR"};
+
 // A variable as a line names it: the value in quotes, so that a space or
 // nothing at its end shows.
 std::string Setting(std::string_view name, std::string_view value) {
-  return Quoted(name) + "=" + NamedValue(value);
+  const bool path = std::find(std::begin(kPathNames), std::end(kPathNames), name) != std::end(kPathNames);
+  return Quoted(name) + "=" + (path ? Named(value) : NamedValue(value));
 }
 
 void LoadInputScript(const std::string& given, const std::string& path, Switches* out) {

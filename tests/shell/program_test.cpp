@@ -959,6 +959,28 @@ TEST_F(ProgramTest, UntrustedBytesReachStderrQuotedAndCut) {
   }
 }
 
+// A switch whose value is a path names it whole in its line, under however
+// deep a folder: for three of these the line is the only place the path
+// shows, and a path cut in the middle cannot be followed.
+TEST_F(ProgramTest, ASwitchThatNamesAPathShowsItWholeInItsLine) {
+  fs::path deep = fs::current_path();
+  while (deep.string().size() <= 450) deep /= std::string(60, 'd');
+  fs::create_directories(deep);
+  std::ofstream(deep / "file") << "a file\n";
+  fs::create_symlink("nowhere", deep / "link");
+  const std::string d = deep.string();
+  std::string said;
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_TRACE=" + d + "/link VORRENDAL_INPUT=" + d +
+                          "/missing VORRENDAL_SAVE_DIR=" + d + "/file VORRENDAL_DUMP=" + d + "/file",
+                      &said),
+            2);
+  EXPECT_EQ(said, "vorrendal: VORRENDAL_TRACE='" + d + "/link': cannot write it (a link to nothing stands there)\n"
+                  "vorrendal: VORRENDAL_DUMP='" + d + "/file': cannot make or write that folder (Not a directory)\n"
+                  "vorrendal: VORRENDAL_SAVE_DIR='" + d + "/file': cannot make or write that folder (Not a "
+                  "directory)\n"
+                  "vorrendal: VORRENDAL_INPUT='" + d + "/missing': cannot read it (No such file or directory)\n");
+}
+
 TEST_F(ProgramTest, ATraceThatCannotBeWrittenWholeIsSaidOnceAndTheRunEndsWith1) {
   // Writes past 64 blocks of the file size limit fail (SIGXFSZ ignored),
   // as on a full disk.
