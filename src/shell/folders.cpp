@@ -214,9 +214,42 @@ int RefuseAskedFolder(const std::string& user, const std::string& why) {
   return command_line::kUsageError;
 }
 
+// The line for a trace named at a file the game keeps beside the saves,
+// empty where none is: one written there first would be taken for that file
+// (a trace for the setting), and a lock, which is empty, holds nothing a
+// trace would lose, so that the check of what a trace may replace lets it
+// through.
+std::string TraceAtAKeptFile(const Places& places) {
+  struct Kept {
+    const std::string& folder;
+    const char* name;
+    const char* what;
+  };
+  const Kept kept[] = {
+      {places.user, "lock", "the player's folder's lock"},
+      {places.user, "setting", "the player's setting"},
+      {places.user, "save.first", "the first start's copy of the old saves"},
+      {places.user, "save/lock", "the saves' lock"},
+      {places.game, "save/lock", "the saves' lock"},
+  };
+  for (const Kept& k : kept) {
+    if (k.folder.empty()) continue;
+    const std::string path = k.folder + "/" + k.name;
+    const std::string line = kit::switches::TraceAt(kit::switches::Current(), path,
+                                                    "cannot write it (the game keeps " + std::string(k.what) +
+                                                        " at " + kit::Named(path) + ")");
+    if (!line.empty()) return line;
+  }
+  return "";
+}
+
 }  // namespace
 
 int CheckSaveFolder(const std::string& saveDir, Places* found) {
+  if (const std::string line = TraceAtAKeptFile(*found); !line.empty()) {
+    ReportLine(line);
+    return command_line::kUsageError;
+  }
   if (found->user.empty()) return command_line::kGoOn;
   // The first start is the one that finds no save/ and fills it with the old
   // saves: a trace or a dump made in it first would leave them behind, unsaid.

@@ -194,14 +194,17 @@ std::string BytesOf(const fs::path& path) {
 }
 
 // The game may replace a file only where it can tell it wrote it as one: a
-// trace file goes over a trace, by its first line, or where nothing stands,
-// not even a link. An archive, a save, the lock or the script would be lost,
-// and a link to nothing would make a file where it leads.
+// trace file goes over a trace, by its first line, over an empty file,
+// which holds nothing to lose, or where nothing stands, never at a link and
+// never over a file with a second name. An archive, a save or the script
+// would be lost, a link to nothing would make a file where it leads, and a
+// link or a second name to a trace would have a trace elsewhere rewritten.
 TEST_F(SwitchesRead, ATraceGoesOnlyWhereNothingStandsOrOverATraceTheGameWrote) {
   const std::string game = "0\tSetWindowTitle\t\"Vorrendal ver3.01\"\t0\n0\tChangeWindowMode\t1\t0\n";
   WriteFile("game.txt", game);
   WriteFile("kit.txt", "0\tInitPlatform\t\t0\n1\tClearScreen\t\t0\n");
   fs::create_symlink("game.txt", start_ / "linked.txt");
+  fs::create_hard_link(start_ / "kit.txt", start_ / "second.txt");
   WriteFile("IMG.DXA", "DX\x04\0\x10\0\0\0archive bytes"s);
   WriteFile("A00.kzd", std::string(100, '\x01'));
   WriteFile("lock", "");
@@ -220,21 +223,24 @@ TEST_F(SwitchesRead, ATraceGoesOnlyWhereNothingStandsOrOverATraceTheGameWrote) {
     const char* name;
     std::string said;  // empty: it passes
   };
+  const std::string link = "cannot write it (a link stands there, and the game writes through none)";
+  const std::string second = "cannot write it (a file stands there that has a second name, which would change with it)";
   const Case cases[] = {
       {"game.txt", ""},
-      {"kit.txt", ""},
-      {"linked.txt", ""},
+      {"lock", ""},
       {"new.txt", ""},
+      {"linked.txt", link},
+      {"kit.txt", second},
+      {"second.txt", second},
       {"IMG.DXA", noTrace},
       {"A00.kzd", noTrace},
-      {"lock", noTrace},
       {"keys.txt", noTrace},
       {"tabbed.txt", noTrace},
       {"cut.txt", noTrace},
       {"nameless.txt", noTrace},
       {"more.txt", noTrace},
       {"frame.png", noTrace},
-      {"dangling", "cannot write it (a link to nothing stands there)"},
+      {"dangling", link},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -246,8 +252,9 @@ TEST_F(SwitchesRead, ATraceGoesOnlyWhereNothingStandsOrOverATraceTheGameWrote) {
   for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(BytesOf(start_ / names[i]), bytes[i]) << names[i];
 }
 
-// A frame goes over a frame the dump wrote, a PNG of the screen's size, or
-// where nothing stands: of the names the run dumps under, by its list of
+// A frame goes over a frame the dump wrote, a PNG of the screen's size, over
+// an empty file or where nothing stands, never at a link nor over a file
+// with a second name: of the names the run dumps under, by its list of
 // frames and its last frame.
 TEST_F(SwitchesRead, AFrameGoesOnlyWhereNothingStandsOrOverAFrameTheGameWrote) {
   const std::string noFrame = "(a file stands there that the game did not write as a frame)";
@@ -260,12 +267,25 @@ TEST_F(SwitchesRead, AFrameGoesOnlyWhereNothingStandsOrOverAFrameTheGameWrote) {
       {"the game's frame", [](const fs::path& p) { WriteFrame(p.string()); }, ""},
       {"a script", [](const fs::path& p) { std::ofstream(p) << "1 Z\n"; }, noFrame},
       {"a trace", [](const fs::path& p) { std::ofstream(p) << "0\tInitPlatform\t\t0\n"; }, noFrame},
-      {"an empty file", [](const fs::path& p) { std::ofstream{p}; }, noFrame},
+      {"an empty file", [](const fs::path& p) { std::ofstream{p}; }, ""},
       {"a smaller picture", [](const fs::path& p) { WriteFrame(p.string(), 320, 240); }, noFrame},
       {"a picture with alpha", [](const fs::path& p) { WriteFrame(p.string(), kScreenWidth, kScreenHeight, true); },
        noFrame},
       {"a link to nothing", [](const fs::path& p) { fs::create_symlink("nowhere.png", p); },
-       "(a link to nothing stands there)"},
+       "(a link stands there, and the game writes through none)"},
+      {"a link to the game's frame",
+       [](const fs::path& p) {
+         WriteFrame((p.parent_path().parent_path() / "mine.png").string());
+         fs::create_symlink("../mine.png", p);
+       },
+       "(a link stands there, and the game writes through none)"},
+      {"a second name of the game's frame",
+       [](const fs::path& p) {
+         WriteFrame((p.parent_path().parent_path() / "mine.png").string());
+         fs::create_hard_link(p.parent_path().parent_path() / "mine.png", p);
+       },
+       "(a file stands there that has a second name, which would change with it)"},
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "(not a regular file)"},
       {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "(Is a directory)"},
   };
   for (const Case& c : cases) {
