@@ -2,9 +2,7 @@
 // input (real, scripted and from tests), random numbers, the call trace and the
 // headless switches read from the environment (see docs/kit.md).
 #include <SDL.h>
-#include <fcntl.h>
 #include <malloc.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -127,23 +125,16 @@ void LoseTrace(Core& c, const std::string& why) {
   c.recordLost = true;
 }
 
-// The trace file, made or emptied. The switches found nothing there or a
-// trace the game wrote; the open does not wait all the same, as a FIFO put
-// in its place since would hold the start for ever.
+// The trace file, made or emptied, as the switches found it may be at the
+// start; what stands there now is checked again as it is opened.
 void OpenTrace(Core& c) {
-  const int fd = open(c.tracePath.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
   std::string why;
-  struct stat st;
-  if (fd < 0 || fstat(fd, &st) != 0) {
+  const int fd = kit::switches::OpenRecord(c.tracePath, kit::switches::Record::Trace, &why);
+  if (fd >= 0 && (c.traceFile = fdopen(fd, "w"))) return;
+  if (fd >= 0) {
     why = std::strerror(errno);
-  } else if (!S_ISREG(st.st_mode)) {
-    why = "not a regular file";
-  } else if (ftruncate(fd, 0) != 0 || !(c.traceFile = fdopen(fd, "w"))) {
-    why = std::strerror(errno);
-  } else {
-    return;
+    close(fd);
   }
-  if (fd >= 0) close(fd);
   LoseTrace(c, why);
 }
 
@@ -476,8 +467,11 @@ void Dump(Core& c) {
   long long f = c.frames.presented;
   if (c.dumpDir.empty() || !(c.dumpAll || c.dumpFrames.Contains(f))) return;
   const std::string path = c.dumpDir + "/" + kit::switches::FrameFileName(f);
+  // What stands at the frame's name now may have been put there since the
+  // start: checked again as it is opened.
   std::string why;
-  if (WritePngFile(path.c_str(), kit::detail::Screen(), kScreenWidth, kScreenHeight, false, &why)) return;
+  const int fd = kit::switches::OpenRecord(path, kit::switches::Record::Frame, &why);
+  if (fd >= 0 && WritePng(fd, path.c_str(), kit::detail::Screen(), kScreenWidth, kScreenHeight, false, &why)) return;
   // Said once, as the trace's loss is; no frame is dumped after it.
   ReportLine("cannot write the VORRENDAL_DUMP frame " + kit::Named(path) + " (" + why + "); the run ends");
   c.dumpDir.clear();

@@ -1,8 +1,10 @@
 #include "kit/png.h"
 
 #include <emmintrin.h>
+#include <fcntl.h>
 #include <png.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cerrno>
@@ -460,14 +462,21 @@ bool EncodeRows(png_structp png, png_infop info, FileWriter* f, const std::uint3
 
 }  // namespace
 
-bool WritePngFile(const char* path, const std::uint32_t* pixels, int w, int h, bool alpha, std::string* why) {
+bool WritePng(int fd, const char* path, const std::uint32_t* pixels, int w, int h, bool alpha, std::string* why) {
   const auto fail = [why](int error) {
     if (why) *why = std::strerror(error);
     return false;
   };
-  if (!path || !pixels || w <= 0 || h <= 0) return fail(EINVAL);
-  FileWriter f{std::fopen(path, "wb")};
-  if (!f.file) return fail(errno);
+  FileWriter f{fd >= 0 ? fdopen(fd, "wb") : nullptr};
+  if (!f.file) {
+    const int error = fd >= 0 ? errno : EBADF;
+    if (fd >= 0) close(fd);
+    return fail(error);
+  }
+  if (!path || !pixels || w <= 0 || h <= 0) {
+    std::fclose(f.file);
+    return fail(EINVAL);
+  }
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, Quiet);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   std::vector<png_byte> row;
@@ -482,7 +491,17 @@ bool WritePngFile(const char* path, const std::uint32_t* pixels, int w, int h, b
   // regular file this write made is removed: never a device written to, nor
   // what has taken its name since.
   struct stat there;
-  if (regular && ::stat(path, &there) == 0 && there.st_dev == written.st_dev && there.st_ino == written.st_ino)
+  if (regular && ::lstat(path, &there) == 0 && there.st_dev == written.st_dev && there.st_ino == written.st_ino)
     std::remove(path);
   return fail(f.error);
+}
+
+bool WritePngFile(const char* path, const std::uint32_t* pixels, int w, int h, bool alpha, std::string* why) {
+  const int fd = path ? open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666)
+                      : -1;
+  if (fd < 0) {
+    if (why) *why = std::strerror(path ? errno : EINVAL);
+    return false;
+  }
+  return WritePng(fd, path, pixels, w, h, alpha, why);
 }

@@ -44,8 +44,15 @@ bool DecodePngInto(const std::uint8_t* data, std::size_t size, int width, int he
                    std::uint32_t* pixels, bool* badChecksum = nullptr);
 
 // Writes w x h pixels as an 8-bit RGBA (alpha true) or RGB (alpha false; the
-// top byte is ignored) PNG. False when the file cannot be written whole, with
-// the reason in *why (when given: "No space left on device"); what was cut
-// short of it is removed.
+// top byte is ignored) PNG into the file open for writing at `fd`, which it
+// closes: the file at `path`, made or emptied by the caller. False when it
+// cannot be written whole, with the reason in *why (when given: "No space
+// left on device"); what was cut short of it is removed while it is still
+// the regular file at `path`.
+bool WritePng(int fd, const char* path, const std::uint32_t* pixels, int w, int h, bool alpha,
+              std::string* why = nullptr);
+// WritePng of the file at `path`, made or emptied: never through a link at
+// that name, nor waiting on a FIFO there. For the tools and the tests; a
+// dumped frame is opened as a record of the run (kit::switches::OpenRecord).
 bool WritePngFile(const char* path, const std::uint32_t* pixels, int w, int h, bool alpha,
                   std::string* why = nullptr);

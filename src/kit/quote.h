@@ -42,9 +42,9 @@ std::string Quoted(std::string_view bytes, std::size_t most = kQuotedMost);
 // cut as NamedValue cuts.
 std::string Named(std::string_view path);
 
-// A value from outside that is no path (a switch's value, a word of the
-// input script, an argument, a display's or driver's name, a name read from
-// an archive's tables) as Named shows one, but cut as Quoted cuts past
+// A value from outside that is no path (a switch's value that names none,
+// a word of the input script, an argument, a display's or driver's name, a
+// name read from an archive's tables) as Named shows one, but cut as Quoted cuts past
 // `most` bytes: one such value may be a megabyte with no newline.
 std::string NamedValue(std::string_view bytes, std::size_t most = kQuotedMost);
 

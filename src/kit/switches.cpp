@@ -19,6 +19,7 @@
 #include <system_error>
 
 #include "kit/kit.h"
+#include "kit/new_folders.h"
 #include "kit/quote.h"
 #include "kit/report.h"
 #include "playerfile/player_file.h"
@@ -135,10 +136,16 @@ constexpr KeyAlias kKeyAliases[] = {{"ENTER", "RETURN"}, {"ESC", "ESCAPE"}};
 // The mark some editors put before a UTF-8 text.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// The variables whose value is a path, shown whole as every path is: a line
+// that names the trace, the input or a folder is followed by typing it.
+constexpr std::string_view kPathNames[] = {"VORRENDAL_INPUT", "VORRENDAL_DUMP", "VORRENDAL_TRACE",
+                                           "VORRENDAL_SAVE_DIR"};
+
 // A variable as a line names it: the value in quotes, so that a space or
 // nothing at its end shows.
 std::string Setting(std::string_view name, std::string_view value) {
-  return Quoted(name) + "=" + NamedValue(value);
+  const bool path = std::find(std::begin(kPathNames), std::end(kPathNames), name) != std::end(kPathNames);
+  return Quoted(name) + "=" + (path ? Named(value) : NamedValue(value));
 }
 
 void LoadInputScript(const std::string& given, const std::string& path, Switches* out) {
@@ -325,10 +332,6 @@ std::string FolderFault(const std::string& dir, bool tryEntry = true) {
   }
 }
 
-// What a run writes where an earlier run may have written the same: the
-// trace file and the dumped frames.
-enum class Record { Trace, Frame };
-
 // How a frame the dump wrote begins: a PNG of the screen's size, 8-bit RGB.
 constexpr std::uint8_t kFrameHead[] = {
     0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
@@ -357,38 +360,94 @@ bool WrittenAs(Record record, const std::vector<std::uint8_t>& head) {
          std::all_of(operation.begin(), operation.end(), inName) && std::count(line.begin(), line.end(), '\t') == 2;
 }
 
-// Why a run may not write its `record` at `path`, in words for a line; empty
-// where nothing stands at the name, not even a link, or where what stands
-// there is a regular file that the game wrote as such a record (WrittenAs),
-// read through the reader that never waits. The game writes over nothing
-// else: a name given by mistake (an archive, a save, the lock, the input
-// script) would lose what it holds, and a link to nothing would make a file
-// where it leads.
-std::string ReplaceFault(const std::string& path, Record record) {
-  struct stat st;
-  if (lstat(path.c_str(), &st) != 0) return errno == ENOENT ? "" : std::strerror(errno);
-  if (stat(path.c_str(), &st) != 0) return errno == ENOENT ? "a link to nothing stands there" : std::strerror(errno);
+// Every open of a record's name: never through a link at it, never
+// waiting on a FIFO there, and read as well as written, for its head.
+constexpr int kRecordOpen = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+// What kind of entry `st` is, for a record to be written at it: empty for a
+// regular file, else in words. Of what stands at the name before it is
+// opened (so that nothing but a regular file is opened: a FIFO would answer
+// a writer that waits on it, and a device is no file to keep), and of what
+// was opened.
+std::string KindFault(const struct stat& st) {
+  if (S_ISLNK(st.st_mode)) return "a link stands there, and the game writes through none";
   if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
-  // A FIFO would hold the start until something read it, and a device is no
-  // file to keep: neither is opened.
   if (!S_ISREG(st.st_mode)) return "not a regular file";
-  std::vector<std::uint8_t> head;
-  int error = 0;
-  const std::size_t most = record == Record::Frame ? sizeof kFrameHead : kTraceHeadBytes;
-  const PlainFileState state = ReadPlainFileHead(path.c_str(), most, &head, nullptr, &error);
-  if (state == PlainFileState::Unreadable) {
-    return std::string("what stands there cannot be read to tell whether the game wrote it: ") + std::strerror(error);
+  return "";
+}
+
+// Why the run may not write its `record` over the file open at `fd`, in
+// words for a line; empty where it may: a regular file that is empty, and
+// so holds nothing to lose (as mktemp makes one), or that the game wrote as
+// such a record (WrittenAs), with no second name, whose file would change
+// with it. The game writes over nothing else: a name given by mistake (an
+// archive, a save, the input script) would lose what it holds. The one
+// check of what a record replaces, made on what is written.
+std::string HeldFault(int fd, const std::string& path, Record record) {
+  struct stat st;
+  if (fstat(fd, &st) != 0) return std::strerror(errno);
+  if (std::string kind = KindFault(st); !kind.empty()) return kind;
+  if (st.st_size > 0) {
+    std::vector<std::uint8_t> head(record == Record::Frame ? sizeof kFrameHead : kTraceHeadBytes);
+    const ReadOutcome read = ReadOpenFileAt(fd, path.c_str(), 0, head.data(), head.size());
+    if (read.error != 0) {
+      return std::string("what stands there cannot be read to tell whether the game wrote it: ") +
+             std::strerror(read.error);
+    }
+    head.resize(read.got);
+    if (!WrittenAs(record, head)) {
+      return record == Record::Trace ? "a file stands there that the game did not write as a trace"
+                                     : "a file stands there that the game did not write as a frame";
+    }
   }
-  if (state != PlainFileState::File) return PlainFileFault(state, error);
-  if (WrittenAs(record, head)) return "";
-  return record == Record::Trace ? "a file stands there that the game did not write as a trace"
-                                 : "a file stands there that the game did not write as a frame";
+  if (st.st_nlink != 1) return "a file stands there that has a second name, which would change with it";
+  return "";
+}
+
+// The file at `path` opened to write `record` in, made where nothing stands
+// (with `make`) and emptied: its descriptor, else -1 with the reason in
+// *why (left empty where nothing stands and nothing is made). Only the
+// entry at that very name is opened, and only as HeldFault passes it.
+int OpenAt(const std::string& path, Record record, bool make, std::string* why) {
+  why->clear();
+  struct stat st;
+  if (lstat(path.c_str(), &st) == 0) {
+    *why = KindFault(st);
+  } else if (errno != ENOENT) {
+    *why = std::strerror(errno);
+  } else if (!make) {
+    return -1;
+  }
+  if (!why->empty()) return -1;
+  const int fd = open(path.c_str(), kRecordOpen | (make ? O_CREAT : 0), 0666);
+  if (fd < 0) {
+    // Put in its place since the look: a link, which O_NOFOLLOW refuses.
+    const int error = errno;
+    *why = error == ELOOP && lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) ? KindFault(st)
+           : error == ENOENT && !make                                               ? ""
+                                                                                    : std::strerror(error);
+    return -1;
+  }
+  *why = HeldFault(fd, path, record);
+  if (why->empty() && make && ftruncate(fd, 0) != 0) *why = std::strerror(errno);
+  if (why->empty()) return fd;
+  close(fd);
+  return -1;
+}
+
+// Why a run may not write its `record` at `path`, in words for a line;
+// empty where nothing stands at the name, not even a link, or where what
+// stands there passes HeldFault and can be opened for writing (access(2)
+// lets root through where the open is refused: /proc/version).
+std::string ReplaceFault(const std::string& path, Record record) {
+  std::string why;
+  const int fd = OpenAt(path, record, false, &why);
+  if (fd >= 0) close(fd);
+  return why;
 }
 
 // Why the trace file cannot be written in words, empty when it can or can be
-// made. What stands there must be a trace the game wrote (ReplaceFault); it
-// is opened for writing and closed unwritten, as access(2) lets root through
-// where the open is refused (/proc/version).
+// made: what stands there must be a file it may replace (ReplaceFault).
 std::string TraceFault(const std::string& path) {
   // A name that ends in a slash (or "." or "..") names a folder, which an
   // open for writing refuses.
@@ -398,11 +457,7 @@ std::string TraceFault(const std::string& path) {
   if (lstat(path.c_str(), &st) != 0) {
     return errno == ENOENT ? FolderFault(fs::path(path).parent_path().string()) : std::strerror(errno);
   }
-  if (const std::string why = ReplaceFault(path, Record::Trace); !why.empty()) return why;
-  const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return std::strerror(errno);
-  close(fd);
-  return "";
+  return ReplaceFault(path, Record::Trace);
 }
 
 // Whether the run dumps frame `f`: one it lists (every one without a list)
@@ -667,54 +722,14 @@ const Switches& Current() {
   return current;
 }
 
+int OpenRecord(const std::string& path, Record record, std::string* why) {
+  return OpenAt(path, record, true, why);
+}
+
 std::string FrameFileName(long long frame) {
   char name[32];
   std::snprintf(name, sizeof name, "frame-%06lld.png", frame);
   return name;
-}
-
-int MakeFolders(const std::string& dir, std::string* at) {
-  fs::path made;
-  for (const fs::path& part : fs::path(dir.empty() ? "." : dir)) {
-    made /= part;
-    if (at != nullptr) *at = made.string();
-    struct stat st;
-    if (stat(made.c_str(), &st) == 0) {
-      if (S_ISDIR(st.st_mode)) continue;  // a link to a folder is a folder
-      return ENOTDIR;
-    }
-    if (errno != ENOENT) return errno;
-    if (mkdir(made.c_str(), 0755) == 0) continue;
-    const int error = errno;
-    if (error != EEXIST) return error;
-    // Made meanwhile, or a link that leads nowhere in the way (named as
-    // the look at it finds it, as the switches' check names a dump's).
-    if (stat(made.c_str(), &st) != 0) return errno;
-    if (!S_ISDIR(st.st_mode)) return ENOTDIR;
-  }
-  return 0;
-}
-
-std::string NewEntryFault(const std::string& dir) {
-  if (access(dir.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
-  const std::string probe = (fs::path(dir) / (".vorrendal-check." + std::to_string(getpid()))).string();
-  const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
-  if (fd < 0) {
-    // Such a name of this process's own stands already: the folder took it.
-    if (errno == EEXIST) return "";
-    // What a file system that takes no new entries (/proc) says, of a
-    // folder that stands.
-    if (errno == ENOENT) return "it takes no new entries";
-    return std::strerror(errno);
-  }
-  close(fd);
-  unlink(probe.c_str());
-  return "";
-}
-
-std::string NewEntryRefused(const std::string& dir) {
-  const std::string why = NewEntryFault(dir);
-  return why.empty() ? "" : kit::Named(dir) + " cannot be written (" + why + ")";
 }
 
 std::vector<std::string> RecordPlacesBelow(const Switches& s, const std::string& dir, const std::string& why) {
@@ -724,17 +739,22 @@ std::vector<std::string> RecordPlacesBelow(const Switches& s, const std::string&
   return lines;
 }
 
+std::string TraceAt(const Switches& s, const std::string& path, const std::string& why) {
+  if (s.trace.empty()) return "";
+  const std::optional<fs::path> trace = Resolved(s.trace), at = Resolved(path);
+  return trace && at && *trace == *at ? Setting("VORRENDAL_TRACE", s.traceGiven) + ": " + why : "";
+}
+
 std::vector<std::string> MakeRecordPlaces(const Switches& s) {
   std::vector<std::string> refused;
   if (!s.trace.empty()) {
-    if (const int error = MakeFolders(fs::path(s.trace).parent_path().string())) {
-      refused.push_back(Setting("VORRENDAL_TRACE", s.traceGiven) + ": cannot write it (" + std::strerror(error) + ")");
+    if (const std::string line = MakeFolders(fs::path(s.trace).parent_path().string()); !line.empty()) {
+      refused.push_back(Setting("VORRENDAL_TRACE", s.traceGiven) + ": cannot make its folder: " + line);
     }
   }
   if (!s.dumpDir.empty()) {
-    if (const int error = MakeFolders(s.dumpDir)) {
-      refused.push_back(Setting("VORRENDAL_DUMP", s.dumpGiven) + ": cannot make or write that folder (" +
-                        std::strerror(error) + ")");
+    if (const std::string line = MakeFolders(s.dumpDir); !line.empty()) {
+      refused.push_back(Setting("VORRENDAL_DUMP", s.dumpGiven) + ": cannot make that folder: " + line);
     }
   }
   return refused;

@@ -71,12 +71,14 @@ struct Switches {
 // The switches of an environment ("NAME=value" strings up to a null, as
 // `environ`), relative paths taken from `startDir`, the input script read
 // whole. It tries the trace's and the dump folder's paths as far as it can
-// without making anything that stays (NewEntryFault), so that a refused run
+// without making anything that stays (kit::NewEntryFault), so that a refused run
 // leaves no trace file or folder behind. The game may replace a file only
 // where it can tell it wrote it as one: a trace file or a frame to be dumped
-// goes where nothing stands, not even a link, or over a trace, a frame that
-// the game wrote (a trace by its first line, a frame as a PNG of the
-// screen's size); anything else is refused. The save folder it looks at as
+// goes where nothing stands, not even a link, or over an empty file or a
+// trace, a frame that the game wrote (a trace by its first line, a frame as
+// a PNG of the screen's size), with no second name; anything else is
+// refused, by the look OpenRecord makes again as each is written. The save
+// folder it looks at as
 // far as access(2) tells, and the game tries it once a window is known to
 // open (folders::CheckSaveFolder).
 Switches Read(const char* const* environment, const std::string& startDir);
@@ -100,15 +102,17 @@ void Hand(Switches s);
 // record places made (MakeRecordPlaces), each that cannot be said on stderr.
 const Switches& Current();
 
-// Why no new entry can be made in the folder `dir`, which stands, in words
-// for a line; empty when one can. Found by making an entry of the process's
-// own and removing it at once: access(2) lets root through where no entry
-// can be made (/proc, a file system mounted read-only is the only refusal
-// it tells), and a run checked so must not be refused half made.
-std::string NewEntryFault(const std::string& dir);
-// The line the game and its tools say of such a folder ("'/proc' cannot be
-// written (it takes no new entries)"); empty when it takes one.
-std::string NewEntryRefused(const std::string& dir);
+// What a run writes where an earlier run may have written the same: the
+// trace file and the dumped frames.
+enum class Record { Trace, Frame };
+
+// The file at `path` opened for the run to write its `record` in: made
+// where nothing stands, else emptied where a regular file stands that is
+// empty or that the game wrote as such a record, with no second name, the
+// same check Read makes at the start, made here on what is opened. Never
+// through a link at that name, nor waiting on a FIFO there. Its descriptor,
+// else -1 with the reason in *why, in words for a line.
+int OpenRecord(const std::string& path, Record record, std::string* why);
 
 // The name of the file the frame `frame` is dumped as in the dump folder.
 std::string FrameFileName(long long frame);
@@ -118,19 +122,17 @@ std::string FrameFileName(long long frame);
 // folder of the game's own that the run must not make before the game does.
 std::vector<std::string> RecordPlacesBelow(const Switches& s, const std::string& dir, const std::string& why);
 
-// Makes the folder `dir` and those above it that are missing, no wider
-// than 0755 (the umask may narrow them): 0, or the errno of the step that
-// failed, ENOTDIR where something else than a folder stands in the way (a
-// link to a folder is a folder; one that leads nowhere, ENOENT), with the
-// entry at fault in *at. The one way the game and its tools make folders:
-// the player's, the trace's, the dump's and the generated assets'.
-int MakeFolders(const std::string& dir, std::string* at = nullptr);
+// The line for the trace file of `s` where it would be written at `path`
+// (by the folders that stand, links followed), `why` after the variable
+// that names it; empty where it would not: for a file of the game's own.
+std::string TraceAt(const Switches& s, const std::string& path, const std::string& why);
 
 // Makes the trace file's folder and the dump folder of `s`, with the folders
-// above them (each step's errno said), before the run makes anything else. Read found them able to
-// be made; a line for each that cannot be made after all (something changed
-// in between), as Switches::errors has them; empty when both stand (or were
-// not asked for).
+// above them (kit::MakeFolders), before the run makes anything else. Read
+// found them able to be made; a line for each that cannot be made after all
+// (something changed in between), its variable first as Switches::errors
+// has them, then the entry at fault; empty when both stand (or were not
+// asked for).
 std::vector<std::string> MakeRecordPlaces(const Switches& s);
 
 }  // namespace kit::switches

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "kit/command_line.h"
+#include "kit/new_folders.h"
 #include "kit/quote.h"
 #include "kit/report.h"
 #include "kit/switches.h"
@@ -31,17 +32,6 @@ namespace fs = std::filesystem;
 std::string settingPath = "setting";
 
 constexpr std::size_t kLargestFile = 1 << 16;  // far above any setting
-
-// Makes a folder and those above it that are missing. On failure *why names
-// the entry in the way and what is wrong with it: a player who finds the
-// saves elsewhere learns what to mend.
-bool MakeFolders(const fs::path& dir, std::string* why) {
-  std::string at;
-  const int error = kit::switches::MakeFolders(dir.string(), &at);
-  if (error == 0) return true;
-  *why = error == ENOTDIR ? kit::Named(at) + " is no folder" : CannotBe(at, "made", error);
-  return false;
-}
 
 // Whether the file `name` in `dir` is "setting.new.PID" of a start that no
 // longer runs: the copy of one that was killed or could not remove its own
@@ -150,9 +140,11 @@ std::string UserFolder(const char* overrideDir, const char* xdgDataHome, const c
 
 bool FillUserFolder(const std::string& gameDir, const std::string& userDir, std::string* why) {
   const fs::path game(gameDir), user(userDir), save = user / "save";
-  if (!MakeFolders(user, why)) return false;
+  // What is in the way is named: a player who finds the saves elsewhere
+  // learns what to mend.
+  if (*why = kit::MakeFolders(user.string()); !why->empty()) return false;
   if (!savedata::CarryOldSaves(gameDir, userDir, why)) return false;
-  if (!MakeFolders(save / "data", why)) return false;
+  if (*why = kit::MakeFolders((save / "data").string()); !why->empty()) return false;
   std::vector<std::uint8_t> setting;
   std::int64_t size = 0;
   if (ReadPlainFileHead((game / "setting").c_str(), kLargestFile, &setting, &size) == PlainFileState::File &&
@@ -181,10 +173,10 @@ std::string SaveFolderFault(const std::string& userDir) {
         up = up.parent_path();
       }
       if (!stands || !S_ISDIR(st.st_mode)) return "";
-      return kit::switches::NewEntryRefused(up.string());
+      return kit::NewEntryRefused(up.string());
     }
     if (!S_ISDIR(st.st_mode)) return kit::Named(dir.string()) + " is no folder";
-    if (std::string refused = kit::switches::NewEntryRefused(dir.string()); !refused.empty()) return refused;
+    if (std::string refused = kit::NewEntryRefused(dir.string()); !refused.empty()) return refused;
   }
   return "";
 }
@@ -222,9 +214,42 @@ int RefuseAskedFolder(const std::string& user, const std::string& why) {
   return command_line::kUsageError;
 }
 
+// The line for a trace named at a file the game keeps beside the saves,
+// empty where none is: one written there first would be taken for that file
+// (a trace for the setting), and a lock, which is empty, holds nothing a
+// trace would lose, so that the check of what a trace may replace lets it
+// through.
+std::string TraceAtAKeptFile(const Places& places) {
+  struct Kept {
+    const std::string& folder;
+    const char* name;
+    const char* what;
+  };
+  const Kept kept[] = {
+      {places.user, "lock", "the player's folder's lock"},
+      {places.user, "setting", "the player's setting"},
+      {places.user, "save.first", "the first start's copy of the old saves"},
+      {places.user, "save/lock", "the saves' lock"},
+      {places.game, "save/lock", "the saves' lock"},
+  };
+  for (const Kept& k : kept) {
+    if (k.folder.empty()) continue;
+    const std::string path = k.folder + "/" + k.name;
+    const std::string line = kit::switches::TraceAt(kit::switches::Current(), path,
+                                                    "cannot write it (the game keeps " + std::string(k.what) +
+                                                        " at " + kit::Named(path) + ")");
+    if (!line.empty()) return line;
+  }
+  return "";
+}
+
 }  // namespace
 
 int CheckSaveFolder(const std::string& saveDir, Places* found) {
+  if (const std::string line = TraceAtAKeptFile(*found); !line.empty()) {
+    ReportLine(line);
+    return command_line::kUsageError;
+  }
   if (found->user.empty()) return command_line::kGoOn;
   // The first start is the one that finds no save/ and fills it with the old
   // saves: a trace or a dump made in it first would leave them behind, unsaid.

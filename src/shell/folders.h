@@ -41,7 +41,7 @@ bool FillUserFolder(const std::string& gameDir, const std::string& userDir, std:
 // Why the saves cannot be kept in `userDir`, in words that name the entry
 // at fault, found without making anything that stays: each of the folder,
 // its "save/" and "save/data/" that stands must be a folder in which a new
-// entry can be made (kit::switches::NewEntryFault: a read-only one would let
+// entry can be made (kit::NewEntryFault: a read-only one would let
 // the game play on with no slot to load or save); the first missing one is
 // made in the one above. Empty when nothing is found wrong.
 std::string SaveFolderFault(const std::string& userDir);
@@ -71,9 +71,12 @@ int EnterGameFolder(const std::string& saveDir, Places* found);
 // anything (SaveFolderFault): before the run makes its trace or dump folder,
 // so that a refused start leaves none of them. Returns command_line::kGoOn,
 // else 2 after a line on stderr: the folder asked for (VORRENDAL_SAVE_DIR)
-// cannot be used, or the trace or the dump would stand in a "save/" of the
-// player's folder that is not yet made, which only the first start makes. Of the usual folder, the fault is kept in `found->fault`,
-// and the second step says it and keeps the saves in the game folder.
+// cannot be used, the trace would be written at a name the game keeps beside
+// the saves (the player's folder's "lock", "setting" or "save.first", the
+// "lock" of a "save/"), or the trace or the dump would stand in a "save/" of
+// the player's folder that is not yet made, which only the first start
+// makes. Of the usual folder, the fault is kept in `found->fault`, and the
+// second step says it and keeps the saves in the game folder.
 int CheckSaveFolder(const std::string& saveDir, Places* found);
 // The second sends the saves to the player's folder, `saveDir` when one was
 // asked for (VORRENDAL_SAVE_DIR, absolute), making it as needed. Returns

@@ -1,5 +1,6 @@
 // Pictures: PNG kinds, corrupt files, handles, cells, sub-images and capture.
 #include <png.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -220,6 +221,19 @@ TEST(PngFile, WritesWhatItReads) {
   EXPECT_FALSE(WritePngFile("/dev/full", px.data(), 2, 2, true, &why));
   EXPECT_EQ(why, "No space left on device");
   EXPECT_TRUE(std::filesystem::exists("/dev/full"));
+  // Never through a link at the name, nor waiting on a FIFO there: the
+  // file a link leads to keeps its bytes.
+  const std::string mine = path + ".mine", link = path + ".link", fifo = path + ".fifo";
+  std::ofstream(mine) << "the player's\n";
+  std::filesystem::create_symlink(mine, link);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_FALSE(WritePngFile(link.c_str(), px.data(), 2, 2, true, &why));
+  EXPECT_EQ(why, "Too many levels of symbolic links");
+  const std::vector<std::uint8_t> kept = ReadBytes(mine);
+  EXPECT_EQ(std::string(kept.begin(), kept.end()), "the player's\n");
+  EXPECT_FALSE(WritePngFile(fifo.c_str(), px.data(), 2, 2, true, &why));
+  EXPECT_EQ(why, "No such device or address");
+  for (const std::string& made : {path, mine, link, fifo}) std::filesystem::remove(made);
 }
 
 }  // namespace

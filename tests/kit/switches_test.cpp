@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "kit/kit.h"
+#include "kit/new_folders.h"
 #include "kit/png.h"
 #include "playerfile/player_file_test.h"
 
@@ -193,14 +194,17 @@ std::string BytesOf(const fs::path& path) {
 }
 
 // The game may replace a file only where it can tell it wrote it as one: a
-// trace file goes over a trace, by its first line, or where nothing stands,
-// not even a link. An archive, a save, the lock or the script would be lost,
-// and a link to nothing would make a file where it leads.
+// trace file goes over a trace, by its first line, over an empty file,
+// which holds nothing to lose, or where nothing stands, never at a link and
+// never over a file with a second name. An archive, a save or the script
+// would be lost, a link to nothing would make a file where it leads, and a
+// link or a second name to a trace would have a trace elsewhere rewritten.
 TEST_F(SwitchesRead, ATraceGoesOnlyWhereNothingStandsOrOverATraceTheGameWrote) {
   const std::string game = "0\tSetWindowTitle\t\"Vorrendal ver3.01\"\t0\n0\tChangeWindowMode\t1\t0\n";
   WriteFile("game.txt", game);
   WriteFile("kit.txt", "0\tInitPlatform\t\t0\n1\tClearScreen\t\t0\n");
   fs::create_symlink("game.txt", start_ / "linked.txt");
+  fs::create_hard_link(start_ / "kit.txt", start_ / "second.txt");
   WriteFile("IMG.DXA", "DX\x04\0\x10\0\0\0archive bytes"s);
   WriteFile("A00.kzd", std::string(100, '\x01'));
   WriteFile("lock", "");
@@ -219,21 +223,24 @@ TEST_F(SwitchesRead, ATraceGoesOnlyWhereNothingStandsOrOverATraceTheGameWrote) {
     const char* name;
     std::string said;  // empty: it passes
   };
+  const std::string link = "cannot write it (a link stands there, and the game writes through none)";
+  const std::string second = "cannot write it (a file stands there that has a second name, which would change with it)";
   const Case cases[] = {
       {"game.txt", ""},
-      {"kit.txt", ""},
-      {"linked.txt", ""},
+      {"lock", ""},
       {"new.txt", ""},
+      {"linked.txt", link},
+      {"kit.txt", second},
+      {"second.txt", second},
       {"IMG.DXA", noTrace},
       {"A00.kzd", noTrace},
-      {"lock", noTrace},
       {"keys.txt", noTrace},
       {"tabbed.txt", noTrace},
       {"cut.txt", noTrace},
       {"nameless.txt", noTrace},
       {"more.txt", noTrace},
       {"frame.png", noTrace},
-      {"dangling", "cannot write it (a link to nothing stands there)"},
+      {"dangling", link},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -245,8 +252,9 @@ TEST_F(SwitchesRead, ATraceGoesOnlyWhereNothingStandsOrOverATraceTheGameWrote) {
   for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(BytesOf(start_ / names[i]), bytes[i]) << names[i];
 }
 
-// A frame goes over a frame the dump wrote, a PNG of the screen's size, or
-// where nothing stands: of the names the run dumps under, by its list of
+// A frame goes over a frame the dump wrote, a PNG of the screen's size, over
+// an empty file or where nothing stands, never at a link nor over a file
+// with a second name: of the names the run dumps under, by its list of
 // frames and its last frame.
 TEST_F(SwitchesRead, AFrameGoesOnlyWhereNothingStandsOrOverAFrameTheGameWrote) {
   const std::string noFrame = "(a file stands there that the game did not write as a frame)";
@@ -259,12 +267,25 @@ TEST_F(SwitchesRead, AFrameGoesOnlyWhereNothingStandsOrOverAFrameTheGameWrote) {
       {"the game's frame", [](const fs::path& p) { WriteFrame(p.string()); }, ""},
       {"a script", [](const fs::path& p) { std::ofstream(p) << "1 Z\n"; }, noFrame},
       {"a trace", [](const fs::path& p) { std::ofstream(p) << "0\tInitPlatform\t\t0\n"; }, noFrame},
-      {"an empty file", [](const fs::path& p) { std::ofstream{p}; }, noFrame},
+      {"an empty file", [](const fs::path& p) { std::ofstream{p}; }, ""},
       {"a smaller picture", [](const fs::path& p) { WriteFrame(p.string(), 320, 240); }, noFrame},
       {"a picture with alpha", [](const fs::path& p) { WriteFrame(p.string(), kScreenWidth, kScreenHeight, true); },
        noFrame},
       {"a link to nothing", [](const fs::path& p) { fs::create_symlink("nowhere.png", p); },
-       "(a link to nothing stands there)"},
+       "(a link stands there, and the game writes through none)"},
+      {"a link to the game's frame",
+       [](const fs::path& p) {
+         WriteFrame((p.parent_path().parent_path() / "mine.png").string());
+         fs::create_symlink("../mine.png", p);
+       },
+       "(a link stands there, and the game writes through none)"},
+      {"a second name of the game's frame",
+       [](const fs::path& p) {
+         WriteFrame((p.parent_path().parent_path() / "mine.png").string());
+         fs::create_hard_link(p.parent_path().parent_path() / "mine.png", p);
+       },
+       "(a file stands there that has a second name, which would change with it)"},
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "(not a regular file)"},
       {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "(Is a directory)"},
   };
   for (const Case& c : cases) {
@@ -577,31 +598,32 @@ TEST_F(SwitchesRead, FramesToDumpWithoutAFolderAreRefused) {
             Lines{"VORRENDAL_DUMP='plain.txt': cannot make or write that folder (Not a directory)"});
 }
 
-// The one way the game makes its folders (the player's, the trace's, the
-// dump's): each missing one made no wider than 0755 whatever the umask lets
-// through, and what stands in the way named with its errno.
+// The one way the game and its tools make their folders (the player's, the
+// trace's, the dump's, the assets'): each missing one made no wider than
+// 0755 whatever the umask lets through, and what stands in the way named in
+// the one line all of them say.
 TEST_F(SwitchesRead, FoldersAreMadeOneWayWithTheEntryInTheWayNamed) {
   WriteFile("plain.txt", "a file\n");
   fs::create_directory(start_ / "folder");
   fs::create_directory_symlink(start_ / "folder", start_ / "linked");
   fs::create_symlink(start_ / "nowhere", start_ / "dangling");
   const struct {
-    const char* dir;
-    int error;
-    const char* at;  // the entry at fault, below start_
+    std::string dir;
+    std::string said;
   } cases[] = {
-      {"made/deep", 0, "made/deep"},
-      {"folder", 0, "folder"},
-      {"linked/deep", 0, "linked/deep"},
-      {"plain.txt/deep", ENOTDIR, "plain.txt"},
-      {"dangling/deep", ENOENT, "dangling"},
+      {At("made/deep"), ""},
+      {At("folder"), ""},
+      {At("linked/deep"), ""},
+      {At("plain.txt/deep"), "'" + At("plain.txt") + "' is no folder"},
+      {At("dangling/deep"), "'" + At("dangling") + "' cannot be made (No such file or directory)"},
+      // Where access(2) lets root through /proc, the entry tried is refused.
+      {"/proc/vorrendal/deep", ::geteuid() == 0 ? "'/proc' cannot be written (it takes no new entries)"
+                                                : "'/proc' cannot be written (Permission denied)"},
   };
   const mode_t umask = ::umask(0);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dir);
-    std::string at;
-    EXPECT_EQ(kit::switches::MakeFolders(At(c.dir), &at), c.error);
-    EXPECT_EQ(at, At(c.at));
+    EXPECT_EQ(kit::MakeFolders(c.dir), c.said);
   }
   // The dump's and the trace's folders of a run as well.
   Switches s;
@@ -614,6 +636,16 @@ TEST_F(SwitchesRead, FoldersAreMadeOneWayWithTheEntryInTheWayNamed) {
     ASSERT_EQ(::stat(At(made).c_str(), &st), 0) << made;
     EXPECT_EQ(st.st_mode & 07777, 0755u) << made;
   }
+  // What stands in the way of a run's, after its read, named with the
+  // variable.
+  WriteFile("late", "a file\n");
+  s.traceGiven = "late/run.txt";
+  s.trace = At(s.traceGiven);
+  s.dumpGiven = "late/dumps";
+  s.dumpDir = At(s.dumpGiven);
+  EXPECT_EQ(kit::switches::MakeRecordPlaces(s),
+            (Lines{"VORRENDAL_TRACE='late/run.txt': cannot make its folder: '" + At("late") + "' is no folder",
+                   "VORRENDAL_DUMP='late/dumps': cannot make that folder: '" + At("late") + "' is no folder"}));
 }
 
 TEST_F(SwitchesRead, TheArchiveKeyIsReadWithTheRest) {

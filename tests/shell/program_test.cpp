@@ -14,6 +14,9 @@
 #include <fstream>
 #include <iterator>
 #include <chrono>
+#include <csignal>
+#include <functional>
+#include <thread>
 #include <map>
 #include <sstream>
 #include <string>
@@ -790,19 +793,26 @@ TEST_F(ProgramTest, ALinkToNothingWhereASaveFolderGoesIsRefusedAndNothingIsMade)
 
 // The trace is emptied as it is opened: one that names the input script,
 // by any name, would put the trace in the script's place. The script is no
-// trace the game wrote.
+// trace the game wrote, and the game writes through no link.
 TEST_F(ProgramTest, ATraceThatNamesTheInputIsRefused) {
   std::ofstream("keys.txt") << "1 Z\n";
   fs::create_directory("by");
   fs::create_symlink("../keys.txt", "by/link.txt");
   fs::create_hard_link("keys.txt", "by/second.txt");
-  for (const char* trace : {"keys.txt", "./keys.txt", "by/../keys.txt", "by/link.txt", "by/second.txt"}) {
+  const std::string noTrace = "cannot write it (a file stands there that the game did not write as a trace)";
+  const std::pair<const char*, std::string> cases[] = {
+      {"keys.txt", noTrace},
+      {"./keys.txt", noTrace},
+      {"by/../keys.txt", noTrace},
+      {"by/link.txt", "cannot write it (a link stands there, and the game writes through none)"},
+      {"by/second.txt", noTrace},
+  };
+  for (const auto& [trace, why] : cases) {
     SCOPED_TRACE(trace);
     std::string said;
     EXPECT_EQ(RunSaying(std::string("VORRENDAL_HEADLESS=1 VORRENDAL_INPUT=keys.txt VORRENDAL_TRACE=") + trace, &said),
               2);
-    EXPECT_EQ(said, std::string("vorrendal: VORRENDAL_TRACE='") + trace +
-                        "': cannot write it (a file stands there that the game did not write as a trace)\n");
+    EXPECT_EQ(said, std::string("vorrendal: VORRENDAL_TRACE='") + trace + "': " + why + "\n");
     std::ifstream in("keys.txt");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "1 Z\n");
   }
@@ -836,7 +846,8 @@ TEST_F(ProgramTest, ATraceOrAFrameOverAFileTheGameDidNotWriteAsOneIsRefused) {
       {"VORRENDAL_TRACE=BGM2.DXA", "vorrendal: VORRENDAL_TRACE='BGM2.DXA" + noTrace},
       {"VORRENDAL_TRACE=save/data/A00.kzd", "vorrendal: VORRENDAL_TRACE='save/data/A00.kzd" + noTrace},
       {"VORRENDAL_TRACE=save/save1/A00.kzd", "vorrendal: VORRENDAL_TRACE='save/save1/A00.kzd" + noTrace},
-      {"VORRENDAL_TRACE=save/lock", "vorrendal: VORRENDAL_TRACE='save/lock" + noTrace},
+      {"VORRENDAL_TRACE=save/lock", "vorrendal: VORRENDAL_TRACE='save/lock': cannot write it (the game keeps the "
+                                    "saves' lock at '" + fs::current_path().string() + "/save/lock')\n"},
       {"VORRENDAL_INPUT=dumps/frame-000005.png VORRENDAL_DUMP=dumps",
        "vorrendal: VORRENDAL_DUMP='dumps': cannot write 'dumps/frame-000005.png' (a file stands there that the game "
        "did not write as a frame)\n"},
@@ -864,6 +875,168 @@ TEST_F(ProgramTest, ATraceOrAFrameOverAFileTheGameDidNotWriteAsOneIsRefused) {
   EXPECT_NE(DumpPixel("frames/frame-000005.png", 0, 0), 0xDEADBEEFu);
 }
 
+// A link or a second name at a frame's or at the trace's name, to a
+// picture or a trace of the player's outside the folders named: the run is
+// refused before anything is made, and nothing outside changes. An empty
+// file at the trace's name (as mktemp makes one) holds nothing to lose and
+// is taken.
+TEST_F(ProgramTest, NothingOutsideChangesThroughALinkAtAFramesOrTheTracesName) {
+  fs::create_directory("outside");
+  std::string said;
+  ASSERT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_DUMP=outside VORRENDAL_DUMP_FRAMES=5 "
+                      "VORRENDAL_TRACE=outside/trace.txt",
+                      &said),
+            0)
+      << said;
+  fs::rename("outside/frame-000005.png", "outside/picture.png");
+  const auto outside = FilesBelow("outside");
+  const std::string link = "a link stands there, and the game writes through none";
+  const std::string second = "a file stands there that has a second name, which would change with it";
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    std::string env;
+    std::string said;
+  } cases[] = {
+      {"a link at a frame's name", [] { fs::create_symlink("../outside/picture.png", "dumps/frame-000005.png"); },
+       "VORRENDAL_DUMP=dumps", "vorrendal: VORRENDAL_DUMP='dumps': cannot write 'dumps/frame-000005.png' (" + link + ")\n"},
+      {"a second name at a frame's name", [] { fs::create_hard_link("outside/picture.png", "dumps/frame-000005.png"); },
+       "VORRENDAL_DUMP=dumps",
+       "vorrendal: VORRENDAL_DUMP='dumps': cannot write 'dumps/frame-000005.png' (" + second + ")\n"},
+      {"a link at the trace's name", [] { fs::create_symlink("../outside/trace.txt", "dumps/trace.txt"); },
+       "VORRENDAL_TRACE=dumps/trace.txt", "vorrendal: VORRENDAL_TRACE='dumps/trace.txt': cannot write it (" + link + ")\n"},
+      {"a second name at the trace's name", [] { fs::create_hard_link("outside/trace.txt", "dumps/trace.txt"); },
+       "VORRENDAL_TRACE=dumps/trace.txt",
+       "vorrendal: VORRENDAL_TRACE='dumps/trace.txt': cannot write it (" + second + ")\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all("dumps");
+    fs::create_directory("dumps");
+    c.make();
+    const std::vector<std::string> before = PathsBelow(".");
+    EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 " + c.env, &said), 2);
+    EXPECT_EQ(said, c.said);
+    EXPECT_EQ(PathsBelow("."), before);
+    EXPECT_EQ(FilesBelow("outside"), outside);
+  }
+  fs::remove_all("dumps");
+  std::ofstream{"empty.txt"};
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_TRACE=empty.txt", &said), 0) << said;
+  EXPECT_EQ(said, "");
+  EXPECT_EQ(Text("empty.txt").rfind("0\tSetWindowTitle\t", 0), 0u);
+}
+
+// What stands at a frame's name is looked at again as the frame is written:
+// a link or a FIFO put there during the run, after the start looked, is
+// neither written through nor waited on, and the run ends with its line.
+TEST_F(ProgramTest, ALinkOrAFifoThatAppearsAtAFramesNameDuringTheRunIsNotWrittenNorWaitedOn) {
+  std::ofstream("mine.png") << "the player's picture\n";
+  const std::string here = fs::current_path().string();
+  const std::string binary = VORRENDAL_BINARY_DIR "/vorrendal";
+  const std::vector<std::string> env = {
+      "PATH=/usr/bin:/bin", "VORRENDAL_SAVE_DIR=.", "VORRENDAL_HEADLESS=1", "VORRENDAL_FRAMES=100000",
+      "VORRENDAL_DUMP=dumps",
+      "LSAN_OPTIONS=print_suppressions=0:suppressions=" VORRENDAL_SOURCE_DIR "/tests/shell/desktop_leaks.supp"};
+  std::vector<char*> envp;
+  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+  char* argv[] = {const_cast<char*>(binary.c_str()), nullptr};
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> put;
+    const char* why;
+  } cases[] = {
+      {"a link", [](const std::string& p) { fs::create_symlink("../mine.png", p); },
+       "a link stands there, and the game writes through none"},
+      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all("dumps");
+    const pid_t game = fork();
+    if (game == 0) {
+      const int said = ::open("said.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int null = ::open("/dev/null", O_WRONLY);
+      if (said < 0 || null < 0 || dup2(said, 2) < 0 || dup2(null, 1) < 0) _exit(127);
+      execve(argv[0], argv, envp.data());
+      _exit(127);
+    }
+    ASSERT_GT(game, 0);
+    // Stopped once it dumps, while no frame is being opened: the name after
+    // the last frame that stands is the next one it opens.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!fs::exists("dumps/frame-000002.png") && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(::kill(game, SIGSTOP), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(game, &status, WUNTRACED), game);
+    ASSERT_TRUE(WIFSTOPPED(status)) << "the run ended before it could be stopped";
+    int last = 0;
+    for (const auto& entry : fs::directory_iterator("dumps")) {
+      last = std::max(last, std::atoi(entry.path().filename().string().substr(6, 6).c_str()));
+    }
+    char next[32];
+    std::snprintf(next, sizeof next, "dumps/frame-%06d.png", last + 1);
+    c.put(next);
+    ASSERT_EQ(::kill(game, SIGCONT), 0);
+    while (::waitpid(game, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!WIFEXITED(status) && !WIFSIGNALED(status)) {
+      ::kill(game, SIGKILL);
+      ::waitpid(game, &status, 0);
+      ADD_FAILURE() << "the run waited at " << next;
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_EQ(Text("said.txt"), "vorrendal: cannot write the VORRENDAL_DUMP frame '" + here + "/" + next + "' (" +
+                                    c.why + "); the run ends\n");
+    EXPECT_EQ(Text("mine.png"), "the player's picture\n");
+    std::snprintf(next, sizeof next, "dumps/frame-%06d.png", last + 2);
+    EXPECT_FALSE(fs::exists(next)) << "a frame was dumped after the refused one";
+  }
+}
+
+// The files the game keeps beside the saves take no trace: one named at
+// the player's folder's lock or setting before the first start would be
+// written there and then taken for them, and a lock, which is empty, holds
+// nothing a trace would lose. Refused at any such name, and nothing is made.
+TEST_F(ProgramTest, ATraceAtANameTheGameKeepsInThePlayersFolderIsRefused) {
+  fs::create_directory("mine");
+  const std::string u = fs::current_path().string() + "/mine";
+  const struct {
+    const char* name;
+    const char* what;
+  } cases[] = {
+      {"lock", "the player's folder's lock"},
+      {"setting", "the player's setting"},
+      {"save.first", "the first start's copy of the old saves"},
+      {"save/lock", "the saves' lock"},
+  };
+  std::string said;
+  for (bool firstStart : {true, false}) {
+    if (!firstStart) {
+      ASSERT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=mine", &said), 0) << said;
+    }
+    const auto mine = FilesBelow("mine");
+    const std::vector<std::string> before = PathsBelow(".");
+    for (const auto& c : cases) {
+      // Before the first start, save/ would be made by the trace, refused
+      // for that.
+      if (firstStart && std::string(c.name) == "save/lock") continue;
+      SCOPED_TRACE(std::string(c.name) + (firstStart ? " before the first start" : ""));
+      EXPECT_EQ(RunSaying(std::string("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=mine VORRENDAL_TRACE=mine/") + c.name,
+                          &said),
+                2);
+      EXPECT_EQ(said, std::string("vorrendal: VORRENDAL_TRACE='mine/") + c.name + "': cannot write it (the game keeps " +
+                          c.what + " at '" + u + "/" + c.name + "')\n");
+      EXPECT_EQ(PathsBelow("."), before);
+      EXPECT_EQ(FilesBelow("mine"), mine);
+    }
+  }
+}
+
 // A trace that is a link to nothing would be made where the link leads,
 // here the dump folder the run makes first: refused as any value that
 // cannot be used, before anything is made.
@@ -874,7 +1047,7 @@ TEST_F(ProgramTest, ATraceThatIsALinkToNothingIsRefusedAndNothingIsMade) {
   std::string said;
   EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=mine VORRENDAL_TRACE=link VORRENDAL_DUMP=target", &said),
             2);
-  EXPECT_EQ(said, "vorrendal: VORRENDAL_TRACE='link': cannot write it (a link to nothing stands there)\n");
+  EXPECT_EQ(said, "vorrendal: VORRENDAL_TRACE='link': cannot write it (a link stands there, and the game writes through none)\n");
   EXPECT_EQ(NamesIn("."), names);
   EXPECT_TRUE(fs::is_empty("mine"));
 }
@@ -957,6 +1130,28 @@ TEST_F(ProgramTest, UntrustedBytesReachStderrQuotedAndCut) {
       EXPECT_TRUE(u == '\n' || (u >= 0x20 && u != 0x7F)) << static_cast<int>(u);
     }
   }
+}
+
+// A switch whose value is a path names it whole in its line, under however
+// deep a folder: for three of these the line is the only place the path
+// shows, and a path cut in the middle cannot be followed.
+TEST_F(ProgramTest, ASwitchThatNamesAPathShowsItWholeInItsLine) {
+  fs::path deep = fs::current_path();
+  while (deep.string().size() <= 450) deep /= std::string(60, 'd');
+  fs::create_directories(deep);
+  std::ofstream(deep / "file") << "a file\n";
+  fs::create_symlink("nowhere", deep / "link");
+  const std::string d = deep.string();
+  std::string said;
+  EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_TRACE=" + d + "/link VORRENDAL_INPUT=" + d +
+                          "/missing VORRENDAL_SAVE_DIR=" + d + "/file VORRENDAL_DUMP=" + d + "/file",
+                      &said),
+            2);
+  EXPECT_EQ(said, "vorrendal: VORRENDAL_TRACE='" + d + "/link': cannot write it (a link stands there, and the game writes through none)\n"
+                  "vorrendal: VORRENDAL_DUMP='" + d + "/file': cannot make or write that folder (Not a directory)\n"
+                  "vorrendal: VORRENDAL_SAVE_DIR='" + d + "/file': cannot make or write that folder (Not a "
+                  "directory)\n"
+                  "vorrendal: VORRENDAL_INPUT='" + d + "/missing': cannot read it (No such file or directory)\n");
 }
 
 TEST_F(ProgramTest, ATraceThatCannotBeWrittenWholeIsSaidOnceAndTheRunEndsWith1) {

@@ -123,7 +123,7 @@ constexpr Place kPlaces[] = {
      .why = "the one move, by which a save's file is put in place whole, or kept beside the one it would replace"},
     // Below the save layer, or no part of the game: each removes only a file
     // it made itself a moment before.
-    {.file = "src/kit/switches.cpp",
+    {.file = "src/kit/new_folders.cpp",
      .reach = Reach::Removal,
      .uses = "unlink",
      .why = "a folder's check before the run makes anything: a file of its own, made with O_EXCL and removed at once"},
@@ -163,16 +163,26 @@ constexpr Place kPlaces[] = {
      .reach = Reach::FileOpen,
      .uses = "open",
      .why = "a process's /proc entry: does it still run"},
-    {.file = "src/kit/kit_core.cpp", .reach = Reach::FileOpen, .uses = "open", .why = "the trace file, written"},
     {.file = "src/kit/switches.cpp",
      .reach = Reach::FileOpen,
-     .uses = "open open",
-     .why = "the trace file and a folder's new entry, tried before the run makes anything"},
-    {.file = "src/kit/png.cpp", .reach = Reach::FileOpen, .uses = "fopen", .why = "a dumped frame, written"},
-    {.file = "src/kit/kit_core.cpp",
+     .uses = "open",
+     .why = "the trace file and a dumped frame, checked on what is opened, at the start and as each is written"},
+    {.file = "src/kit/switches.cpp",
      .reach = Reach::Emptying,
      .uses = "ftruncate",
-     .why = "the trace file, emptied only once the open has found it a regular file"},
+     .why = "the trace file and a dumped frame, emptied only once the open has found them the game's own"},
+    {.file = "src/kit/new_folders.cpp",
+     .reach = Reach::FileOpen,
+     .uses = "open",
+     .why = "a folder's new entry, tried before the run makes anything"},
+    {.file = "src/kit/png.cpp",
+     .reach = Reach::FileOpen,
+     .uses = "open",
+     .why = "a picture a tool or a test writes, never through a link"},
+    {.file = "src/kit/png.cpp",
+     .reach = Reach::Emptying,
+     .uses = "O_TRUNC",
+     .why = "a picture a tool or a test writes anew, never through a link"},
     {.file = "src/kit/sound.cpp",
      .reach = Reach::FileOpen,
      .uses = "open",
@@ -196,7 +206,7 @@ constexpr Place kPlaces[] = {
 
     // The one maker of folders and the save layer's: every other folder is
     // made through MakeFolders.
-    {.file = "src/kit/switches.cpp",
+    {.file = "src/kit/new_folders.cpp",
      .reach = Reach::Folder,
      .uses = "mkdir",
      .why = "MakeFolders, by which the game and its tools make the player's, the record's and the assets' folders"},
@@ -681,19 +691,17 @@ TEST(OnePlace, AListedFileMayUseOnlyWhatItsEntryNames) {
             (std::vector<std::string>{"src/kit/command_line.h:1: a write to stdout (printf) outside its place"}));
   // A call once more than the entry names it is misplaced as another call
   // is, at each of its lines, the new one wherever it stands: the tally's
-  // printf once, the switches' reader's open twice.
+  // printf once, the switches' reader's open once.
   EXPECT_EQ(Misplaced("tools/assetgen/main.cpp", "std::printf(\"%zu\", n);\nvoid F() {\n  std::printf(\"x\");\n}\n"),
             (std::vector<std::string>{"tools/assetgen/main.cpp:1: a write to stdout (printf) outside its place: 2 in "
                                       "the file where its entry names 1",
                                       "tools/assetgen/main.cpp:3: a write to stdout (printf) outside its place: 2 in "
                                       "the file where its entry names 1"}));
-  EXPECT_EQ(Misplaced("src/kit/switches.cpp", "open(a, O_RDONLY);\nopen(b, O_RDONLY);\nopen(c, O_RDONLY);\n"),
-            (std::vector<std::string>{"src/kit/switches.cpp:1: an open of a file (open) outside its place: 3 in the "
-                                      "file where its entry names 2",
-                                      "src/kit/switches.cpp:2: an open of a file (open) outside its place: 3 in the "
-                                      "file where its entry names 2",
-                                      "src/kit/switches.cpp:3: an open of a file (open) outside its place: 3 in the "
-                                      "file where its entry names 2"}));
+  EXPECT_EQ(Misplaced("src/kit/switches.cpp", "open(a, O_RDONLY);\nopen(b, O_RDONLY);\n"),
+            (std::vector<std::string>{"src/kit/switches.cpp:1: an open of a file (open) outside its place: 2 in the "
+                                      "file where its entry names 1",
+                                      "src/kit/switches.cpp:2: an open of a file (open) outside its place: 2 in the "
+                                      "file where its entry names 1"}));
   // A second move placed above the packer's own is named at its line too.
   EXPECT_EQ(Misplaced("tools/dxapack/main.cpp", "void F() {\n  std::rename(a, b);\n}\n\n"
                                                 "void G() {\n  fs::path p;\n  std::rename(temporary, archive);\n}\n"),
@@ -735,17 +743,18 @@ TEST(OnePlace, TheWaysPastTheListAreNamedAtTheirLines) {
                 "src/town/town.cpp:6: a folder made (create_directories) outside its place",
                 "src/town/town.cpp:7: a file emptied in place (resize_file) outside its place",
                 "src/town/town.cpp:8: a file emptied in place (truncate) outside its place"}));
-  EXPECT_EQ(Misplaced("src/kit/switches.cpp", "fs::create_directories(dir);\nmkdir(made.c_str(), 0755);\n"),
-            (std::vector<std::string>{"src/kit/switches.cpp:1: a folder made (create_directories) outside its place"}));
-  EXPECT_EQ(Misplaced("src/kit/switches.cpp", "mkdir(dir.c_str(), 0700);\n\nmkdir(made.c_str(), 0755);\n"),
+  EXPECT_EQ(Misplaced("src/kit/new_folders.cpp", "fs::create_directories(dir);\nmkdir(made.c_str(), 0755);\n"),
             (std::vector<std::string>{
-                "src/kit/switches.cpp:1: a folder made (mkdir) outside its place: 2 in the file where its entry "
+                "src/kit/new_folders.cpp:1: a folder made (create_directories) outside its place"}));
+  EXPECT_EQ(Misplaced("src/kit/new_folders.cpp", "mkdir(dir.c_str(), 0700);\n\nmkdir(made.c_str(), 0755);\n"),
+            (std::vector<std::string>{
+                "src/kit/new_folders.cpp:1: a folder made (mkdir) outside its place: 2 in the file where its entry "
                 "names 1",
-                "src/kit/switches.cpp:3: a folder made (mkdir) outside its place: 2 in the file where its entry "
+                "src/kit/new_folders.cpp:3: a folder made (mkdir) outside its place: 2 in the file where its entry "
                 "names 1"}));
   EXPECT_EQ(
-      Misplaced("src/kit/kit_core.cpp", "fs::resize_file(path, 0);\nftruncate(fd, 0);\n"),
-      (std::vector<std::string>{"src/kit/kit_core.cpp:1: a file emptied in place (resize_file) outside its place"}));
+      Misplaced("src/kit/switches.cpp", "fs::resize_file(path, 0);\nftruncate(fd, 0);\n"),
+      (std::vector<std::string>{"src/kit/switches.cpp:1: a file emptied in place (resize_file) outside its place"}));
 }
 
 TEST(OnePlace, EveryReachOfTheGamesSourcesIsInItsPlace) {

@@ -181,7 +181,7 @@ TEST_F(ToolRun, WhatAToolCannotWriteIsNamedWithItsReason) {
   constexpr Said kCases[] = {
       {"assetgen", "game wav/System_Decision",
        "assetgen: 'game/wav/System_Decision.wav' cannot be written (Is a directory)\n"},
-      {"assetgen", "flat wav/System_Decision", "assetgen: 'flat/wav' cannot be made (Not a directory)\n"},
+      {"assetgen", "flat wav/System_Decision", "assetgen: 'flat/wav' is no folder\n"},
       {"makedata", "nowhere", "makedata: 'nowhere' cannot be entered (No such file or directory)\n"},
       {"makedata", "''", "makedata: '' cannot be entered (No such file or directory)\n"},
       {"makedata", "'two words'", "makedata: 'two words' cannot be entered (No such file or directory)\n"},

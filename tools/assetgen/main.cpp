@@ -2,7 +2,6 @@
 // of the manifest under GAME_DIR (img/, img2/, wav/, bgm/, bgm2/, bgm3/), or
 // only the entries whose paths start with one of the prefixes. The output
 // depends on nothing but this program: the same bytes on every run.
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -20,7 +19,7 @@
 #include "kit/command_line.h"
 #include "kit/quote.h"
 #include "kit/report.h"
-#include "kit/switches.h"
+#include "kit/new_folders.h"
 #include "assets/manifest.h"
 #include "audio.h"
 #include "pictures.h"
@@ -41,24 +40,6 @@ bool Make(const assets::Asset& a, const std::filesystem::path& file) {
                                 kMusicQuality);
   }
   return false;
-}
-
-// Makes the folder and those above it that are missing, as the game makes
-// its own (kit::switches::MakeFolders): empty, or the line that names what
-// is in the way. A folder that takes no new entry (/proc) is named as the
-// game names it; a link that leads nowhere, as the game names a dump
-// folder's (No such file or directory).
-std::string MakeFolders(const std::filesystem::path& dir) {
-  std::string at;
-  const int error = kit::switches::MakeFolders(dir.string(), &at);
-  if (error == 0) return "";
-  struct stat st;
-  if (::lstat(at.c_str(), &st) != 0) {
-    const std::filesystem::path entry(at);
-    const std::filesystem::path up = entry.has_parent_path() ? entry.parent_path() : ".";
-    if (std::string refused = kit::switches::NewEntryRefused(up.string()); !refused.empty()) return refused;
-  }
-  return CannotBe(at, "made", error);
 }
 
 // Removes a file's temporary name: what a cut run left there, or a write
@@ -111,7 +92,7 @@ int main(int argc, char** argv) {
   std::set<std::filesystem::path> folders;
   for (const assets::Asset* a : work) folders.insert((root / std::filesystem::u8path(a->path)).parent_path());
   for (const std::filesystem::path& folder : folders) {
-    if (const std::string line = MakeFolders(folder); !line.empty()) {
+    if (const std::string line = kit::MakeFolders(folder.string()); !line.empty()) {
       ReportLine(line);
       return 1;
     }

@@ -10,7 +10,7 @@
 #include "kit/command_line.h"
 #include "kit/quote.h"
 #include "kit/report.h"
-#include "kit/switches.h"
+#include "kit/new_folders.h"
 #include "dungeon/event_states.h"
 #include "dungeon/floor_map.h"
 #include "party/party.h"
@@ -49,7 +49,7 @@ bool FoldersAreFolders() {
     if (::lstat(folder.c_str(), &st) != 0) {
       const int error = errno;
       if (error == ENOENT) {
-        const std::string refused = kit::switches::NewEntryRefused(std::filesystem::path(folder).parent_path().string());
+        const std::string refused = kit::NewEntryRefused(std::filesystem::path(folder).parent_path().string());
         if (refused.empty()) return true;
         ReportLine(refused);
         return false;
