@@ -98,18 +98,19 @@ Carried CarryOldFolder(const fs::path& from, const fs::path& to, std::string* re
 
 // What of a slot in the game folder's `save` goes to the player's: the slot
 // folder when it holds anything, and what a cut switch left beside it
-// (`beside`) that may hold a save. The new halves come first, then the
-// slot, then the rest: moved into a save folder one by one in that order, a
-// move cut short never leaves a set-aside save to come back in place of a
-// newer one (a new half alone is taken for a cut save and removed, and the
-// slot is carried again). Within each, by name.
+// (`beside`) that may hold a save (MayHoldSave). The new halves come first,
+// then the slot, then the rest: moved into a save folder one by one in that
+// order, a move cut short never leaves a set-aside save to come back in
+// place of a newer one (a new half alone is taken for a cut save and
+// removed, and the slot is carried again). Within each, by name.
 std::vector<std::string> SlotSet(const fs::path& gameSave, int slot, std::vector<Neighbour> beside) {
+  std::erase_if(beside, [](const Neighbour& n) { return !MayHoldSave(n); });
   std::sort(beside.begin(), beside.end(), [](const Neighbour& a, const Neighbour& b) { return a.path < b.path; });
   const auto nameOf = [](const Neighbour& n) { return fs::path(n.path).filename().string(); };
   std::vector<std::string> set;
   bool whole = false;
   for (const Neighbour& n : beside) {
-    if (n.half == SwitchHalf::Old || !MayHoldSave(n)) continue;
+    if (n.half == SwitchHalf::Old) continue;
     set.push_back(nameOf(n));
     whole = whole || n.kind == NeighbourKind::Whole;
   }
@@ -339,13 +340,13 @@ bool HoldsACopy(const fs::path& save, int slot, const std::vector<Neighbour>& mi
 // A later start carries a slot that the first start left in the game
 // folder (its note in the player's save folder) as the first start would
 // have, once nothing keeps it back, and only while nothing stands at the
-// slot's name or beside it in the player's folder (but a staging folder
-// alone): no copy ever goes over a save of the player's. A slot whose place
-// has been taken by a save of the player's keeps its copies in the game
-// folder, said once, and its note goes; where it is taken by the copy (its
-// note could not be removed when it was carried, which that start said),
-// the note goes without a word. What else stands at the note's name is the
-// player's and stays.
+// slot's name or beside it in the player's folder (but what is no save, a
+// staging folder alone among them): no copy ever goes over a save of the
+// player's. A slot whose place has been taken by a save of the player's
+// keeps its copies in the game folder, said once, and its note goes; where
+// it is taken by the copy (its note could not be removed when it was
+// carried, which that start said), the note goes without a word. What else
+// stands at the note's name is the player's and stays.
 void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
   const fs::path save = user / "save", gameSave = game / "save", note = save / LeftNote(slot);
   const std::string place = kit::Named((save / SlotName(slot)).string());

@@ -543,6 +543,55 @@ TEST(FirstStart, APairWhoseNewHalfCannotBeCarriedStaysWholeAndALaterStartCarries
   }
 }
 
+// What stands at a switch's name beside a slot but is no folder the
+// recovery could put in the slot's place (a file, a link, an older build's
+// lone "saveK.new") is the player's, never a save: it goes nowhere, keeps
+// no slot from being carried, and nothing is said of it at any start. In
+// the player's folder it keeps no slot a first start left behind from the
+// later carry either. Before, a file named "save1.old" in the game folder
+// kept slot 1 back with a line at every start ("cannot be listed (Not a
+// directory)"), and one in the player's folder was taken for a save.
+TEST(FirstStart, WhatIsNoSaveAtASwitchsNameNeitherGoesNorKeepsTheSlotBack) {
+  const Folders f;
+  const std::string pid = std::to_string(EndedProcess());
+  const struct {
+    const char* name;
+    std::string at;
+    void (*make)(const fs::path& at);
+  } cases[] = {
+      {"a file", "save1.old", [](const fs::path& at) { Touch(at, "notes"); }},
+      {"a file at a whole save's name", "save1.whole." + pid, [](const fs::path& at) { Touch(at, "notes"); }},
+      {"a link", "save1.old." + pid, [](const fs::path& at) { fs::create_symlink("nowhere", at); }},
+      {"an older build's lone staging folder", "save1.new",
+       [](const fs::path& at) { Touch(at / "A00.kzd", std::string(80, 'n')); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(f.user);
+    fs::remove_all(f.game);
+    WriteSave(f.game / "save/save1", "mine");
+    c.make(f.game / "save" / c.at);
+    const std::string game = Entries(f.game);
+    EXPECT_EQ(LookAtTheSlots(f.user, Carry(f.game, f.user)), "");
+    EXPECT_EQ(Slots(f.user), (std::vector<std::string>{"save1"}));
+    EXPECT_EQ(FilesIn(f.user / "save/save1"), FilesIn(f.game / "save/save1"));
+    EXPECT_EQ(LookAtTheSlots(f.user, Carry(f.game, f.user)), "");
+    EXPECT_EQ(Entries(f.game), game);
+
+    // The same in the player's folder, beside a slot a first start left.
+    fs::remove_all(f.user);
+    player_file::test::FailOpen((f.game / "save/save1/C03.kzd").string(), EIO);
+    savedata::test::ForbidLinks(true);
+    ASSERT_NE(Carry(f.game, f.user).find(" stays in the game folder"), std::string::npos);
+    savedata::test::ForbidLinks(false);
+    player_file::test::FailOpen("", 0);
+    c.make(f.user / "save" / c.at);
+    EXPECT_EQ(Carry(f.game, f.user), "");
+    EXPECT_EQ(Slots(f.user), (std::vector<std::string>{"save1", c.at}));
+    EXPECT_EQ(FilesIn(f.user / "save/save1"), FilesIn(f.game / "save/save1"));
+  }
+}
+
 // A slot that one full-disk write kept in the game folder at the first
 // start: a later start carries it once it can, said at each start until
 // then, and only while the player's slot holds nothing (a staging folder

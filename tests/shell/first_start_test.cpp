@@ -91,4 +91,23 @@ TEST_F(FirstStart, ASlotWhoseNeighboursAreUnknownStaysAndTheNextStartCarriesTheN
   EXPECT_EQ(FilesBelow("save"), before);
 }
 
+// A file of the player's named "save1.old" in the game folder is no save: it
+// stays there, slot 1 is carried, and no start says anything of it. Before,
+// it kept slot 1 in the game folder, with a line at every start.
+TEST_F(FirstStart, APlayersFileAtASetAsideSavesNameNeitherKeepsTheSlotNorIsSaid) {
+  fs::remove_all("save/save1");
+  WriteLoadableSlot("save/save1", "mine");
+  std::ofstream("save/save1.old") << "notes of mine";
+  const auto before = FilesBelow("save");
+  for (const char* start : {"first", "next"}) {
+    SCOPED_TRACE(start);
+    std::string said;
+    ASSERT_EQ(Start("", &said), 0);
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(Text("xdg/vorrendal/save/save1/which.txt"), "mine");
+    EXPECT_EQ(Slots(), (std::vector<std::string>{"save1"}));
+  }
+  EXPECT_EQ(FilesBelow("save"), before);
+}
+
 }  // namespace first_start_test
