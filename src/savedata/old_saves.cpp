@@ -98,25 +98,23 @@ Carried CarryOldFolder(const fs::path& from, const fs::path& to, std::string* re
 
 // What of a slot in the game folder's `save` goes to the player's: the slot
 // folder when it holds anything, and what a cut switch left beside it
-// (`beside`) that may hold a save (MayHoldSave). The new halves come first,
-// then the slot, then the rest: moved into a save folder one by one in that
-// order, a move cut short never leaves a set-aside save to come back in
-// place of a newer one (a new half alone is taken for a cut save and
-// removed, and the slot is carried again). Within each, by name.
+// (`beside`) that may hold a save (MayHoldSave), all of it: which of them
+// comes up in the slot is the recovery's to decide, at the first look at
+// the player's slot, as it would in the game folder. The new halves and
+// whole saves come first, then the slot, then the rest: moved into a save
+// folder one by one in that order, a move cut short never leaves a
+// set-aside save to come back in place of a newer one (a new half alone is
+// taken for a cut save and removed, and the slot is carried again). Within
+// each, by name.
 std::vector<std::string> SlotSet(const fs::path& gameSave, int slot, std::vector<Neighbour> beside) {
   std::erase_if(beside, [](const Neighbour& n) { return !MayHoldSave(n); });
   std::sort(beside.begin(), beside.end(), [](const Neighbour& a, const Neighbour& b) { return a.path < b.path; });
   const auto nameOf = [](const Neighbour& n) { return fs::path(n.path).filename().string(); };
   std::vector<std::string> set;
-  bool whole = false;
   for (const Neighbour& n : beside) {
-    if (n.half == SwitchHalf::Old) continue;
-    set.push_back(nameOf(n));
-    whole = whole || n.kind == NeighbourKind::Whole;
+    if (n.half != SwitchHalf::Old) set.push_back(nameOf(n));
   }
-  // A whole new save beside the slot holds everything of the slot's: the
-  // slot is what is left of the save before it, cut while it was cleared.
-  if (!whole && HoldsAnything(gameSave / SlotName(slot))) set.push_back(SlotName(slot));
+  if (HoldsAnything(gameSave / SlotName(slot))) set.push_back(SlotName(slot));
   for (const Neighbour& n : beside) {
     if (n.half == SwitchHalf::Old) set.push_back(nameOf(n));
   }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,7 @@
 #include "../mount_namespace.h"
 #include "../shell/temp_dir.h"
 #include "dungeon/event_states.h"
+#include "kit/kit_test.h"
 #include "playerfile/player_file_test.h"
 #include "savedata/file_io.h"
 #include "savedata/layout.h"
@@ -539,6 +541,60 @@ TEST(FirstStart, APairWhoseNewHalfCannotBeCarriedStaysWholeAndALaterStartCarries
     EXPECT_EQ(LookAtTheSlots(f.user, Carry(f.game, f.user)), "");
     EXPECT_EQ(Read(f.user / "save/save1/which.txt"), "newer");
     EXPECT_EQ(Slots(f.user), (std::vector<std::string>{"save1"}));
+    EXPECT_EQ(FilesIn(f.game / "save"), before);
+  }
+}
+
+// A slot with whole saves beside it, cut while it was being cleared for
+// them, goes with all of them, and the first look at the player's slot
+// decides as it would in the game folder: a whole save goes in only where
+// the load's check finds it whole and its header was written after the
+// slot's. A good slot written after the whole save, or beside one cut
+// short, stays in place and the whole save is named beside it; before, the
+// slot stayed behind whenever any whole save stood beside it, and the older
+// or cut save came up in the player's folder in its place.
+TEST(FirstStart, ASlotGoesWithTheWholeSavesBesideItAndTheRecoveryDecidesWhichIsUp) {
+  const Folders f;
+  const std::string whole = "save1.whole." + std::to_string(EndedProcess());
+  const std::string kept = "vorrendal: '" + f.u + "/" + whole + "' holds ";
+  const std::string another = "; '" + f.u + "/save1' holds another, and it stays where it stands";
+  const struct {
+    const char* name;
+    int wholeAfter;  // seconds between the slot's header and the whole save's
+    bool cut;        // the whole save lacks a joined character's file
+    std::string said;
+    std::string up;  // the save in the player's slot
+    std::vector<std::string> slots;
+  } cases[] = {
+      {"older", -60, false,
+       kept + "an older save whose slot was being cleared for it" + another + "; to play it, move '" + f.u +
+           "/save1' away and rename '" + f.u + "/" + whole + "' to '" + f.u + "/save1'; to drop it, remove it\n",
+       "slot", {"save1", whole}},
+      {"cut", 60, true,
+       kept + "a save whose slot was being cleared for it, but '" + f.u + "/" + whole + "/C02.kzd' is missing" +
+           another + "; to drop it, remove it\n",
+       "slot", {"save1", whole}},
+      {"newer", 60, false, "", "whole", {"save1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(f.user);
+    fs::remove_all(f.game);
+    WriteLoadableSave(f.game / "save/save1", "slot");
+    WriteLoadableSave(f.game / "save" / whole, "whole");
+    if (c.cut) fs::remove(f.game / "save" / whole / "C02.kzd");
+    const auto slotWritten = fs::last_write_time(f.game / "save/save1/A00.kzd");
+    fs::last_write_time(f.game / "save" / whole / "A00.kzd", slotWritten + std::chrono::seconds(c.wholeAfter));
+    const auto before = FilesIn(f.game / "save");
+    // The first start, then the next one, which keeps the slot and names
+    // what stays beside it again (a start of its own: nothing said yet).
+    for (const char* start : {"first", "next"}) {
+      SCOPED_TRACE(start);
+      kit::test::ForgetLinesSaidOnce();
+      EXPECT_EQ(LookAtTheSlots(f.user, Carry(f.game, f.user)), c.said);
+      EXPECT_EQ(Read(f.user / "save/save1/which.txt"), c.up);
+      EXPECT_EQ(Slots(f.user), c.slots);
+    }
     EXPECT_EQ(FilesIn(f.game / "save"), before);
   }
 }

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -89,6 +90,50 @@ TEST_F(FirstStart, ASlotWhoseNeighboursAreUnknownStaysAndTheNextStartCarriesTheN
   EXPECT_EQ(Text("xdg/vorrendal/save/save1/which.txt"), "newer");
   EXPECT_EQ(Slots(), (std::vector<std::string>{"save1"}));
   EXPECT_EQ(FilesBelow("save"), before);
+}
+
+// A good slot beside a whole save written before it, or beside one cut
+// short, goes with it, and the load menu of the first start keeps the slot
+// up and names the whole save beside it; so does the next start. Before,
+// the slot stayed in the game folder, and the older or cut save came up in
+// the player's folder.
+TEST_F(FirstStart, ASlotBesideAnOlderOrACutWholeSaveIsCarriedAndKeptUp) {
+  const std::string whole = "save1.whole." + std::to_string(EndedProcess());
+  const std::string kept = "vorrendal: '" + mine + "/" + whole + "' holds ";
+  const std::string another = "; '" + mine + "/save1' holds another, and it stays where it stands";
+  const struct {
+    const char* name;
+    bool cut;  // the whole save lacks a joined character's file
+    std::string said;
+  } cases[] = {
+      {"older", false,
+       kept + "an older save whose slot was being cleared for it" + another + "; to play it, move '" + mine +
+           "/save1' away and rename '" + mine + "/" + whole + "' to '" + mine + "/save1'; to drop it, remove it\n"},
+      {"cut", true,
+       kept + "a save whose slot was being cleared for it, but '" + mine + "/" + whole + "/C02.kzd' is missing" +
+           another + "; to drop it, remove it\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all("xdg");
+    fs::remove_all("save/save1");
+    fs::remove_all("save/" + whole);
+    WriteLoadableSlot("save/save1", "newer");
+    WriteLoadableSlot("save/" + whole, "older");
+    if (c.cut) fs::remove("save/" + whole + "/C02.kzd");
+    fs::last_write_time("save/" + whole + "/A00.kzd",
+                        fs::last_write_time("save/save1/A00.kzd") - std::chrono::seconds(c.cut ? -60 : 60));
+    const auto before = FilesBelow("save");
+    for (const char* start : {"first", "next"}) {
+      SCOPED_TRACE(start);
+      std::string said;
+      ASSERT_EQ(Start("", &said), 0);
+      EXPECT_EQ(said, c.said);
+      EXPECT_EQ(Text("xdg/vorrendal/save/save1/which.txt"), "newer");
+      EXPECT_EQ(Slots(), (std::vector<std::string>{"save1", whole}));
+    }
+    EXPECT_EQ(FilesBelow("save"), before);
+  }
 }
 
 // A file of the player's named "save1.old" in the game folder is no save: it
