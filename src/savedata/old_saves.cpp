@@ -321,9 +321,10 @@ bool SameTree(const fs::path& a, const fs::path& b) {
 
 // Whether the player's slot `slot`, or a save beside it (`mine`), is alike
 // to a folder of the game folder's set (SlotSet): the copy a start carried
-// but could not remove the note of (put in place by a load since, or not),
-// or one the player made. That is the game folder's save in place, not a
-// save of the player's that kept it out.
+// but did not remove the note of, as its moves were not yet synced or the
+// removal failed (put in place by a load since, or not), or one the player
+// made. That is the game folder's save in place, not a save of the
+// player's that kept it out.
 bool HoldsACopy(const fs::path& save, int slot, const std::vector<Neighbour>& mine, const fs::path& gameSave,
                 const std::vector<std::string>& set) {
   std::vector<fs::path> places{save / SlotName(slot)};
@@ -342,9 +343,9 @@ bool HoldsACopy(const fs::path& save, int slot, const std::vector<Neighbour>& mi
 // staging folder alone among them): no copy ever goes over a save of the
 // player's. A slot whose place has been taken by a save of the player's
 // keeps its copies in the game folder, said once, and its note goes; where
-// it is taken by the copy (its note could not be removed when it was
-// carried, which that start said), the note goes without a word. What else
-// stands at the note's name is the player's and stays.
+// it is taken by the copy (its note stayed when it was carried, which that
+// start said), the note goes without a word. What else stands at the
+// note's name is the player's and stays.
 void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
   const fs::path save = user / "save", gameSave = game / "save", note = save / LeftNote(slot);
   const std::string place = kit::Named((save / SlotName(slot)).string());
@@ -389,8 +390,13 @@ void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
       }
       return;
     }
-    // The slot is in place and is used, as the first start's copy is.
-    if (!io::SyncDir(save.string())) {
+    // The slot is in place and is used, as the first start's copy is. Its
+    // note stays until the moves are on the disk: where nothing orders the
+    // writes (FAT, exFAT) a power cut could keep the note's removal and
+    // lose the moves, and the slot would never be carried again. The next
+    // start finds the copy in place and removes the note without a word.
+    const bool synced = io::SyncDir(save.string());
+    if (!synced) {
       const int error = errno;
       ReportLine(kit::Named((gameSave / SlotName(slot)).string()) + " is copied to " + kit::Named(save.string()) +
                  ", but not yet synced: " + CannotBe(save.string(), "synced", error));
@@ -401,7 +407,7 @@ void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
                  kit::Named((gameSave / SlotName(slot)).string()) + " into an empty " + place +
                  "; remove it or give it another name");
     }
-    if (kind.empty() && !io::RemoveFile(note.string())) {
+    if (synced && kind.empty() && !io::RemoveFile(note.string())) {
       const int error = errno;
       ReportLine(CannotBe(note.string(), "removed", error) + ", though " +
                  kit::Named((gameSave / SlotName(slot)).string()) + " is copied to " + kit::Named(save.string()) +

@@ -830,19 +830,24 @@ TEST(LaterStart, EachStepOfACarryThatFailsIsSaidOnceAndTheNextStartFinishesIt) {
       seen.insert(said.find(" cannot be copied to ") != std::string::npos ? "not now" : "not whole");
       EXPECT_TRUE(noted);
       EXPECT_NE(said.find(" each start tries again while '" + f.u + "/save1' is empty\n"), std::string::npos) << said;
-    } else if (noted) {
+    } else if (fs::exists(f.user / "save.first")) {
+      seen.insert("staging");
+      EXPECT_FALSE(noted);
+      EXPECT_EQ(said, "vorrendal: '" + f.first + "' cannot be removed (Input/output error); the next start tries "
+                      "again\n");
+    } else if (said != NoteStays(f, note)) {
+      // The note stays until the move is on the disk: a power cut could
+      // keep its removal and lose the move. The next start finds the copy
+      // in place and removes the note without a word, as below.
+      seen.insert("unsynced");
+      EXPECT_TRUE(noted);
+      EXPECT_EQ(said, "vorrendal: '" + f.g + "/save1' is copied to '" + f.u + "', but not yet synced: '" + f.u +
+                          "' cannot be synced (Input/output error)\n");
+    } else {
       // The slot in place is the copy: the next start removes the note
       // without a word.
       seen.insert("note");
-      EXPECT_EQ(said, NoteStays(f, note));
-    } else if (fs::exists(f.user / "save.first")) {
-      seen.insert("staging");
-      EXPECT_EQ(said, "vorrendal: '" + f.first + "' cannot be removed (Input/output error); the next start tries "
-                      "again\n");
-    } else {
-      seen.insert("unsynced");
-      EXPECT_EQ(said, "vorrendal: '" + f.g + "/save1' is copied to '" + f.u + "', but not yet synced: '" + f.u +
-                          "' cannot be synced (Input/output error)\n");
+      EXPECT_TRUE(noted);
     }
 
     savedata::test::ForbidLinks(false);
