@@ -171,11 +171,11 @@ bool CarryOldSlotAndBeside(const fs::path& game, const fs::path& staged, const f
                            const std::vector<Neighbour>& beside, int unlisted, std::string* why) {
   const fs::path gameSave = game / "save", save = user / "save", old = gameSave / SlotName(slot);
   if (unlisted != 0) {
-    const std::string stays = HoldsAnything(old)
-                                  ? kit::Named(old.string()) + " and what a cut save left beside it stay"
-                                  : "what a cut save left beside slot " + std::to_string(slot) + " stays";
-    ReportLine(CannotBe(gameSave.string(), "listed", unlisted) + "; " + stays + " in the game folder, not copied to " +
-               kit::Named(save.string()) + "; each start tries again while " +
+    const bool holds = HoldsAnything(old);
+    ReportLine(CannotBe(gameSave.string(), "listed", unlisted) + "; " +
+               (holds ? kit::Named(old.string()) : "what may stand beside slot " + std::to_string(slot)) +
+               " stays in the game folder, not copied to " + kit::Named(save.string()) +
+               (holds ? ", as a newer save may stand beside it" : "") + "; each start tries again while " +
                kit::Named((save / SlotName(slot)).string()) + " is empty");
   } else {
     const std::vector<std::string> set = SlotSet(gameSave, slot, beside);

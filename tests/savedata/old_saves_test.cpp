@@ -930,7 +930,7 @@ TEST(LaterStart, ASlotWhoseNeighboursCouldNotBeLookedForIsCarriedByTheNextStart)
   std::string said;
   for (int slot = 1; slot <= 3; ++slot) {
     const std::string k = std::to_string(slot);
-    said += "vorrendal: '" + f.g + "' cannot be listed (Input/output error); what a cut save left beside slot " + k +
+    said += "vorrendal: '" + f.g + "' cannot be listed (Input/output error); what may stand beside slot " + k +
             " stays in the game folder, not copied to '" + f.u + "'; each start tries again while '" + f.u + "/save" +
             k + "' is empty\n";
   }
@@ -958,9 +958,10 @@ TEST(LaterStart, ASlotWhoseNeighboursAreUnknownStaysAndTheNextStartCarriesTheNew
   const std::string unlisted = "vorrendal: '" + f.g + "' cannot be listed (Input/output error); ";
   const std::string again = " in the game folder, not copied to '" + f.u + "'; each start tries again while '" + f.u;
   EXPECT_EQ(Carry(f.game, f.user),
-            unlisted + "'" + f.g + "/save1' and what a cut save left beside it stay" + again + "/save1' is empty\n" +
-                unlisted + "what a cut save left beside slot 2 stays" + again + "/save2' is empty\n" + unlisted +
-                "what a cut save left beside slot 3 stays" + again + "/save3' is empty\n");
+            unlisted + "'" + f.g + "/save1' stays in the game folder, not copied to '" + f.u +
+                "', as a newer save may stand beside it; each start tries again while '" + f.u + "/save1' is empty\n" +
+                unlisted + "what may stand beside slot 2 stays" + again + "/save2' is empty\n" + unlisted +
+                "what may stand beside slot 3 stays" + again + "/save3' is empty\n");
   player_file::test::FailListing("", 0);
   EXPECT_EQ(Slots(f.user), (std::vector<std::string>{"save1.left", "save2.left", "save3.left"}));
 

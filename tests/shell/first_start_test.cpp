@@ -79,9 +79,10 @@ TEST_F(FirstStart, ASlotWhoseNeighboursAreUnknownStaysAndTheNextStartCarriesTheN
   ASSERT_EQ(Start("SHIM_FAIL_LISTING='" + dir.path().filename().string() + "/save'", &said), 0) << said;
   const std::string unlisted = "vorrendal: '" + game + "' cannot be listed (Input/output error); ";
   const std::string again = " in the game folder, not copied to '" + mine + "'; each start tries again while '" + mine;
-  EXPECT_EQ(said, unlisted + "'" + game + "/save1' and what a cut save left beside it stay" + again +
-                      "/save1' is empty\n" + unlisted + "what a cut save left beside slot 2 stays" + again +
-                      "/save2' is empty\n" + unlisted + "what a cut save left beside slot 3 stays" + again +
+  EXPECT_EQ(said, unlisted + "'" + game + "/save1' stays in the game folder, not copied to '" + mine +
+                      "', as a newer save may stand beside it; each start tries again while '" + mine +
+                      "/save1' is empty\n" + unlisted + "what may stand beside slot 2 stays" + again +
+                      "/save2' is empty\n" + unlisted + "what may stand beside slot 3 stays" + again +
                       "/save3' is empty\n");
   EXPECT_EQ(Slots(), (std::vector<std::string>{"save1.left", "save2.left", "save3.left"}));
 
