@@ -705,6 +705,30 @@ TEST(LaterStart, ASlotThatAFullDiskKeptBackIsCarriedWhileThePlayersSlotIsEmpty) 
   }
 }
 
+// The names of a cut switch's pair that WriteCutPair writes beside slot 1
+// of the game folder, the newer save beside the older.
+struct CutPair {
+  std::string newer, older;
+};
+
+CutPair WriteCutPair(const Folders& f) {
+  const std::string pid = std::to_string(EndedProcess());
+  const CutPair pair{"save1.new." + pid, "save1.old." + pid};
+  WriteSave(f.game / "save" / pair.newer, "newer");
+  WriteSave(f.game / "save" / pair.older, "older");
+  return pair;
+}
+
+// A first start into a new player's folder that leaves the pair in the game
+// folder, noted, as its newer half cannot be listed; what it said.
+std::string LeaveThePairBehind(const Folders& f, const CutPair& pair) {
+  fs::remove_all(f.user);
+  player_file::test::FailListing(f.g + "/" + pair.newer, EIO);
+  const std::string said = Carry(f.game, f.user);
+  player_file::test::FailListing("", 0);
+  return said;
+}
+
 // A later start moves a slot's carried set into the player's folder one by
 // one, the newer half first, and each move is on the disk before the next:
 // where nothing else orders them (FAT, exFAT) a cut could keep the set-aside
@@ -714,10 +738,7 @@ TEST(LaterStart, ASlotThatAFullDiskKeptBackIsCarriedWhileThePlayersSlotIsEmpty) 
 // only says so, as the first start's copy does.
 TEST(LaterStart, EachMoveOfACarriedSetIsOnTheDiskBeforeTheNext) {
   const Folders f;
-  const std::string pid = std::to_string(EndedProcess());
-  const std::string newer = "save1.new." + pid, older = "save1.old." + pid;
-  WriteSave(f.game / "save" / newer, "newer");
-  WriteSave(f.game / "save" / older, "older");
+  const auto [newer, older] = WriteCutPair(f);
   const std::string noted = "vorrendal: '" + f.g + "/" + newer + "' and '" + f.g + "/" + older;
   const struct {
     bool failing;  // the sync of the player's save folder
@@ -733,10 +754,7 @@ TEST(LaterStart, EachMoveOfACarriedSetIsOnTheDiskBeforeTheNext) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.failing);
-    fs::remove_all(f.user);
-    player_file::test::FailListing(f.g + "/" + newer, EIO);
-    ASSERT_EQ(Carry(f.game, f.user).find(noted), 0u);
-    player_file::test::FailListing("", 0);
+    ASSERT_EQ(LeaveThePairBehind(f, {newer, older}).find(noted), 0u);
     savedata::test::ResetSyncs();
     savedata::test::FailSync(c.failing ? "dir " + f.u : "");
     EXPECT_EQ(Carry(f.game, f.user), c.said);
@@ -745,6 +763,43 @@ TEST(LaterStart, EachMoveOfACarriedSetIsOnTheDiskBeforeTheNext) {
     std::vector<std::string> expected = {"dir " + f.first + "/" + newer, "dir " + f.first + "/" + older, "dir " + f.u};
     if (!c.failing) expected.push_back("dir " + f.u);
     EXPECT_EQ(savedata::test::Syncs(), expected);
+  }
+}
+
+// Where the file system cannot rename without replacing (EINVAL), each move
+// of a later start's carry is a plain rename into a name just found free
+// under the save folder's lock: what stands there, a lone staging folder
+// too, which a plain rename would replace when it is empty, is never
+// replaced, and the set waits in the game folder for the next start.
+TEST(LaterStart, WhereNoRenameRefusesToReplaceAMoveTakesOnlyAFreeName) {
+  const Folders f;
+  const auto [newer, older] = WriteCutPair(f);
+  const struct {
+    bool inTheWay;  // an empty staging folder at the newer half's name
+    std::string said;
+    std::vector<std::string> slots;
+  } cases[] = {
+      {false, "", {newer, older}},
+      {true,
+       "vorrendal: '" + f.g + "/save1' cannot be copied to '" + f.u + "' now: '" + f.first + "/" + newer +
+           "' cannot be moved to '" + f.u + "/" + newer + "' (File exists); it stays in the game folder, and each "
+           "start tries again while '" + f.u + "/save1' is empty\n",
+       {"save1.left", newer}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.inTheWay);
+    ASSERT_NE(LeaveThePairBehind(f, {newer, older}).find(" stay in the game folder"), std::string::npos);
+    if (c.inTheWay) fs::create_directories(f.user / "save" / newer);
+    savedata::test::ForbidNoReplaceRename(true);
+    EXPECT_EQ(Carry(f.game, f.user), c.said);
+    savedata::test::ForbidNoReplaceRename(false);
+    EXPECT_EQ(Slots(f.user), c.slots);
+    if (c.inTheWay) {
+      EXPECT_TRUE(fs::is_empty(f.user / "save" / newer));
+    } else {
+      EXPECT_EQ(FilesIn(f.user / "save" / newer), FilesIn(f.game / "save" / newer));
+      EXPECT_EQ(FilesIn(f.user / "save" / older), FilesIn(f.game / "save" / older));
+    }
   }
 }
 
