@@ -104,7 +104,9 @@ Carried CarryOldFolder(const fs::path& from, const fs::path& to, std::string* re
 // whole saves come first, then the slot, then the rest: moved into a save
 // folder one by one in that order, a move cut short never leaves a
 // set-aside save to come back in place of a newer one (a new half alone is
-// taken for a cut save and removed, and the slot is carried again). Within
+// taken for a cut save and removed, and the slot is carried again). A whole
+// save moved without the slot comes up in its place: whole saves are most
+// often the newer, written after the slot they were cut clearing. Within
 // each, by name.
 std::vector<std::string> SlotSet(const fs::path& gameSave, int slot, std::vector<Neighbour> beside) {
   std::erase_if(beside, [](const Neighbour& n) { return !MayHoldSave(n); });
