@@ -145,8 +145,9 @@ bool InstallDataFolder() {
     ok = write(data + name, EncodeChara(StartingChara(k)));
   }
   // A player's saves are never replaced: only a slot without a header gets
-  // the empty one, and no slot is made where a cut switch left the save
-  // beside it, for a start to put back. Whatever stands in a slot's place
+  // the empty one, and a slot where a cut switch left the save beside it,
+  // for a start to put back, is left as it stands: none is made, and a
+  // header written into one would be newer than the save beside it. Whatever stands in a slot's place
   // that is no folder is the player's and passed over, said in its line,
   // and the other slots get theirs: a link is the player's way to keep the
   // slot elsewhere, and nothing is written through it, into whatever folder
@@ -162,7 +163,7 @@ bool InstallDataFolder() {
                  (link ? "through it" : "in its place"));
       continue;
     }
-    if (!io::Exists(folder) && SwitchBeside(slot)) continue;
+    if (SwitchBeside(slot)) continue;
     if (!io::MakeDir(dir)) return fail(dir, "made");
     if (!io::Exists(folder + "A00.kzd")) ok = write(folder + "A00.kzd", empty);
   }

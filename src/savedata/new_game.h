@@ -16,9 +16,9 @@ std::array<std::uint8_t, kHeaderBytes> StartingHeader();
 std::array<std::uint8_t, kHeaderBytes> MakeEmptySlotHeader();
 
 // Writes "save/data/" (below SetGameFolder's folder) with the new-game
-// set, and an empty header into every save slot that has none; no slot
-// where a cut switch left its saves beside it (SwitchBeside). A failure is
-// named on stderr with its file and reason.
+// set, and an empty header into every save slot that has none; a slot
+// where a cut switch left its saves beside it (SwitchBeside) is neither made
+// nor written into. A failure is named on stderr with its file and reason.
 bool InstallDataFolder();
 
 }  // namespace savedata

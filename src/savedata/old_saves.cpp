@@ -98,24 +98,25 @@ Carried CarryOldFolder(const fs::path& from, const fs::path& to, std::string* re
 
 // What of a slot in the game folder's `save` goes to the player's: the slot
 // folder when it holds anything, and what a cut switch left beside it
-// (`beside`) that may hold a save. The new halves come first, then the
-// slot, then the rest: moved into a save folder one by one in that order, a
-// move cut short never leaves a set-aside save to come back in place of a
-// newer one (a new half alone is taken for a cut save and removed, and the
-// slot is carried again). Within each, by name.
+// (`beside`) that may hold a save (MayHoldSave), all of it: which of them
+// comes up in the slot is the recovery's to decide, at the first look at
+// the player's slot, as it would in the game folder. The new halves and
+// whole saves come first, then the slot, then the rest: moved into a save
+// folder one by one in that order, a move cut short never leaves a
+// set-aside save to come back in place of a newer one (a new half alone is
+// taken for a cut save and removed, and the slot is carried again). A whole
+// save moved without the slot comes up in its place: whole saves are most
+// often the newer, written after the slot they were cut clearing. Within
+// each, by name.
 std::vector<std::string> SlotSet(const fs::path& gameSave, int slot, std::vector<Neighbour> beside) {
+  std::erase_if(beside, [](const Neighbour& n) { return !MayHoldSave(n); });
   std::sort(beside.begin(), beside.end(), [](const Neighbour& a, const Neighbour& b) { return a.path < b.path; });
   const auto nameOf = [](const Neighbour& n) { return fs::path(n.path).filename().string(); };
   std::vector<std::string> set;
-  bool whole = false;
   for (const Neighbour& n : beside) {
-    if (n.half == SwitchHalf::Old || !MayHoldSave(n)) continue;
-    set.push_back(nameOf(n));
-    whole = whole || n.kind == NeighbourKind::Whole;
+    if (n.half != SwitchHalf::Old) set.push_back(nameOf(n));
   }
-  // A whole new save beside the slot holds everything of the slot's: the
-  // slot is what is left of the save before it, cut while it was cleared.
-  if (!whole && HoldsAnything(gameSave / SlotName(slot))) set.push_back(SlotName(slot));
+  if (HoldsAnything(gameSave / SlotName(slot))) set.push_back(SlotName(slot));
   for (const Neighbour& n : beside) {
     if (n.half == SwitchHalf::Old) set.push_back(nameOf(n));
   }
@@ -172,11 +173,11 @@ bool CarryOldSlotAndBeside(const fs::path& game, const fs::path& staged, const f
                            const std::vector<Neighbour>& beside, int unlisted, std::string* why) {
   const fs::path gameSave = game / "save", save = user / "save", old = gameSave / SlotName(slot);
   if (unlisted != 0) {
-    const std::string stays = HoldsAnything(old)
-                                  ? kit::Named(old.string()) + " and what a cut save left beside it stay"
-                                  : "what a cut save left beside slot " + std::to_string(slot) + " stays";
-    ReportLine(CannotBe(gameSave.string(), "listed", unlisted) + "; " + stays + " in the game folder, not copied to " +
-               kit::Named(save.string()) + "; each start tries again while " +
+    const bool holds = HoldsAnything(old);
+    ReportLine(CannotBe(gameSave.string(), "listed", unlisted) + "; " +
+               (holds ? kit::Named(old.string()) : "what may stand beside slot " + std::to_string(slot)) +
+               " stays in the game folder, not copied to " + kit::Named(save.string()) +
+               (holds ? ", as a newer save may stand beside it" : "") + "; each start tries again while " +
                kit::Named((save / SlotName(slot)).string()) + " is empty");
   } else {
     const std::vector<std::string> set = SlotSet(gameSave, slot, beside);
@@ -322,9 +323,10 @@ bool SameTree(const fs::path& a, const fs::path& b) {
 
 // Whether the player's slot `slot`, or a save beside it (`mine`), is alike
 // to a folder of the game folder's set (SlotSet): the copy a start carried
-// but could not remove the note of (put in place by a load since, or not),
-// or one the player made. That is the game folder's save in place, not a
-// save of the player's that kept it out.
+// but did not remove the note of, as its moves were not yet synced or the
+// removal failed (put in place by a load since, or not), or one the player
+// made. That is the game folder's save in place, not a save of the
+// player's that kept it out.
 bool HoldsACopy(const fs::path& save, int slot, const std::vector<Neighbour>& mine, const fs::path& gameSave,
                 const std::vector<std::string>& set) {
   std::vector<fs::path> places{save / SlotName(slot)};
@@ -339,13 +341,13 @@ bool HoldsACopy(const fs::path& save, int slot, const std::vector<Neighbour>& mi
 // A later start carries a slot that the first start left in the game
 // folder (its note in the player's save folder) as the first start would
 // have, once nothing keeps it back, and only while nothing stands at the
-// slot's name or beside it in the player's folder (but a staging folder
-// alone): no copy ever goes over a save of the player's. A slot whose place
-// has been taken by a save of the player's keeps its copies in the game
-// folder, said once, and its note goes; where it is taken by the copy (its
-// note could not be removed when it was carried, which that start said),
-// the note goes without a word. What else stands at the note's name is the
-// player's and stays.
+// slot's name or beside it in the player's folder (but what is no save, a
+// staging folder alone among them): no copy ever goes over a save of the
+// player's. A slot whose place has been taken by a save of the player's
+// keeps its copies in the game folder, said once, and its note goes; where
+// it is taken by the copy (its note stayed when it was carried, which that
+// start said), the note goes without a word. What else stands at the
+// note's name is the player's and stays.
 void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
   const fs::path save = user / "save", gameSave = game / "save", note = save / LeftNote(slot);
   const std::string place = kit::Named((save / SlotName(slot)).string());
@@ -390,8 +392,13 @@ void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
       }
       return;
     }
-    // The slot is in place and is used, as the first start's copy is.
-    if (!io::SyncDir(save.string())) {
+    // The slot is in place and is used, as the first start's copy is. Its
+    // note stays until the moves are on the disk: where nothing orders the
+    // writes (FAT, exFAT) a power cut could keep the note's removal and
+    // lose the moves, and the slot would never be carried again. The next
+    // start finds the copy in place and removes the note without a word.
+    const bool synced = io::SyncDir(save.string());
+    if (!synced) {
       const int error = errno;
       ReportLine(kit::Named((gameSave / SlotName(slot)).string()) + " is copied to " + kit::Named(save.string()) +
                  ", but not yet synced: " + CannotBe(save.string(), "synced", error));
@@ -402,7 +409,7 @@ void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
                  kit::Named((gameSave / SlotName(slot)).string()) + " into an empty " + place +
                  "; remove it or give it another name");
     }
-    if (kind.empty() && !io::RemoveFile(note.string())) {
+    if (synced && kind.empty() && !io::RemoveFile(note.string())) {
       const int error = errno;
       ReportLine(CannotBe(note.string(), "removed", error) + ", though " +
                  kit::Named((gameSave / SlotName(slot)).string()) + " is copied to " + kit::Named(save.string()) +

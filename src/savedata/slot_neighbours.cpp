@@ -76,7 +76,7 @@ bool NeighboursIn(const std::string& dir, int slot, std::vector<Neighbour>* arou
 }
 
 bool MayHoldSave(const Neighbour& n) {
-  return n.kind != NeighbourKind::Staging && (n.kind != NeighbourKind::Whole || n.folder);
+  return n.folder && n.kind != NeighbourKind::Staging && n.kind != NeighbourKind::Players;
 }
 
 }  // namespace savedata

@@ -47,9 +47,11 @@ bool Neighbours(int slot, std::vector<Neighbour>* around);
 // every neighbour as it stands, a running save's too: for the carry of old
 // saves into the player's folder, which takes them as they stand.
 bool NeighboursIn(const std::string& dir, int slot, std::vector<Neighbour>* around);
-// Whether a neighbour may hold a save: every kind but a lone staging folder,
-// which may be cut short, and a whole save's name where no folder stands,
-// which is the player's.
+// Whether a neighbour may hold a save: a folder of a kind the recovery puts
+// in the slot's place (a whole save, a pair's half, a slot set aside). A
+// lone staging folder may be cut short, and a lone "saveK.new" or anything
+// that is no folder at a switch's name is the player's: the recovery never
+// puts one back.
 bool MayHoldSave(const Neighbour& n);
 
 }  // namespace savedata

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,7 @@
 #include "../mount_namespace.h"
 #include "../shell/temp_dir.h"
 #include "dungeon/event_states.h"
+#include "kit/kit_test.h"
 #include "playerfile/player_file_test.h"
 #include "savedata/file_io.h"
 #include "savedata/layout.h"
@@ -543,6 +545,109 @@ TEST(FirstStart, APairWhoseNewHalfCannotBeCarriedStaysWholeAndALaterStartCarries
   }
 }
 
+// A slot with whole saves beside it, cut while it was being cleared for
+// them, goes with all of them, and the first look at the player's slot
+// decides as it would in the game folder: a whole save goes in only where
+// the load's check finds it whole and its header was written after the
+// slot's. A good slot written after the whole save, or beside one cut
+// short, stays in place and the whole save is named beside it; before, the
+// slot stayed behind whenever any whole save stood beside it, and the older
+// or cut save came up in the player's folder in its place.
+TEST(FirstStart, ASlotGoesWithTheWholeSavesBesideItAndTheRecoveryDecidesWhichIsUp) {
+  const Folders f;
+  const std::string whole = "save1.whole." + std::to_string(EndedProcess());
+  const std::string kept = "vorrendal: '" + f.u + "/" + whole + "' holds ";
+  const std::string another = "; '" + f.u + "/save1' holds another, and it stays where it stands";
+  const struct {
+    const char* name;
+    int wholeAfter;  // seconds between the slot's header and the whole save's
+    bool cut;        // the whole save lacks a joined character's file
+    std::string said;
+    std::string up;  // the save in the player's slot
+    std::vector<std::string> slots;
+  } cases[] = {
+      {"older", -60, false,
+       kept + "an older save whose slot was being cleared for it" + another + "; to play it, move '" + f.u +
+           "/save1' away and rename '" + f.u + "/" + whole + "' to '" + f.u + "/save1'; to drop it, remove it\n",
+       "slot", {"save1", whole}},
+      {"cut", 60, true,
+       kept + "a save whose slot was being cleared for it, but '" + f.u + "/" + whole + "/C02.kzd' is missing" +
+           another + "; to drop it, remove it\n",
+       "slot", {"save1", whole}},
+      {"newer", 60, false, "", "whole", {"save1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(f.user);
+    fs::remove_all(f.game);
+    WriteLoadableSave(f.game / "save/save1", "slot");
+    WriteLoadableSave(f.game / "save" / whole, "whole");
+    if (c.cut) fs::remove(f.game / "save" / whole / "C02.kzd");
+    const auto slotWritten = fs::last_write_time(f.game / "save/save1/A00.kzd");
+    fs::last_write_time(f.game / "save" / whole / "A00.kzd", slotWritten + std::chrono::seconds(c.wholeAfter));
+    const auto before = FilesIn(f.game / "save");
+    // The first start, then the next one, which keeps the slot and names
+    // what stays beside it again (a start of its own: nothing said yet).
+    for (const char* start : {"first", "next"}) {
+      SCOPED_TRACE(start);
+      kit::test::ForgetLinesSaidOnce();
+      EXPECT_EQ(LookAtTheSlots(f.user, Carry(f.game, f.user)), c.said);
+      EXPECT_EQ(Read(f.user / "save/save1/which.txt"), c.up);
+      EXPECT_EQ(Slots(f.user), c.slots);
+    }
+    EXPECT_EQ(FilesIn(f.game / "save"), before);
+  }
+}
+
+// What stands at a switch's name beside a slot but is no folder the
+// recovery could put in the slot's place (a file, a link, an older build's
+// lone "saveK.new") is the player's, never a save: it goes nowhere, keeps
+// no slot from being carried, and nothing is said of it at any start. In
+// the player's folder it keeps no slot a first start left behind from the
+// later carry either. Before, a file named "save1.old" in the game folder
+// kept slot 1 back with a line at every start ("cannot be listed (Not a
+// directory)"), and one in the player's folder was taken for a save.
+TEST(FirstStart, WhatIsNoSaveAtASwitchsNameNeitherGoesNorKeepsTheSlotBack) {
+  const Folders f;
+  const std::string pid = std::to_string(EndedProcess());
+  const struct {
+    const char* name;
+    std::string at;
+    void (*make)(const fs::path& at);
+  } cases[] = {
+      {"a file", "save1.old", [](const fs::path& at) { Touch(at, "notes"); }},
+      {"a file at a whole save's name", "save1.whole." + pid, [](const fs::path& at) { Touch(at, "notes"); }},
+      {"a link", "save1.old." + pid, [](const fs::path& at) { fs::create_symlink("nowhere", at); }},
+      {"an older build's lone staging folder", "save1.new",
+       [](const fs::path& at) { Touch(at / "A00.kzd", std::string(80, 'n')); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(f.user);
+    fs::remove_all(f.game);
+    WriteSave(f.game / "save/save1", "mine");
+    c.make(f.game / "save" / c.at);
+    const std::string game = Entries(f.game);
+    EXPECT_EQ(LookAtTheSlots(f.user, Carry(f.game, f.user)), "");
+    EXPECT_EQ(Slots(f.user), (std::vector<std::string>{"save1"}));
+    EXPECT_EQ(FilesIn(f.user / "save/save1"), FilesIn(f.game / "save/save1"));
+    EXPECT_EQ(LookAtTheSlots(f.user, Carry(f.game, f.user)), "");
+    EXPECT_EQ(Entries(f.game), game);
+
+    // The same in the player's folder, beside a slot a first start left.
+    fs::remove_all(f.user);
+    player_file::test::FailOpen((f.game / "save/save1/C03.kzd").string(), EIO);
+    savedata::test::ForbidLinks(true);
+    ASSERT_NE(Carry(f.game, f.user).find(" stays in the game folder"), std::string::npos);
+    savedata::test::ForbidLinks(false);
+    player_file::test::FailOpen("", 0);
+    c.make(f.user / "save" / c.at);
+    EXPECT_EQ(Carry(f.game, f.user), "");
+    EXPECT_EQ(Slots(f.user), (std::vector<std::string>{"save1", c.at}));
+    EXPECT_EQ(FilesIn(f.user / "save/save1"), FilesIn(f.game / "save/save1"));
+  }
+}
+
 // A slot that one full-disk write kept in the game folder at the first
 // start: a later start carries it once it can, said at each start until
 // then, and only while the player's slot holds nothing (a staging folder
@@ -600,6 +705,30 @@ TEST(LaterStart, ASlotThatAFullDiskKeptBackIsCarriedWhileThePlayersSlotIsEmpty) 
   }
 }
 
+// The names of a cut switch's pair that WriteCutPair writes beside slot 1
+// of the game folder, the newer save beside the older.
+struct CutPair {
+  std::string newer, older;
+};
+
+CutPair WriteCutPair(const Folders& f) {
+  const std::string pid = std::to_string(EndedProcess());
+  const CutPair pair{"save1.new." + pid, "save1.old." + pid};
+  WriteSave(f.game / "save" / pair.newer, "newer");
+  WriteSave(f.game / "save" / pair.older, "older");
+  return pair;
+}
+
+// A first start into a new player's folder that leaves the pair in the game
+// folder, noted, as its newer half cannot be listed; what it said.
+std::string LeaveThePairBehind(const Folders& f, const CutPair& pair) {
+  fs::remove_all(f.user);
+  player_file::test::FailListing(f.g + "/" + pair.newer, EIO);
+  const std::string said = Carry(f.game, f.user);
+  player_file::test::FailListing("", 0);
+  return said;
+}
+
 // A later start moves a slot's carried set into the player's folder one by
 // one, the newer half first, and each move is on the disk before the next:
 // where nothing else orders them (FAT, exFAT) a cut could keep the set-aside
@@ -609,10 +738,7 @@ TEST(LaterStart, ASlotThatAFullDiskKeptBackIsCarriedWhileThePlayersSlotIsEmpty) 
 // only says so, as the first start's copy does.
 TEST(LaterStart, EachMoveOfACarriedSetIsOnTheDiskBeforeTheNext) {
   const Folders f;
-  const std::string pid = std::to_string(EndedProcess());
-  const std::string newer = "save1.new." + pid, older = "save1.old." + pid;
-  WriteSave(f.game / "save" / newer, "newer");
-  WriteSave(f.game / "save" / older, "older");
+  const auto [newer, older] = WriteCutPair(f);
   const std::string noted = "vorrendal: '" + f.g + "/" + newer + "' and '" + f.g + "/" + older;
   const struct {
     bool failing;  // the sync of the player's save folder
@@ -628,10 +754,7 @@ TEST(LaterStart, EachMoveOfACarriedSetIsOnTheDiskBeforeTheNext) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.failing);
-    fs::remove_all(f.user);
-    player_file::test::FailListing(f.g + "/" + newer, EIO);
-    ASSERT_EQ(Carry(f.game, f.user).find(noted), 0u);
-    player_file::test::FailListing("", 0);
+    ASSERT_EQ(LeaveThePairBehind(f, {newer, older}).find(noted), 0u);
     savedata::test::ResetSyncs();
     savedata::test::FailSync(c.failing ? "dir " + f.u : "");
     EXPECT_EQ(Carry(f.game, f.user), c.said);
@@ -640,6 +763,43 @@ TEST(LaterStart, EachMoveOfACarriedSetIsOnTheDiskBeforeTheNext) {
     std::vector<std::string> expected = {"dir " + f.first + "/" + newer, "dir " + f.first + "/" + older, "dir " + f.u};
     if (!c.failing) expected.push_back("dir " + f.u);
     EXPECT_EQ(savedata::test::Syncs(), expected);
+  }
+}
+
+// Where the file system cannot rename without replacing (EINVAL), each move
+// of a later start's carry is a plain rename into a name just found free
+// under the save folder's lock: what stands there, a lone staging folder
+// too, which a plain rename would replace when it is empty, is never
+// replaced, and the set waits in the game folder for the next start.
+TEST(LaterStart, WhereNoRenameRefusesToReplaceAMoveTakesOnlyAFreeName) {
+  const Folders f;
+  const auto [newer, older] = WriteCutPair(f);
+  const struct {
+    bool inTheWay;  // an empty staging folder at the newer half's name
+    std::string said;
+    std::vector<std::string> slots;
+  } cases[] = {
+      {false, "", {newer, older}},
+      {true,
+       "vorrendal: '" + f.g + "/save1' cannot be copied to '" + f.u + "' now: '" + f.first + "/" + newer +
+           "' cannot be moved to '" + f.u + "/" + newer + "' (File exists); it stays in the game folder, and each "
+           "start tries again while '" + f.u + "/save1' is empty\n",
+       {"save1.left", newer}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.inTheWay);
+    ASSERT_NE(LeaveThePairBehind(f, {newer, older}).find(" stay in the game folder"), std::string::npos);
+    if (c.inTheWay) fs::create_directories(f.user / "save" / newer);
+    savedata::test::ForbidNoReplaceRename(true);
+    EXPECT_EQ(Carry(f.game, f.user), c.said);
+    savedata::test::ForbidNoReplaceRename(false);
+    EXPECT_EQ(Slots(f.user), c.slots);
+    if (c.inTheWay) {
+      EXPECT_TRUE(fs::is_empty(f.user / "save" / newer));
+    } else {
+      EXPECT_EQ(FilesIn(f.user / "save" / newer), FilesIn(f.game / "save" / newer));
+      EXPECT_EQ(FilesIn(f.user / "save" / older), FilesIn(f.game / "save" / older));
+    }
   }
 }
 
@@ -725,19 +885,24 @@ TEST(LaterStart, EachStepOfACarryThatFailsIsSaidOnceAndTheNextStartFinishesIt) {
       seen.insert(said.find(" cannot be copied to ") != std::string::npos ? "not now" : "not whole");
       EXPECT_TRUE(noted);
       EXPECT_NE(said.find(" each start tries again while '" + f.u + "/save1' is empty\n"), std::string::npos) << said;
-    } else if (noted) {
+    } else if (fs::exists(f.user / "save.first")) {
+      seen.insert("staging");
+      EXPECT_FALSE(noted);
+      EXPECT_EQ(said, "vorrendal: '" + f.first + "' cannot be removed (Input/output error); the next start tries "
+                      "again\n");
+    } else if (said != NoteStays(f, note)) {
+      // The note stays until the move is on the disk: a power cut could
+      // keep its removal and lose the move. The next start finds the copy
+      // in place and removes the note without a word, as below.
+      seen.insert("unsynced");
+      EXPECT_TRUE(noted);
+      EXPECT_EQ(said, "vorrendal: '" + f.g + "/save1' is copied to '" + f.u + "', but not yet synced: '" + f.u +
+                          "' cannot be synced (Input/output error)\n");
+    } else {
       // The slot in place is the copy: the next start removes the note
       // without a word.
       seen.insert("note");
-      EXPECT_EQ(said, NoteStays(f, note));
-    } else if (fs::exists(f.user / "save.first")) {
-      seen.insert("staging");
-      EXPECT_EQ(said, "vorrendal: '" + f.first + "' cannot be removed (Input/output error); the next start tries "
-                      "again\n");
-    } else {
-      seen.insert("unsynced");
-      EXPECT_EQ(said, "vorrendal: '" + f.g + "/save1' is copied to '" + f.u + "', but not yet synced: '" + f.u +
-                          "' cannot be synced (Input/output error)\n");
+      EXPECT_TRUE(noted);
     }
 
     savedata::test::ForbidLinks(false);
@@ -820,7 +985,7 @@ TEST(LaterStart, ASlotWhoseNeighboursCouldNotBeLookedForIsCarriedByTheNextStart)
   std::string said;
   for (int slot = 1; slot <= 3; ++slot) {
     const std::string k = std::to_string(slot);
-    said += "vorrendal: '" + f.g + "' cannot be listed (Input/output error); what a cut save left beside slot " + k +
+    said += "vorrendal: '" + f.g + "' cannot be listed (Input/output error); what may stand beside slot " + k +
             " stays in the game folder, not copied to '" + f.u + "'; each start tries again while '" + f.u + "/save" +
             k + "' is empty\n";
   }
@@ -848,9 +1013,10 @@ TEST(LaterStart, ASlotWhoseNeighboursAreUnknownStaysAndTheNextStartCarriesTheNew
   const std::string unlisted = "vorrendal: '" + f.g + "' cannot be listed (Input/output error); ";
   const std::string again = " in the game folder, not copied to '" + f.u + "'; each start tries again while '" + f.u;
   EXPECT_EQ(Carry(f.game, f.user),
-            unlisted + "'" + f.g + "/save1' and what a cut save left beside it stay" + again + "/save1' is empty\n" +
-                unlisted + "what a cut save left beside slot 2 stays" + again + "/save2' is empty\n" + unlisted +
-                "what a cut save left beside slot 3 stays" + again + "/save3' is empty\n");
+            unlisted + "'" + f.g + "/save1' stays in the game folder, not copied to '" + f.u +
+                "', as a newer save may stand beside it; each start tries again while '" + f.u + "/save1' is empty\n" +
+                unlisted + "what may stand beside slot 2 stays" + again + "/save2' is empty\n" + unlisted +
+                "what may stand beside slot 3 stays" + again + "/save3' is empty\n");
   player_file::test::FailListing("", 0);
   EXPECT_EQ(Slots(f.user), (std::vector<std::string>{"save1.left", "save2.left", "save3.left"}));
 

@@ -1266,6 +1266,25 @@ TEST_F(SwitchTest, LayingOutTheGameFolderBesideACutSwitchLeavesTheNewerSaveToCom
   }
 }
 
+// The layout leaves a slot folder without a header as it stands where a
+// whole save stands beside it (what is left of the save before it, cut
+// while it was cleared): an empty header written then would be newer than
+// the whole save, and the next start would keep the empty slot and the
+// save beside it instead of putting the save in its place.
+TEST_F(SwitchTest, LayingOutTheGameFolderBesideAWholeSaveLeavesItsSlotAsItStands) {
+  Prepare();
+  WriteFolder("save/save1.whole." + std::to_string(EndedProcess()), new_);
+  WriteFolder("save/save1", {{"C05.kzd", Bytes(100, 5)}});
+  ASSERT_TRUE(savedata::InstallDataFolder());
+  EXPECT_EQ(ReadFolder("save/save1"), (Folder{{"C05.kzd", Bytes(100, 5)}}));
+  EXPECT_TRUE(std::filesystem::exists("save/save2/A00.kzd"));
+  testing::internal::CaptureStderr();
+  savedata::RecoverSlots();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(ReadFolder("save/save1"), new_);
+  EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save2", "save3"}));
+}
+
 // A listing of the save folder that fails keeps every folder beside the
 // slot; a slot not in place is not loadable now and refuses saves until a
 // look at it can list the folder. A path with an escape reaches stderr quoted.

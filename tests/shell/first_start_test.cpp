@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -78,9 +79,10 @@ TEST_F(FirstStart, ASlotWhoseNeighboursAreUnknownStaysAndTheNextStartCarriesTheN
   ASSERT_EQ(Start("SHIM_FAIL_LISTING='" + dir.path().filename().string() + "/save'", &said), 0) << said;
   const std::string unlisted = "vorrendal: '" + game + "' cannot be listed (Input/output error); ";
   const std::string again = " in the game folder, not copied to '" + mine + "'; each start tries again while '" + mine;
-  EXPECT_EQ(said, unlisted + "'" + game + "/save1' and what a cut save left beside it stay" + again +
-                      "/save1' is empty\n" + unlisted + "what a cut save left beside slot 2 stays" + again +
-                      "/save2' is empty\n" + unlisted + "what a cut save left beside slot 3 stays" + again +
+  EXPECT_EQ(said, unlisted + "'" + game + "/save1' stays in the game folder, not copied to '" + mine +
+                      "', as a newer save may stand beside it; each start tries again while '" + mine +
+                      "/save1' is empty\n" + unlisted + "what may stand beside slot 2 stays" + again +
+                      "/save2' is empty\n" + unlisted + "what may stand beside slot 3 stays" + again +
                       "/save3' is empty\n");
   EXPECT_EQ(Slots(), (std::vector<std::string>{"save1.left", "save2.left", "save3.left"}));
 
@@ -88,6 +90,69 @@ TEST_F(FirstStart, ASlotWhoseNeighboursAreUnknownStaysAndTheNextStartCarriesTheN
   EXPECT_EQ(said, "");
   EXPECT_EQ(Text("xdg/vorrendal/save/save1/which.txt"), "newer");
   EXPECT_EQ(Slots(), (std::vector<std::string>{"save1"}));
+  EXPECT_EQ(FilesBelow("save"), before);
+}
+
+// A good slot beside a whole save written before it, or beside one cut
+// short, goes with it, and the load menu of the first start keeps the slot
+// up and names the whole save beside it; so does the next start. Before,
+// the slot stayed in the game folder, and the older or cut save came up in
+// the player's folder.
+TEST_F(FirstStart, ASlotBesideAnOlderOrACutWholeSaveIsCarriedAndKeptUp) {
+  const std::string whole = "save1.whole." + std::to_string(EndedProcess());
+  const std::string kept = "vorrendal: '" + mine + "/" + whole + "' holds ";
+  const std::string another = "; '" + mine + "/save1' holds another, and it stays where it stands";
+  const struct {
+    const char* name;
+    bool cut;  // the whole save lacks a joined character's file
+    std::string said;
+  } cases[] = {
+      {"older", false,
+       kept + "an older save whose slot was being cleared for it" + another + "; to play it, move '" + mine +
+           "/save1' away and rename '" + mine + "/" + whole + "' to '" + mine + "/save1'; to drop it, remove it\n"},
+      {"cut", true,
+       kept + "a save whose slot was being cleared for it, but '" + mine + "/" + whole + "/C02.kzd' is missing" +
+           another + "; to drop it, remove it\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all("xdg");
+    fs::remove_all("save/save1");
+    fs::remove_all("save/" + whole);
+    WriteLoadableSlot("save/save1", "newer");
+    WriteLoadableSlot("save/" + whole, "older");
+    if (c.cut) fs::remove("save/" + whole + "/C02.kzd");
+    fs::last_write_time("save/" + whole + "/A00.kzd",
+                        fs::last_write_time("save/save1/A00.kzd") - std::chrono::seconds(c.cut ? -60 : 60));
+    const auto before = FilesBelow("save");
+    for (const char* start : {"first", "next"}) {
+      SCOPED_TRACE(start);
+      std::string said;
+      ASSERT_EQ(Start("", &said), 0);
+      EXPECT_EQ(said, c.said);
+      EXPECT_EQ(Text("xdg/vorrendal/save/save1/which.txt"), "newer");
+      EXPECT_EQ(Slots(), (std::vector<std::string>{"save1", whole}));
+    }
+    EXPECT_EQ(FilesBelow("save"), before);
+  }
+}
+
+// A file of the player's named "save1.old" in the game folder is no save: it
+// stays there, slot 1 is carried, and no start says anything of it. Before,
+// it kept slot 1 in the game folder, with a line at every start.
+TEST_F(FirstStart, APlayersFileAtASetAsideSavesNameNeitherKeepsTheSlotNorIsSaid) {
+  fs::remove_all("save/save1");
+  WriteLoadableSlot("save/save1", "mine");
+  std::ofstream("save/save1.old") << "notes of mine";
+  const auto before = FilesBelow("save");
+  for (const char* start : {"first", "next"}) {
+    SCOPED_TRACE(start);
+    std::string said;
+    ASSERT_EQ(Start("", &said), 0);
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(Text("xdg/vorrendal/save/save1/which.txt"), "mine");
+    EXPECT_EQ(Slots(), (std::vector<std::string>{"save1"}));
+  }
   EXPECT_EQ(FilesBelow("save"), before);
 }
 

@@ -1810,9 +1810,10 @@ TEST_F(ProgramTest, AFirstStartCarriesWhatACutSwitchLeftBesideTheSlots) {
 }
 
 // A save cut while its slot, which could not be moved, was being cleared:
-// the first start carries the whole new save, never the cut remains of the
-// one before it, and the start in the player's folder puts it in the
-// slot's place, saying nothing. A file at such a name is no save.
+// the first start carries the whole new save with the cut remains of the
+// one before it, and the start in the player's folder puts the whole save
+// in the slot's place, the remains removed, saying nothing. A file at such
+// a name is no save.
 TEST_F(ProgramTest, AFirstStartCarriesAWholeSaveInThePlaceOfItsSlotCutWhileCleared) {
   ASSERT_TRUE(fs::exists("IMG.DXA"));
   const std::string whole = "save/save1.whole." + std::to_string(EndedProcess());
