@@ -352,18 +352,20 @@ TEST_P(OverlayAlone, RemainsThatCameWithTheLowerLayerAreSaidWithWhatToDo) {
       });
       if (!laid) return kNoMountsHere;
       const Folder kept = FilesBelow("overlay/save/" + c.beside[0]);
+      const Folder slotKept = c.slotStays ? FilesBelow("overlay/save/save1") : Folder{};
       savedata::RecoverSlots();
       savedata::RecoverSlots();
       if (party().Save(1) != 0) return "the save was made";
       if (FilesBelow("overlay/save/" + c.beside[0]) != kept) return "the save beside the slot changed";
+      if (c.slotStays && FilesBelow("overlay/save/save1") != slotKept) return "the slot was cleared";
       if (!savedata::SlotNotInPlace(1)) return "the slot is in place";
       return "";
     });
     ExpectPassed(failed);
     if (failed == kNoMountsHere) return;
-    // Where no sign tells mounts, the whole save's rename told that it cannot
-    // be moved before the slot was cleared for it.
-    const bool slotLeft = c.slotStays && GetParam().sign == savedata::test::MountSign::Device;
+    // The whole save's rename told that it cannot be moved before anything
+    // of the slot was cleared for it.
+    const bool slotLeft = c.slotStays;
     const std::string what = "'overlay/save/" + c.beside[0] +
                              "' came with an overlay's lower layer, from which no folder can be moved (Invalid "
                              "cross-device link); to put it in the slot's place, " +
@@ -446,23 +448,45 @@ TEST_F(ClearedSlotTest, AStartPutsTheWholeSaveInPlace) {
   }
 }
 
-// Where the old slot cannot be cleared, one line says which folder holds
-// which save, and everything stays; the next look at the slot (here, a
-// save's) puts the whole save in place, and the save is made.
-TEST_F(ClearedSlotTest, AnOldSlotThatCannotBeClearedIsSaidAndTheNextLookTriesAgain) {
+// Where a move of the whole save or of the slot fails (the whole save's
+// to a name of this process's, the slot's aside, the whole save's into the
+// slot's place), one line says which folder holds which save, and the slot
+// keeps everything; the next look at the slot (here, a save's) puts the
+// whole save in place, and the save is made.
+TEST_F(ClearedSlotTest, AMoveThatFailsKeepsTheSlotWholeAndTheNextLookTriesAgain) {
+  const std::string own = "save/save1.whole." + std::to_string(::getpid());
+  const std::string aside = "save/save1.old." + std::to_string(::getpid());
+  const std::string stays = "; they stay where they stand, and the next look at the slot tries again\n";
+  // A whole save under this process's name is moved to the next free one:
+  // each look's own move is what proves it.
+  const struct {
+    long failing;     // the operation that fails
+    std::string at;   // where the whole save stands then
+    std::string said;
+  } cases[] = {
+      {1, whole_, "vorrendal: 'save/save1' is not in place: '" + whole_ + "' cannot be moved to '" + own +
+              "' (Input/output error); '" + whole_ + "' holds the last save, whole, and 'save/save1' the one "
+              "before it" + stays},
+      {2, own, "vorrendal: 'save/save1' is not in place: 'save/save1' cannot be moved to '" + aside +
+              "' (Input/output error); '" + own + "' holds the last save, whole, and 'save/save1' the one before "
+              "it" + stays},
+      {3, own + "-1", "vorrendal: 'save/save1' is not in place: '" + own + "-1' cannot be moved to 'save/save1' "
+              "(Input/output error); '" + own + "-1' holds the last save, whole, and 'save/save1' the one before it" + stays},
+  };
   WriteBytes("save/save1/C05.kzd", Bytes(100, 5));
-  testing::internal::CaptureStderr();
-  savedata::test::ResetOperations();
-  savedata::test::FailAtOperation(1);  // the first removal in the old slot
-  savedata::RecoverSlots();
-  savedata::test::FailAtOperation(0);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vorrendal: 'save/save1' is not in place: 'save/save1' cannot be cleared (Input/output error); '" +
-                whole_ +
-                "' holds the last save, whole, and 'save/save1' what is left of the one before it; they stay where "
-                "they stand, and the next look at the slot tries again\n");
-  EXPECT_EQ(FilesBelow(whole_), newer_);
-  EXPECT_EQ(FilesBelow("save/save1").size(), 1u);  // the file whose removal failed
+  const Folder slot = FilesBelow("save/save1");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failing);
+    kit::test::ForgetLinesSaidOnce();
+    testing::internal::CaptureStderr();
+    savedata::test::ResetOperations();
+    savedata::test::FailAtOperation(c.failing);
+    savedata::RecoverSlots();
+    savedata::test::FailAtOperation(0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said);
+    EXPECT_EQ(FilesBelow(c.at), newer_);
+    EXPECT_EQ(FilesBelow("save/save1"), slot);
+  }
   testing::internal::CaptureStderr();
   EXPECT_EQ(party().Save(1), 1);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");

@@ -1317,8 +1317,10 @@ TEST_F(ProgramMountsAlone, BindMountsInASlotAndAtALeftoversNameKeepEveryFileThro
       {"", told, notCarried},
       {"SHIM_NO_STATX=ENOSYS SHIM_NO_PROC=1 ", told, notCarried},
       {"SHIM_NO_STATX=EPERM SHIM_NO_PROC=1 SHIM_NO_HANDLES=1 ",
-       untold + ", and no removal enters one: it stays beside the slot, whole; if nothing is mounted there, remove it "
-                "yourself\n",
+       // Its folder inside may be a mount point too: it is never moved, and
+       // no removal by the player is advised.
+       " cannot be removed: '" + here + "/" + leftover + "/trip'" + untold +
+           ", and no removal enters one; it stays beside the slot, whole\n",
        untold + ", and a slot is never copied with one inside; move it out of the slot, unmounted if it is one"},
   };
   std::ofstream("input.txt") << kLoadAndSaveSlotOne;
