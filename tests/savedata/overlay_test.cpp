@@ -518,6 +518,13 @@ TEST_F(ClearedSlotTest, AWholeSaveGoesInPlaceOnlyWholeAndWrittenAfterTheSlot) {
   Folder newest = newer_;
   newest["which.txt"] = {'n'};
   const Folder cut = {{"A00.kzd", newer_.at("A00.kzd")}, {"B00.kzd", newer_.at("B00.kzd")}};
+  // The newer save, whole but for its shown character (bytes 68-69).
+  auto shown = [&](std::uint8_t high, std::uint8_t low) {
+    Folder save = newer_;
+    save["A00.kzd"][68] = high;
+    save["A00.kzd"][69] = low;
+    return save;
+  };
   const std::string keptOlder = "' holds an older save whose slot was being cleared for it; 'save/save1' holds another, "
                                 "and it stays where it stands; to play it, move 'save/save1' away and rename '";
   const struct {
@@ -535,6 +542,14 @@ TEST_F(ClearedSlotTest, AWholeSaveGoesInPlaceOnlyWholeAndWrittenAfterTheSlot) {
       {"empty", {}, 1, false,
        "vorrendal: '" + whole_ + "' holds a save whose slot was being cleared for it, but '" + whole_ +
            "/A00.kzd' is missing; 'save/save1' holds another, and it stays where it stands; to drop it, remove it\n"},
+      {"its shown character out of range", shown(0x50, 0x00), 1, false,
+       "vorrendal: '" + whole_ + "' holds a save whose slot was being cleared for it, but '" + whole_ +
+           "/A00.kzd' is damaged: its shown character is 20480, not 0-39; 'save/save1' holds another, and it stays "
+           "where it stands; to drop it, remove it\n"},
+      {"an empty slot's header", shown(0xFF, 0xFF), 1, false,
+       "vorrendal: '" + whole_ + "' holds a save whose slot was being cleared for it, but '" + whole_ +
+           "/A00.kzd' is damaged: its shown character is 65535, not 0-39; 'save/save1' holds another, and it stays "
+           "where it stands; to drop it, remove it\n"},
       {"older than the slot", newer_, -1, false,
        "vorrendal: '" + whole_ + keptOlder + whole_ + "' to 'save/save1'; to drop it, remove it\n"},
   };
