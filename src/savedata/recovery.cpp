@@ -245,7 +245,17 @@ bool FinishClearing(int slot, std::vector<Neighbour>* around, std::vector<Kept>*
   std::size_t newest = wholes.size();
   timespec newestWritten{};
   for (std::size_t i = 0; i < wholes.size(); ++i) {
-    if (CheckSaveBeside(wholes[i].path, &faults[i]) != SlotCheck::Loads) continue;
+    const SlotCheck check = CheckSaveBeside(wholes[i].path, &faults[i]);
+    if (check == SlotCheck::NotNow) {
+      // It may be the newest: nothing beside the slot goes in at this look,
+      // nor is anything named to be removed; the slot waits for the next.
+      ReportLine(faults[i] + "; nothing beside " + kit::Named(LiveFolder(slot)) +
+                     " goes in its place at this look, and the next look at the slot tries again",
+                 Repeat::Once);
+      SaveLeftBeside(slot);
+      return false;
+    }
+    if (check != SlotCheck::Loads) continue;
     timespec written{};
     if (!HeaderWritten(wholes[i].path, &written)) {
       faults[i] = CannotBe(wholes[i].path + "/A00.kzd", "read", errno);

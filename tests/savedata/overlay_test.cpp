@@ -14,11 +14,13 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../ended_process.h"
 #include "../mount_namespace.h"
 #include "kit/kit_test.h"
+#include "playerfile/player_file_test.h"
 #include "savedata/savedata_test.h"
 #include "mounts_fixture.h"
 #include "savedata_fixture.h"
@@ -571,6 +573,46 @@ TEST_F(ClearedSlotTest, AWholeSaveGoesInPlaceOnlyWholeAndWrittenAfterTheSlot) {
       fs::remove_all(other);
     }
   }
+}
+
+// A file of the newest of two whole saves beside a slot that cannot be read
+// now (a passing read error): nothing beside the slot goes in at that look,
+// which says so once and names nothing to remove, and the slot is not in
+// place until the next look, which brings up the newest.
+TEST_F(ClearedSlotTest, APassingReadErrorPutsNoWholeSaveIn) {
+  const std::string other = whole_ + "-1";
+  const Folder good = FilesBelow("save/save1");
+  const auto slotWritten = fs::last_write_time("save/save1/A00.kzd");
+  Folder newest = newer_;
+  newest["which.txt"] = {'n'};
+  for (const auto& [dir, files, late] :
+       {std::tuple{whole_, newer_, 1}, std::tuple{other, newest, 2}}) {
+    fs::remove_all(dir);
+    for (const auto& [name, bytes] : files) {
+      fs::create_directories(fs::path(dir + "/" + name).parent_path());
+      WriteBytes(dir + "/" + name, bytes);
+    }
+    fs::last_write_time(dir + "/A00.kzd", slotWritten + std::chrono::seconds(late));
+  }
+  player_file::test::FailOpen(other + "/DS08.kzd", EIO, 1);
+  testing::internal::CaptureStderr();
+  savedata::RecoverSlots();
+  player_file::test::FailOpen("", 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: '" + other + "/DS08.kzd' cannot be read now: Input/output error; nothing beside 'save/save1' "
+            "goes in its place at this look, and the next look at the slot tries again\n");
+  EXPECT_EQ(FilesBelow("save/save1"), good);
+  EXPECT_EQ(FilesBelow(whole_), newer_);
+  EXPECT_EQ(FilesBelow(other), newest);
+  EXPECT_TRUE(savedata::SlotNotInPlace(1));
+  testing::internal::CaptureStderr();
+  savedata::RecoverSlots();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: '" + whole_ + "' holds an older save whose slot was being cleared for it; 'save/save1' holds "
+            "another, and it stays where it stands; to play it, move 'save/save1' away and rename '" + whole_ +
+            "' to 'save/save1'; to drop it, remove it\n");
+  EXPECT_EQ(FilesBelow("save/save1"), newest);
+  EXPECT_FALSE(savedata::SlotNotInPlace(1));
 }
 
 // A cut whole save beside no slot stays, and is named all the same: the
