@@ -53,13 +53,10 @@ bool StageAsSlot(const std::string& from, const std::string& to, io::MountRoots&
     // emptied with the old slot.
     if (const int mounted = mounts.At(source); mounted != 0) {
       const int error = errno;
-      *why = mounted < 0                 ? CannotBe(source, "read", error)
-             : mounted == io::kMountUntold ? io::MountUntold(source) +
-                                                 ", and a slot is never copied with one inside; move it out of the "
-                                                 "slot, unmounted if it is one"
-                                           : kit::Named(source) +
-                                                 " is a mount point, and a slot is never copied with one inside; "
-                                                 "unmount it, or mount it outside the slot";
+      *why = mounted < 0 ? CannotBe(source, "read", error)
+                         : io::MountMetSaid({source, mounted == 1}, "a slot is never copied with one inside",
+                                            "; unmount it, or mount it outside the slot",
+                                            "; move it out of the slot, unmounted if it is one");
       return false;
     }
     if (top && S_ISREG(st.st_mode) && OwnTemporary(name)) continue;

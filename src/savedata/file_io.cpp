@@ -93,31 +93,14 @@ bool Stands(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-namespace {
-
-// What each call below that makes or moves a folder passes on: that the
-// folder there is no mount point.
-bool Placed(bool done, const std::string& path) {
-  if (done) ProvedNoMountPoint(path);
-  return done;
-}
-
-// A move's end: what was at `from` is at `to` now.
-bool Moved(bool done, const std::string& from, const std::string& to) {
-  if (done) NoLongerHere(from);
-  return Placed(done, to);
-}
-
-}  // namespace
-
 bool MakeNewDir(const std::string& path) {
   if (!Step()) return false;
-  return Placed(::mkdir(path.c_str(), 0755) == 0, path);
+  return ::mkdir(path.c_str(), 0755) == 0;
 }
 
 bool MakeNewDir(const std::string& path, unsigned mode) {
   if (!Step() || ::mkdir(path.c_str(), mode & 0777) != 0) return false;
-  if (::chmod(path.c_str(), mode & 07777) == 0) return Placed(true, path);
+  if (::chmod(path.c_str(), mode & 07777) == 0) return true;
   const int error = errno;
   ::rmdir(path.c_str());
   errno = error;
@@ -131,7 +114,7 @@ bool RemoveFile(const std::string& path) {
 bool MakeDir(const std::string& path) {
   if (Exists(path)) return true;
   if (!Step()) return false;
-  return Placed(::mkdir(path.c_str(), 0755) == 0, path) || errno == EEXIST;
+  return ::mkdir(path.c_str(), 0755) == 0 || errno == EEXIST;
 }
 
 bool WriteNew(const std::string& path, const std::uint8_t* bytes, std::size_t size, bool sync) {
@@ -149,7 +132,7 @@ bool WriteNew(const std::string& path, const std::uint8_t* bytes, std::size_t si
 }
 
 bool Rename(const std::string& from, const std::string& to) {
-  return Step() && Moved(::rename(from.c_str(), to.c_str()) == 0, from, to);
+  return Step() && ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool RenameNew(const std::string& from, const std::string& to) {
@@ -157,8 +140,17 @@ bool RenameNew(const std::string& from, const std::string& to) {
     errno = EINVAL;
     return false;
   }
-  return Step() &&
-         Moved(::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0, from, to);
+  return Step() && ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+}
+
+bool MoveNew(const std::string& from, const std::string& to) {
+  if (RenameNew(from, to)) return true;
+  if (errno != EINVAL) return false;
+  if (Stands(to)) {
+    errno = EEXIST;
+    return false;
+  }
+  return Rename(from, to);
 }
 
 bool Exchange(const std::string& a, const std::string& b) {
@@ -167,7 +159,7 @@ bool Exchange(const std::string& a, const std::string& b) {
     return false;
   }
   if (!Step()) return false;
-  return Placed(::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0, a) && Placed(true, b);
+  return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
 }
 
 namespace {
@@ -264,15 +256,15 @@ bool SetPermissions(const std::string& path, unsigned mode) {
   return ::chmod(path.c_str(), mode) == 0;
 }
 
-// RemoveFolder below its top: the root of a mount met there is never
-// entered nor removed (EBUSY), or a removal would empty a folder or a volume
-// the player mounted there, and *mount names the first one met.
-bool RemoveOutsideMounts(const std::string& dir, MountRoots& mounts, std::string* mount) {
+// RemoveFolder: the root of a mount met is never entered nor removed
+// (EBUSY), or a removal would empty a folder or a volume the player mounted
+// there, and *mount names the first one met. `moved`: RemoveFolder's.
+bool RemoveOutsideMounts(const std::string& dir, MountRoots& mounts, MetMount* mount, bool moved = false) {
   struct stat st;
   if (::lstat(dir.c_str(), &st) != 0) return errno == ENOENT;
-  if (const int root = mounts.At(dir); root != 0) {
+  if (const int root = moved ? 0 : mounts.At(dir); root != 0) {
     if (root < 0) return errno == ENOENT;
-    if (mount->empty()) *mount = dir;
+    if (mount->path.empty()) *mount = {dir, root == 1};
     errno = EBUSY;
     return false;
   }
@@ -296,44 +288,42 @@ bool RemoveOutsideMounts(const std::string& dir, MountRoots& mounts, std::string
     errno = error;
     return false;
   }
-  if (!Step() || ::rmdir(dir.c_str()) != 0) return false;
-  NoLongerHere(dir);
-  return true;
+  return Step() && ::rmdir(dir.c_str()) == 0;
 }
 
 }  // namespace
 
-bool RemoveFolder(const std::string& dir, std::string* mount) {
+bool RemoveFolder(const std::string& dir, MetMount* mount, bool moved) {
   MountRoots mounts;
-  std::string met;
-  const bool removed = RemoveOutsideMounts(dir, mounts, &met);
+  MetMount met;
+  const bool removed = RemoveOutsideMounts(dir, mounts, &met, moved);
   if (mount != nullptr) *mount = met;
   return removed;
 }
 
 namespace {
 
-bool FindMount(const std::string& path, MountRoots& mounts, std::string* mount);
+bool FindMount(const std::string& path, MountRoots& mounts, MetMount* mount);
 
 // The first root of a mount among the entries of the folder `dir` and
 // below them, into *mount.
-bool FindMountIn(const std::string& dir, MountRoots& mounts, std::string* mount) {
+bool FindMountIn(const std::string& dir, MountRoots& mounts, MetMount* mount) {
   std::vector<std::string> names;
   if (!ListEntries(dir, &names)) return false;
   for (const std::string& name : names) {
     if (!FindMount(dir + "/" + name, mounts, mount)) return false;
-    if (!mount->empty()) return true;
+    if (!mount->path.empty()) return true;
   }
   return true;
 }
 
 // The same, the entry at `path` itself first.
-bool FindMount(const std::string& path, MountRoots& mounts, std::string* mount) {
+bool FindMount(const std::string& path, MountRoots& mounts, MetMount* mount) {
   struct stat st;
   if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
   if (const int root = mounts.At(path); root != 0) {
     if (root < 0) return errno == ENOENT;
-    *mount = path;
+    *mount = {path, root == 1};
     return true;
   }
   return !S_ISDIR(st.st_mode) || FindMountIn(path, mounts, mount);
@@ -341,9 +331,9 @@ bool FindMount(const std::string& path, MountRoots& mounts, std::string* mount) 
 
 }  // namespace
 
-bool MountBelow(const std::string& dir, std::string* mount) {
+bool MountBelow(const std::string& dir, MetMount* mount) {
   MountRoots mounts;
-  mount->clear();
+  *mount = {};
   struct stat st;
   if (::lstat(dir.c_str(), &st) != 0) return errno == ENOENT;
   return !S_ISDIR(st.st_mode) || FindMountIn(dir, mounts, mount);

@@ -26,6 +26,11 @@ bool Rename(const std::string& from, const std::string& to);
 // nowhere included): false with EEXIST then, and with EINVAL where the file
 // system cannot rename so.
 bool RenameNew(const std::string& from, const std::string& to);
+// RenameNew, or where the file system cannot rename so, a plain rename once
+// nothing is found at `to` (the save folder's lock keeps other copies of the
+// game out). The kernel moves no mount point (EBUSY): where no sign tells
+// whether a folder is one, this move is what proves it none.
+bool MoveNew(const std::string& from, const std::string& to);
 // Swaps two folders in one step.
 bool Exchange(const std::string& a, const std::string& b);
 bool SyncDir(const std::string& path);
@@ -49,18 +54,27 @@ int WaitForLock(const std::string& file);
 // a link in the file's place is never followed.
 std::string LockFault(const std::string& file, int error);
 void Unlock(int lock);
+// The root of a mount, or of what may be one, that a removal or a look below
+// a folder met and never entered.
+struct MetMount {
+  std::string path;   // empty for none
+  bool told = false;  // a sign told it one; else nothing tells (it may be one)
+};
 // Removes a folder and everything in it, read-only ones too (whatever
 // stands in its place too), but never the root of a mount (a bind mount or
-// another file system), at its place or inside it: what is mounted stays
-// whole, with the mount point, and the removal fails with EBUSY, the first
-// mount root met in *mount (empty when none was met). On failure errno says
-// why.
-bool RemoveFolder(const std::string& dir, std::string* mount = nullptr);
-// Finds the first root of a mount anywhere below the folder `dir` (not at
-// `dir` itself), without entering it, into *mount (empty when there is
-// none): false, with errno set, when a folder cannot be listed or an entry
-// looked at.
-bool MountBelow(const std::string& dir, std::string* mount);
+// another file system), nor a folder that no sign tells from one, at its
+// place or inside it: what is mounted stays whole, with the mount point, and
+// the removal fails with EBUSY, the first one met in *mount. `moved`: the
+// caller's own rename (MoveNew, an exchange) put the folder at `dir` just
+// now, which proves it none, or failed with EXDEV, which the kernel answers
+// only once it found none there (a folder an overlay's lower layer holds).
+// On failure errno says why.
+bool RemoveFolder(const std::string& dir, MetMount* mount = nullptr, bool moved = false);
+// Finds the first root of a mount, or what no sign tells from one, anywhere
+// below the folder `dir` (not at `dir` itself), without entering it, into
+// *mount (its path empty when there is none): false, with errno set, when a
+// folder cannot be listed or an entry looked at.
+bool MountBelow(const std::string& dir, MetMount* mount);
 // What stands at a path whose lstat gave `mode`, in words for a line: "a
 // folder", "a link", "a file", "a FIFO", "a socket" or "a device".
 const char* KindOf(unsigned mode);

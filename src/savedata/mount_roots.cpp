@@ -9,7 +9,6 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
-#include <deque>
 
 #include "kit/quote.h"
 #include "playerfile/player_file.h"
@@ -62,22 +61,6 @@ bool HandleMountNumber(const std::string& path, int flags, int* number) {
     if (errno != EOPNOTSUPP) return false;
   }
   return false;
-}
-
-// The folders proved no mount point (ProvedNoMountPoint), each with what
-// it was then; the last few, as each is looked at soon after.
-struct PlacedFolder {
-  std::string path;
-  dev_t device;
-  ino_t inode;
-};
-std::deque<PlacedFolder> placed;
-constexpr std::size_t kMostPlaced = 64;
-
-bool PlacedHere(const std::string& path, const struct stat& st) {
-  return std::any_of(placed.begin(), placed.end(), [&](const PlacedFolder& p) {
-    return p.path == path && p.device == st.st_dev && p.inode == st.st_ino;
-  });
 }
 
 // The mount points of the table that /proc/self/mountinfo gives, each the
@@ -187,31 +170,24 @@ int MountRoots::At(const std::string& path) {
   }
   // No sign but the device: another file system's top stands on a device
   // of its own, and a bind mount of the same one cannot be told from a
-  // folder, unless the folder was proved none.
+  // folder.
   struct stat folder;
   if (!S_ISDIR(st.st_mode)) return 0;
   if (::stat(Parent(path).c_str(), &folder) != 0) return -1;
   if (st.st_dev != folder.st_dev) return 1;
-  return PlacedHere(path, st) ? 0 : kMountUntold;
-}
-
-void NoLongerHere(const std::string& path) {
-  placed.erase(std::remove_if(placed.begin(), placed.end(), [&](const PlacedFolder& p) { return p.path == path; }),
-               placed.end());
-}
-
-void ProvedNoMountPoint(const std::string& path) {
-  NoLongerHere(path);
-  struct stat st;
-  if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
-  placed.push_back({path, st.st_dev, st.st_ino});
-  if (placed.size() > kMostPlaced) placed.pop_front();
+  return kMountUntold;
 }
 
 std::string MountUntold(const std::string& path) {
   return kit::Named(path) +
          " may be a mount point, which nothing on this system tells (statx and name_to_handle_at give no answer, "
          "and /proc/self/mountinfo cannot be read)";
+}
+
+std::string MountMetSaid(const MetMount& met, const std::string& never, const std::string& whenTold,
+                         const std::string& whenUntold) {
+  if (met.told) return kit::Named(met.path) + " is a mount point, and " + never + whenTold;
+  return MountUntold(met.path) + ", and " + never + whenUntold;
 }
 
 }  // namespace io

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "savedata/file_io.h"
+
 namespace savedata::io {
 
 // What At says of a folder whose mount no sign tells.
@@ -26,10 +28,10 @@ class MountRoots {
  public:
   // 1 when the entry at `path` (never followed when it is a link) is the
   // root of a mount, 0 when it is not, kMountUntold for a folder on its
-  // folder's device that no sign tells (unless it is proved none, see
-  // ProvedNoMountPoint), -1 with errno set when it cannot be
-  // looked at. A file no sign tells counts as none: no removal empties a
-  // file, and the kernel removes no mount point.
+  // folder's device that no sign tells (only a move of it can: MoveNew), -1
+  // with errno set when it cannot be looked at. A file no sign tells counts
+  // as none: no removal empties a file, and the kernel removes no mount
+  // point.
   int At(const std::string& path);
 
  private:
@@ -42,20 +44,15 @@ class MountRoots {
 // Whether the entry at `path` is the root of a mount, as MountRoots::At.
 int MountRoot(const std::string& path);
 
-// Notes that the folder at `path` is proved no mount point: this process
-// made or moved it there just now (neither can be done to a mount point),
-// or its rename within its folder failed with EXDEV, which the kernel
-// answers only once it found no mount point there (a folder an overlay's
-// lower layer holds, which moves nowhere). Where no sign tells mounts, that
-// folder is known to be none for as long as the same folder stands there.
-void ProvedNoMountPoint(const std::string& path);
-// Notes that what was proved none at `path` is gone from there (removed,
-// or moved on): a folder made there later, perhaps with the same number on
-// the disk, is not known to be none.
-void NoLongerHere(const std::string& path);
-
 // What is said of an entry whose mount no sign tells: that it may be a
 // mount point, and why it cannot be told.
 std::string MountUntold(const std::string& path);
+// The words of every line that names a mount point `met` which a removal, a
+// look below a folder or a carry found and never entered: that it is one,
+// or where no sign tells, that it may be one; `never` what is never done
+// with one; then `whenTold` or `whenUntold`, what stays and what the player
+// can do (never a removal the game could not make itself).
+std::string MountMetSaid(const MetMount& met, const std::string& never, const std::string& whenTold,
+                         const std::string& whenUntold);
 
 }  // namespace savedata::io

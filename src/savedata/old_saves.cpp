@@ -194,12 +194,9 @@ bool CarryOldSlotAndBeside(const fs::path& game, const fs::path& staged, const f
 
 // What is said of the mount point `mount` that the removal of `dir` met
 // and never entered, and what the player can do.
-std::string NotEntered(const std::string& mount, const std::string& dir) {
-  if (io::MountRoot(mount) == io::kMountUntold) {
-    return io::MountUntold(mount) + ", and no removal enters one; if nothing is mounted there, remove " +
-           kit::Named(dir) + " yourself";
-  }
-  return kit::Named(mount) + " is a mount point, and no removal enters one; unmount it";
+std::string NotEntered(const io::MetMount& mount, const std::string& dir) {
+  return io::MountMetSaid(mount, "no removal enters one", "; unmount it",
+                          "; if nothing is mounted there, remove " + kit::Named(dir) + " yourself");
 }
 
 // The first start: a folder made aside and renamed whole, so a start that
@@ -208,9 +205,9 @@ std::string NotEntered(const std::string& mount, const std::string& dir) {
 // place.
 bool CopyOldSaves(const fs::path& game, const fs::path& user, std::string* why) {
   const fs::path staged = user / "save.first", save = user / "save";
-  if (std::string mount; !io::RemoveFolder(staged.string(), &mount)) {
-    *why = mount.empty() ? CannotBe(staged.string(), "cleared", errno)
-                         : kit::Named(staged.string()) + " cannot be cleared: " + NotEntered(mount, staged.string());
+  if (io::MetMount mount; !io::RemoveFolder(staged.string(), &mount)) {
+    *why = mount.path.empty() ? CannotBe(staged.string(), "cleared", errno)
+                              : kit::Named(staged.string()) + " cannot be cleared: " + NotEntered(mount, staged.string());
     return false;
   }
   for (const fs::path& dir : {staged, staged / "data"}) {

@@ -282,6 +282,13 @@ FileState ReadSlotFiles(const SavePlace& at, SlotFiles* f, bool withStory, Repor
     const FileState state = ReadNeeded(at, report, file.name, file.size, file.bytes, mayBeMissing);
     if (state != FileState::Whole) return state;
   }
+  // The menus show the slot by this character's face; the game writes one
+  // of the forty (a template's empty mark, FF FF, is no save either).
+  if (const int shown = savedata::Get2(&f->header[savedata::kShownCharaOffset]);
+      !at.newGame && shown >= kCharaCount) {
+    report(at.folder + "A00.kzd", "is damaged: its shown character is " + std::to_string(shown) + ", not 0-39");
+    return FileState::Damaged;
+  }
   for (int k = 0; k < kCharaCount; ++k) {
     // Every save writes the file of each member: without it the member's
     // progress is lost, not merely unsaved. The file of one who has not

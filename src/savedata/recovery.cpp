@@ -121,33 +121,17 @@ void MountedInTheWay(int slot, const std::string& path, const std::string& holds
                            "name, or mount it at " + live + " instead");
 }
 
-// Whether the folder at *path, beside the slot or the slot itself, is the
-// root of a mount, as io::MountRoot says; where no sign tells, its rename
-// to `to` in the same folder does: the kernel refuses one for a mount point
-// with EBUSY. Moved, the folder is at `to`, named so in *path, and known to
-// be none. -1 with errno set where it cannot be looked at or is not moved
-// for another reason, and *why saying so; EXDEV among them, which the
-// kernel answers only for what is none (a folder an overlay's lower layer
-// holds, which moves nowhere).
-int MountRootByRename(std::string* path, const std::string& to, std::string* why) {
-  const int root = io::MountRoot(*path);
-  const int error = errno;
-  if (root < 0) *why = CannotBe(*path, "read", error);
-  if (root != io::kMountUntold) return root;
-  if (*path == to) {
-    // A rename onto itself tells nothing: the kernel ends it before it
-    // looks for a mount point.
-    errno = EEXIST;
-  } else if (io::Rename(*path, to)) {
-    *path = to;
-    return 0;
+// A name of this process's for a folder of the switch's `half` beside the
+// slot at which nothing stands: "saveK" + half + ".PID", else ".PID-1" and
+// on (a leftover of an ended process with the same number that stays).
+std::string FreeName(int slot, SwitchHalf half) {
+  const std::string own = "." + std::to_string(::getpid());
+  std::string name;
+  for (int n = 0; n < kMostTries; ++n) {
+    name = SwitchFolder(slot, half, n == 0 ? own : own + "-" + std::to_string(n));
+    if (!io::Stands(name)) break;
   }
-  const int moveError = errno;
-  if (moveError == EBUSY) return 1;
-  const std::string unmoved = CannotBe(*path, "moved to " + kit::Named(to), moveError);
-  *why = moveError == EXDEV ? unmoved : io::MountUntold(*path) + ", and " + unmoved + ", which would tell";
-  errno = moveError;
-  return -1;
+  return name;
 }
 
 // The line of a slot not in place, for `why`, with its whole save beside
@@ -261,7 +245,17 @@ bool FinishClearing(int slot, std::vector<Neighbour>* around, std::vector<Kept>*
   std::size_t newest = wholes.size();
   timespec newestWritten{};
   for (std::size_t i = 0; i < wholes.size(); ++i) {
-    if (CheckSaveBeside(wholes[i].path, &faults[i]) != SlotCheck::Loads) continue;
+    const SlotCheck check = CheckSaveBeside(wholes[i].path, &faults[i]);
+    if (check == SlotCheck::NotNow) {
+      // It may be the newest: nothing beside the slot goes in at this look,
+      // nor is anything named to be removed; the slot waits for the next.
+      ReportLine(faults[i] + "; nothing beside " + kit::Named(LiveFolder(slot)) +
+                     " goes in its place at this look, and the next look at the slot tries again",
+                 Repeat::Once);
+      SaveLeftBeside(slot);
+      return false;
+    }
+    if (check != SlotCheck::Loads) continue;
     timespec written{};
     if (!HeaderWritten(wholes[i].path, &written)) {
       faults[i] = CannotBe(wholes[i].path + "/A00.kzd", "read", errno);
@@ -284,69 +278,76 @@ bool FinishClearing(int slot, std::vector<Neighbour>* around, std::vector<Kept>*
                      faults[i]});
   }
   if (!newer) return true;
-  // Never the slot cleared for a save that cannot then be moved in. Where
-  // no sign tells whether it is a mount point, its rename does: into the
-  // slot's place where none stands, else to a whole save's name of this
-  // process, which a later look takes for the same save.
+  // The whole save is moved first, into the slot's place where none stands,
+  // else to a name of this process's, which a later look takes for the same
+  // save: nothing of the slot goes for a save that cannot then be moved in
+  // (one an overlay's lower layer holds), and the kernel's refusal tells a
+  // mount point where no sign does.
   const std::string& whole = wholes[newest].path;
-  std::string path = whole;
-  std::string why;
-  const int root = MountRootByRename(
-      &path, io::Stands(live) ? SwitchFolder(slot, SwitchHalf::Whole, "." + std::to_string(::getpid())) : live,
-      &why);
-  const int rootError = errno;
-  if (root > 0) {
-    MountedInTheWay(slot, whole, kit::Named(whole) + " holds the last save, whole");
-    return false;
-  }
-  std::string left;
-  int moveError = root < 0 ? rootError : 0;
-  if (root < 0) {
-    left = WholeBeside(slot, why, whole, false);
-  } else if (path != live) {
-    left = PutWholeInPlace(slot, path, &moveError);
-  }
-  if (!left.empty()) {
-    // One that came with an overlay's lower layer moves nowhere, at this
-    // look or any later one: the player can copy it.
-    if (moveError == EXDEV) {
-      CameWithTheLowerLayer(slot, path, kit::Named(path) + " holds the last save, whole", "");
-      return false;
+  const bool slotStands = io::Stands(live);
+  const std::string moved = slotStands ? FreeName(slot, SwitchHalf::Whole) : live;
+  if (!io::MoveNew(whole, moved)) {
+    const int error = errno;
+    const std::string holds = kit::Named(whole) + " holds the last save, whole";
+    if (error == EBUSY) {
+      MountedInTheWay(slot, whole, holds);
+    } else if (error == EXDEV) {
+      CameWithTheLowerLayer(slot, whole, holds, "");
+    } else {
+      ReportLine(WholeBeside(slot, CannotBe(whole, "moved to " + kit::Named(moved), error), whole, false),
+                 Repeat::Once);
+      SaveLeftBeside(slot);
     }
-    ReportLine(left, Repeat::Once);
-    SaveLeftBeside(slot);
     return false;
   }
-  return true;
+  if (!slotStands) return true;
+  const PutInPlace put = PutWholeInPlace(slot, moved);
+  if (!put.line.empty()) ReportLine(put.line, Repeat::Once);
+  if (!put.inPlace) SaveLeftBeside(slot);
+  return put.inPlace;
 }
 
-// What is said of a leftover that is itself a mount point: no removal
-// enters one, and while it stays mounted no start removes it; `then` says
-// what a start does once it is unmounted. Where nothing tells whether it is
-// one, no start ever knows: the player can. A rename the kernel refused
-// (`moved`, EBUSY) told it.
-std::string MountPointLeft(const std::string& dir, const char* then, bool moved = false) {
-  if (!moved && io::MountRoot(dir) == io::kMountUntold) {
-    return io::MountUntold(dir) +
-           ", and no removal enters one: it stays beside the slot, whole; if nothing is mounted there, remove it "
-           "yourself";
-  }
-  return kit::Named(dir) + " is a mount point, and no removal enters one: it stays beside the slot, whole, and " +
-         "once it is unmounted a later start " + then;
+// What is said of a leftover that is itself a mount point, told by a sign
+// or by the kernel's refusal to move it: no removal enters one, and while
+// it stays mounted no start removes it; `then` says what a start does once
+// it is unmounted.
+std::string MountPointLeft(const std::string& dir, const char* then) {
+  return io::MountMetSaid({dir, true}, "no removal enters one",
+                          ": it stays beside the slot, whole, and once it is unmounted a later start " +
+                              std::string(then),
+                          "");
 }
 
 // What is said of a leftover, under the name `now`, with the mount point
-// `mount` inside: what is mounted there stays whole, and so does the
-// leftover around it.
-std::string MountInsideLeft(const std::string& dir, const std::string& mount, const std::string& now) {
-  const std::string left = kit::Named(dir) + " cannot be removed whole: ";
+// `mount` inside (or what no sign tells from one): what is mounted there
+// stays whole, and so does the leftover around it.
+std::string MountInsideLeft(const std::string& dir, const io::MetMount& mount, const std::string& now) {
   const std::string as = now == dir ? "" : " as " + kit::Named(now);
-  if (io::MountRoot(mount) == io::kMountUntold) {
-    return left + io::MountUntold(mount) + ", and no removal enters one; what is left of it stays beside the slot" +
-           as + "; if nothing is mounted at " + kit::Named(mount) + ", remove " + kit::Named(now) + " yourself";
+  return kit::Named(dir) + " cannot be removed whole: " +
+         io::MountMetSaid(mount, "no removal enters one",
+                          "; what is left of it stays beside the slot" + as + ", and once " +
+                              kit::Named(mount.path) + " is unmounted a later start removes it",
+                          "; what is left of it stays beside the slot" + as);
+}
+
+// What keeps the folder `dir` beside the slot from being moved to be
+// removed, said; empty for nothing: a mount point there that a sign tells
+// (`then`: what a start does once it is unmounted), or one below it, or a
+// folder below it that no sign tells from one, which would move with it,
+// away from where the player mounted it, and stop the removal there.
+std::string NotToMove(const std::string& dir, const char* then) {
+  if (io::MountRoot(dir) == 1) return MountPointLeft(dir, then);
+  io::MetMount mount;
+  if (!io::MountBelow(dir, &mount)) {
+    const int error = errno;
+    return CannotBe(dir, "removed", error) + "; it stays beside the slot, whole, and a later start removes it";
   }
-  return left + kit::Named(mount) + " is a mount point, and no removal enters one; what is left of it stays beside " +
-         "the slot" + as + ", and once " + kit::Named(mount) + " is unmounted a later start removes it";
+  if (mount.path.empty()) return "";
+  return kit::Named(dir) + " cannot be removed: " +
+         io::MountMetSaid(mount, "no removal enters one",
+                          "; it stays beside the slot, whole, and once " + kit::Named(mount.path) +
+                              " is unmounted a later start removes it",
+                          "; it stays beside the slot, whole");
 }
 
 // Removes the set-aside save `old`: empty once it is gone, else what is said
@@ -358,29 +359,12 @@ std::string MountInsideLeft(const std::string& dir, const std::string& mount, co
 std::string Discard(const std::string& old, const std::string& stage) {
   // Moved, it would be removed under a name that no longer says what it
   // holds; and a mount point cannot be moved. Where no sign tells whether
-  // it is one, the rename below does.
+  // it is one, the move below does.
   constexpr const char* kThen = "looks at what is under it again";
-  if (io::MountRoot(old) == 1) return MountPointLeft(old, kThen);
-  // A mount inside would move with the folder, away from where the player
-  // mounted it, and the removal would stop there: the save stays whole.
-  std::string mount;
-  if (!io::MountBelow(old, &mount)) {
+  if (std::string why = NotToMove(old, kThen); !why.empty()) return why;
+  if (!io::MoveNew(old, stage)) {
     const int error = errno;
-    return CannotBe(old, "removed", error) + "; it stays beside the slot, whole, and a later start removes it";
-  }
-  if (!mount.empty() && io::MountRoot(mount) == io::kMountUntold) {
-    return kit::Named(old) + " cannot be removed: " + io::MountUntold(mount) +
-           ", and no removal enters one; it stays beside the slot, whole; if nothing is mounted at " +
-           kit::Named(mount) + ", remove " + kit::Named(old) + " yourself";
-  }
-  if (!mount.empty()) {
-    return kit::Named(old) + " cannot be removed: " + kit::Named(mount) +
-           " is a mount point, and no removal enters one; it stays beside the slot, whole, and once " +
-           kit::Named(mount) + " is unmounted a later start removes it";
-  }
-  if (!io::Rename(old, stage)) {
-    const int error = errno;
-    if (error == EBUSY) return MountPointLeft(old, kThen, true);
+    if (error == EBUSY) return MountPointLeft(old, kThen);
     if (error == EXDEV) {
       return kit::Named(old) + " cannot be removed: " + FromTheLowerLayer(old) +
              ", and a start removes a set-aside save only under the staging name; it stays beside the slot, whole; "
@@ -397,9 +381,10 @@ std::string Discard(const std::string& old, const std::string& stage) {
     return kit::Named(old) + " cannot be removed: " + CannotBe(SaveFolder(), "synced", error) +
            "; it stays beside the slot, whole, as " + kit::Named(stage) + ", and a later start removes it";
   }
-  if (io::RemoveFolder(stage, &mount)) return "";
+  io::MetMount mount;
+  if (io::RemoveFolder(stage, &mount, true)) return "";
   const int error = errno;
-  if (!mount.empty()) return MountInsideLeft(old, mount, stage);
+  if (!mount.path.empty()) return MountInsideLeft(old, mount, stage);
   return CannotBe(old, "removed", error) + ": what is left of it stays beside the slot as " + kit::Named(stage) +
          ", and a later start removes it";
 }
@@ -433,7 +418,7 @@ Settled Settle(int slot, const std::vector<Neighbour>& around, const Restored& r
   for (const Neighbour& n : around) {
     switch (n.kind) {
       case NeighbourKind::Staging:
-        RemoveLeftover(n.path);
+        RemoveLeftover(slot, n.path);
         break;
       case NeighbourKind::PairNew:
         settled.kept.push_back({n.path, SwitchFolder(slot, SwitchHalf::Old, n.suffix),
@@ -541,60 +526,90 @@ void ReportSettled(int slot, const Restored& restored, const Settled& settled, c
 
 }  // namespace
 
-std::string LeftoverLeft(const std::string& dir, int error, const std::string& mount) {
-  if (mount == dir) return MountPointLeft(dir, "removes what is left under it");
-  if (!mount.empty()) return MountInsideLeft(dir, mount, dir);
-  return CannotBe(dir, "removed", error) + "; it is left beside the slot, and a later start removes it";
+std::string LeftoverLeft(const std::string& dir, int error, const io::MetMount& mount, const std::string& now) {
+  if (mount.path == now) return MountPointLeft(now, "removes what is left under it");
+  if (!mount.path.empty()) return MountInsideLeft(dir, mount, now);
+  const std::string as = now == dir ? "" : " as " + kit::Named(now);
+  return CannotBe(dir, "removed", error) + "; it is left beside the slot" + as + ", and a later start removes it";
 }
 
-void RemoveLeftover(const std::string& dir) {
-  std::string mount;
-  if (io::RemoveFolder(dir, &mount)) return;
-  ReportLine(LeftoverLeft(dir, errno, mount), Repeat::Once);
+void RemoveLeftover(int slot, const std::string& dir) {
+  // Where no sign tells whether it is a mount point, its move tells, and it
+  // is removed under the name it was moved to. One an overlay's lower
+  // layer holds moves nowhere (EXDEV), which the kernel answers only once
+  // it found no mount point there: it is removed where it stands.
+  io::MetMount mount;
+  if (io::MountRoot(dir) != io::kMountUntold) {
+    if (io::RemoveFolder(dir, &mount)) return;
+    ReportLine(LeftoverLeft(dir, errno, mount, dir), Repeat::Once);
+    return;
+  }
+  constexpr const char* kThen = "removes what is left under it";
+  if (std::string why = NotToMove(dir, kThen); !why.empty()) {
+    ReportLine(why, Repeat::Once);
+    return;
+  }
+  const std::string to = FreeName(slot, SwitchHalf::New);
+  const bool moved = io::MoveNew(dir, to);
+  const int error = errno;
+  if (!moved && error == EBUSY) {
+    ReportLine(MountPointLeft(dir, kThen), Repeat::Once);
+  } else if (!moved && error != EXDEV) {
+    ReportLine(CannotBe(dir, "removed", error) + "; it is left beside the slot, and a later start tries again",
+               Repeat::Once);
+  } else if (const std::string now = moved ? to : dir; !io::RemoveFolder(now, &mount, true)) {
+    ReportLine(LeftoverLeft(dir, errno, mount, now), Repeat::Once);
+  }
 }
 
 std::string DiscardSetAside(const std::string& old, const std::string& stage) { return Discard(old, stage); }
 
-std::string PutWholeInPlace(int slot, const std::string& whole, int* moveError) {
+PutInPlace PutWholeInPlace(int slot, const std::string& whole) {
   const std::string live = LiveFolder(slot);
-  std::string why;
-  bool began = false;
+  std::string aside;
   if (io::Stands(live)) {
-    // Where no sign tells whether the slot is a mount point, its rename
-    // does: set aside and moved back, it is known to be none. A kill
-    // between leaves it set aside beside the whole save, which the next
-    // look puts in its place; a move back that fails leaves it so too.
-    std::string now = live;
-    const std::string aside = SwitchFolder(slot, SwitchHalf::Old, "." + std::to_string(::getpid()));
-    int root = MountRootByRename(&now, aside, &why);
-    if (root < 0 && errno == EXDEV) {
-      io::ProvedNoMountPoint(live);
-      root = 0;
-      why.clear();
+    // The slot is moved aside, the whole save in its place, and the slot
+    // set aside goes once that is on the disk: a kill between leaves both
+    // beside the slot, which the next look settles. The kernel moves no
+    // mount point (EBUSY), which tells one where no sign does.
+    const std::string to = FreeName(slot, SwitchHalf::Old);
+    if (io::MoveNew(live, to)) {
+      aside = to;
+    } else if (const int error = errno; error == EBUSY) {
+      return {false, WholeBeside(slot, kit::Named(live) + " is a mount point, and no removal enters one; unmount it",
+                                 whole, false)};
+    } else if (error != EXDEV) {
+      return {false, WholeBeside(slot, CannotBe(live, "moved to " + kit::Named(to), error), whole, false)};
+    } else if (io::MetMount mount; !io::RemoveFolder(live, &mount, true)) {
+      // A slot an overlay's lower layer holds moves nowhere, which the
+      // kernel answers only once it found no mount point there: it is
+      // cleared where it stands.
+      const int clearError = errno;
+      const std::string why = mount.path.empty()
+                                  ? CannotBe(live, "cleared", clearError)
+                                  : io::MountMetSaid(mount, "no removal enters one", "; unmount it",
+                                                     "; move it out of the slot, unmounted if it is one");
+      return {false, WholeBeside(slot, why, whole, true)};
     }
-    if (now == aside) io::Rename(aside, live);
-    std::string mount;
-    if (root > 0) {
-      why = kit::Named(live) + " is a mount point, and no removal enters one; unmount it";
-    } else if (root == 0 && io::Stands(live)) {
-      began = true;
-      if (!io::RemoveFolder(live, &mount)) {
-        const int error = errno;
-        why = mount.empty() ? CannotBe(live, "cleared", error)
-              : io::MountRoot(mount) == io::kMountUntold
-                  ? io::MountUntold(mount) + ", and no removal enters one; move it out of the slot, unmounted if "
-                                             "it is one"
-                  : kit::Named(mount) + " is a mount point, and no removal enters one; unmount it";
-      }
-    }
-    if (!why.empty()) return WholeBeside(slot, why, whole, began);
   }
-  if (!io::Rename(whole, live)) {
+  if (!io::MoveNew(whole, live)) {
     const int error = errno;
-    if (moveError != nullptr) *moveError = error;
-    return WholeBeside(slot, CannotBe(whole, "moved to " + kit::Named(live), error), whole, began);
+    const std::string why = CannotBe(whole, "moved to " + kit::Named(live), error);
+    if (aside.empty() || io::MoveNew(aside, live)) return {false, WholeBeside(slot, why, whole, aside.empty())};
+    const std::string back = CannotBe(aside, "moved back to " + kit::Named(live), errno);
+    return {false, kit::Named(live) + " is not in place: " + why + ", and " + back + "; " + kit::Named(whole) +
+                       " holds the last save, whole, and " + kit::Named(aside) +
+                       " the one before it; they stay where they stand, and the next look at the slot tries again"};
   }
-  return "";
+  if (aside.empty()) return {true, ""};
+  if (!io::SyncDir(SaveFolder())) {
+    const int error = errno;
+    return {true, kit::Named(live) + " holds the last save, whole, but " + CannotBe(SaveFolder(), "synced", error) +
+                      "; " + kit::Named(aside) + " keeps the save before it until a later look at the slot finds " +
+                      kit::Named(live) + " on the disk"};
+  }
+  const std::string why = Discard(aside, FreeName(slot, SwitchHalf::New));
+  return {true, why.empty() ? "" : kit::Named(live) + " holds the last save, whole, but " + why};
 }
 
 // Each neighbour is sorted into its kind once (Neighbours); what is done with

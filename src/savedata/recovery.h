@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "savedata/file_io.h"
+
 namespace savedata {
 
 // Finishes or rolls back the switch that a killed or failed save left beside
@@ -18,20 +20,29 @@ const std::string& NotInPlaceReason(int slot);
 // until the next look at the slot puts that save back.
 void SaveLeftBeside(int slot);
 
-// Removes a leftover folder of ours; one that stays is named once.
-void RemoveLeftover(const std::string& dir);
-// What is said of the leftover `dir` that a removal left, for the removal's
-// errno `error` and the mount point `mount` it met (empty for none).
-std::string LeftoverLeft(const std::string& dir, int error, const std::string& mount);
+// Removes a leftover folder of ours beside the slot; one that stays is
+// named once.
+void RemoveLeftover(int slot, const std::string& dir);
+// What is said of the leftover `dir` that a removal left under the name
+// `now`, for the removal's errno `error` and the mount point `mount` it met
+// (its path empty for none).
+std::string LeftoverLeft(const std::string& dir, int error, const io::MetMount& mount, const std::string& now);
 // Removes the set-aside slot `old` of a switch whose new save is in place,
 // through the staging name `stage` (see recovery.cpp): empty once it is gone,
 // else what is said of it.
 std::string DiscardSetAside(const std::string& old, const std::string& stage);
-// Puts the whole new save `whole` in the place of the slot, which cannot be
-// moved but can be cleared: the slot removed (never a mount inside it),
-// then the save renamed in. Empty once it is in place, else the line that
-// says what stands where, and *moveError (when given) the errno of a
-// rename into place that failed.
-std::string PutWholeInPlace(int slot, const std::string& whole, int* moveError = nullptr);
+// What became of a whole save put in the slot's place: whether it is there,
+// and the line to say, empty for none.
+struct PutInPlace {
+  bool inPlace;
+  std::string line;
+};
+// Puts the whole new save `whole`, which this process's move just put
+// there, in the place of the slot: the slot moved aside and the save moved
+// in, and the slot set aside removed once that is on the disk; a slot that
+// cannot be moved (a folder an overlay's lower layer holds) is cleared
+// where it stands (never a mount inside it). The line says what stands
+// where when the save is not in place, or what stayed beside it.
+PutInPlace PutWholeInPlace(int slot, const std::string& whole);
 
 }  // namespace savedata

@@ -124,11 +124,9 @@ Switched ClearAndReplace(int slot, const OpenSave& save, std::string* why) {
                " holds the new save, whole, and the next look at the slot puts it in its place");
     return Switched::NotInPlace;
   }
-  if (const std::string left = PutWholeInPlace(slot, save.whole); !left.empty()) {
-    ReportLine(left, Repeat::Once);
-    return Switched::NotInPlace;
-  }
-  return Switched::Replaced;
+  const PutInPlace put = PutWholeInPlace(slot, save.whole);
+  if (!put.line.empty()) ReportLine(put.line, Repeat::Once);
+  return put.inPlace ? Switched::Replaced : Switched::NotInPlace;
 }
 
 }  // namespace
@@ -222,7 +220,7 @@ bool BeginSlotSave(int slot) {
   std::string why;
   if (!CarrySlot(live, save.stage, &why)) {
     ReportNotSaved(slot, why);
-    RemoveLeftover(save.stage);
+    RemoveLeftover(slot, save.stage);
     return false;
   }
   save.linkedTo = LinkTarget(live);
@@ -236,7 +234,7 @@ void AbortSlotSave(int slot) {
   if (!SlotSaveOpen(slot)) return;
   const std::string stage = openSaves[slot].stage;
   openSaves[slot] = {};
-  RemoveLeftover(stage);
+  RemoveLeftover(slot, stage);
 }
 
 bool CommitSlotSave(int slot, bool* unsynced) {
@@ -248,7 +246,7 @@ bool CommitSlotSave(int slot, bool* unsynced) {
   const std::string& stage = save.stage;
   auto fail = [&](const std::string& why) {
     ReportNotSaved(slot, why);
-    RemoveLeftover(stage);
+    RemoveLeftover(slot, stage);
     return false;
   };
   if (save.failed) return fail(save.fault);
@@ -265,9 +263,6 @@ bool CommitSlotSave(int slot, bool* unsynced) {
     if (!io::Rename(live, save.old)) {
       const int error = errno;
       if (error != EXDEV) return fail(CannotMove(live, save.old, error));
-      // The kernel refuses a mount point's rename with EBUSY before EXDEV:
-      // the slot is none, and its clearing may enter it.
-      io::ProvedNoMountPoint(live);
       std::string why;
       switch (ClearAndReplace(slot, save, &why)) {
         case Switched::Replaced:
@@ -319,9 +314,11 @@ bool CommitSlotSave(int slot, bool* unsynced) {
   }
   // The save is made whatever becomes of the one before it: a line that
   // named only the folder left would read as a failed save.
-  if (std::string mount; exchanged && !io::RemoveFolder(stage, &mount)) {
+  // The exchange moved it there, which the kernel refuses for a mount point.
+  if (io::MetMount mount; exchanged && !io::RemoveFolder(stage, &mount, true)) {
     const int error = errno;
-    ReportLine(kit::Named(live) + " was saved, but the save before it stays: " + LeftoverLeft(stage, error, mount),
+    ReportLine(kit::Named(live) + " was saved, but the save before it stays: " +
+                   LeftoverLeft(stage, error, mount, stage),
                Repeat::Once);
   }
   if (const std::string why = exchanged ? "" : DiscardSetAside(save.old, stage); !why.empty()) {

@@ -121,11 +121,6 @@ SlotSummary ReadSlotSummary(int slot) {
       s.notNow = true;
       return s;
   }
-  if (const int shown = Get2(&b[kShownCharaOffset]); shown >= kCharaCount) {
-    ReportRefused(path, "is damaged: its shown character is " + std::to_string(shown) + ", not 0-39");
-    s.damaged = true;
-    return s;
-  }
   s.floor = Get2(&b[66]);
   s.chara = Get2(&b[kShownCharaOffset]);
   s.level = Get2(&b[70]);

@@ -374,41 +374,61 @@ TEST_F(NoMountSignAlone, AFileBindMountedInASlotIsCopiedAndKeptWhole) {
   EXPECT_EQ(ReadBytes("notes.txt"), Bytes(700, 9));
 }
 
-// A leftover of a save's switch that no sign tells from a mount point, or
-// that holds such a folder, is never entered: a start keeps it whole and
-// says so, and so does every later start, mounted or not, until the player
-// removes it; the save beside it is made.
-TEST_F(NoMountSignAlone, ALeftoverThatNoSignTellsIsNeverEntered) {
+// A leftover of a save's switch that no sign tells from a mount point is
+// told one by its move, which the kernel refuses for a mount point: mounted,
+// a start keeps it whole and says so, and once it is unmounted a later start
+// removes it under the name it moved it to. One that holds a folder no sign
+// tells from a mount point is never moved nor entered: every start keeps it
+// whole and says so, advising no removal. The save beside it is made.
+TEST_F(NoMountSignAlone, ALeftoverIsToldByItsMoveAndOneHoldingAFolderNoSignTellsIsNeverEntered) {
   const std::string leftover = "save/save1.new." + std::to_string(EndedProcess());
-  const std::string kept = "vorrendal: '" + leftover + "'" + kUntold +
-                           ", and no removal enters one: it stays beside the slot, whole; if nothing is mounted "
-                           "there, remove it yourself\n";
-  for (const std::string& at : {leftover, leftover + "/pictures"}) {
-    SCOPED_TRACE(at);
+  // A folder of files alone: with a folder in it, no sign would tell that
+  // one from a mount point either.
+  const Folder album = {{"day1.jpg", Bytes(5000, 3)}};
+  WriteFiles("album", album);
+  const struct {
+    std::string at;         // where it is mounted
+    std::string from;       // what is mounted there
+    std::string mounted;    // what a start says while it is
+    std::string unmounted;  // what a later start says once it is not
+  } cases[] = {
+      {leftover, "album",
+       "vorrendal: '" + leftover + "' is a mount point, and no removal enters one: it stays beside the slot, "
+           "whole, and once it is unmounted a later start removes what is left under it\n",
+       ""},
+      {leftover + "/pictures", "pictures",
+       "vorrendal: '" + leftover + "' cannot be removed: '" + leftover + "/pictures'" + kUntold +
+           ", and no removal enters one; it stays beside the slot, whole\n",
+       "vorrendal: '" + leftover + "' cannot be removed: '" + leftover + "/pictures'" + kUntold +
+           ", and no removal enters one; it stays beside the slot, whole\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.at);
     kit::test::ForgetLinesSaidOnce();
     WriteFiles(leftover, {{"A00.kzd", Bytes(50, 7)}});
-    fs::create_directories(at);
+    fs::create_directories(c.at);
     const Folder before = FilesBelow(leftover);
     const std::string failed = Saying([&]() -> std::string {
-      if (!BindMount("pictures", at)) return kNoMountsHere;
+      if (!BindMount(c.from, c.at)) return kNoMountsHere;
       const Folder mounted = FilesBelow(leftover);
       savedata::RecoverSlots();
-      if (FilesBelow(leftover) != mounted) return "a start changed the leftover";
+      if (!fs::exists(leftover) || FilesBelow(leftover) != mounted) return "a start changed the leftover";
       if (party().Save(1) != 1) return "the save was refused";
-      if (FilesBelow(leftover) != mounted) return "the save changed the leftover";
+      if (!fs::exists(leftover) || FilesBelow(leftover) != mounted) return "the save changed the leftover";
       return "";
     });
     ExpectPassed(failed);
     if (failed == kNoMountsHere) return;
-    EXPECT_EQ(Text("said.txt"), kept);
+    EXPECT_EQ(Text("said.txt"), c.mounted);
     EXPECT_EQ(FilesBelow("pictures"), kPictures);
-    // Unmounted, it is still told by nothing.
+    EXPECT_EQ(FilesBelow("album"), album);
     const std::string later = Saying([&]() -> std::string {
       savedata::RecoverSlots();
+      if (c.unmounted.empty()) return Beside() == kNothingBeside ? "" : "the leftover was not removed";
       return FilesBelow(leftover) == before ? "" : "a later start changed the leftover";
     });
     ExpectPassed(later);
-    EXPECT_EQ(Text("said.txt"), kept);
+    EXPECT_EQ(Text("said.txt"), c.unmounted);
     fs::remove_all(leftover);
   }
 }
@@ -505,8 +525,9 @@ TEST_F(NoMountSignAlone, AWholeSaveBesideASlotTakesItsPlaceUnlessTheSlotIsAMount
       });
       ExpectPassed(failed);
       if (failed == kNoMountsHere) return;
-      // Where no sign tells, the whole save's rename told it is no mount point.
-      const std::string now = sign == MountSign::Device ? "save/save1.whole." + Text("child.txt") : whole;
+      // The whole save's move, before anything of the slot, told that it
+      // can be moved in.
+      const std::string now = "save/save1.whole." + Text("child.txt");
       EXPECT_EQ(Text("said.txt"), !mounted ? ""
                                            : "vorrendal: 'save/save1' is not in place: 'save/save1' is a mount "
                                              "point, and no removal enters one; unmount it; '" + now +
@@ -521,6 +542,34 @@ TEST_F(NoMountSignAlone, AWholeSaveBesideASlotTakesItsPlaceUnlessTheSlotIsAMount
       WriteFiles("save/save1", old_);
     }
   }
+}
+
+// A slot this process saved, then moved away and bind-mounted back at its
+// place, with a whole save written after it beside it: nothing this process
+// made or moved before proves the folder there no mount point; only the
+// move the kernel refuses tells it one, and the mounted folder keeps every
+// file, in every round of a process that saved before.
+TEST_F(NoMountSignAlone, ASlotSavedThenBindMountedBackKeepsEveryFileBesideAWholeSave) {
+  const std::string whole = "save/save1.whole." + std::to_string(EndedProcess());
+  const std::string failed = Saying([&]() -> std::string {
+    if (party().Save(1) != 1) return "the save was refused";
+    const Folder saved = FilesBelow("save/save1");
+    fs::rename("save/save1", "moved");
+    fs::create_directory("save/save1");
+    if (!BindMount("moved", "save/save1")) return kNoMountsHere;
+    WriteFiles(whole, old_);
+    fs::last_write_time(whole + "/A00.kzd", fs::last_write_time("moved/A00.kzd") + std::chrono::seconds(1));
+    savedata::RecoverSlots();
+    if (FilesBelow("moved") != saved) return "the mounted folder lost files";
+    if (FilesBelow("save/save1") != saved) return "the slot changed";
+    return "";
+  });
+  ExpectPassed(failed);
+  if (failed == kNoMountsHere) return;
+  EXPECT_EQ(Text("said.txt"), "vorrendal: 'save/save1' is not in place: 'save/save1' is a mount point, and no "
+                              "removal enters one; unmount it; 'save/save1.whole." + Text("child.txt") +
+                                  "' holds the last save, whole, and 'save/save1' the one before it; they stay "
+                                  "where they stand, and the next look at the slot tries again\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Signs, OtherFileSystemsAlone,

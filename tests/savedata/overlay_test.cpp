@@ -14,11 +14,13 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../ended_process.h"
 #include "../mount_namespace.h"
 #include "kit/kit_test.h"
+#include "playerfile/player_file_test.h"
 #include "savedata/savedata_test.h"
 #include "mounts_fixture.h"
 #include "savedata_fixture.h"
@@ -352,18 +354,20 @@ TEST_P(OverlayAlone, RemainsThatCameWithTheLowerLayerAreSaidWithWhatToDo) {
       });
       if (!laid) return kNoMountsHere;
       const Folder kept = FilesBelow("overlay/save/" + c.beside[0]);
+      const Folder slotKept = c.slotStays ? FilesBelow("overlay/save/save1") : Folder{};
       savedata::RecoverSlots();
       savedata::RecoverSlots();
       if (party().Save(1) != 0) return "the save was made";
       if (FilesBelow("overlay/save/" + c.beside[0]) != kept) return "the save beside the slot changed";
+      if (c.slotStays && FilesBelow("overlay/save/save1") != slotKept) return "the slot was cleared";
       if (!savedata::SlotNotInPlace(1)) return "the slot is in place";
       return "";
     });
     ExpectPassed(failed);
     if (failed == kNoMountsHere) return;
-    // Where no sign tells mounts, the whole save's rename told that it cannot
-    // be moved before the slot was cleared for it.
-    const bool slotLeft = c.slotStays && GetParam().sign == savedata::test::MountSign::Device;
+    // The whole save's rename told that it cannot be moved before anything
+    // of the slot was cleared for it.
+    const bool slotLeft = c.slotStays;
     const std::string what = "'overlay/save/" + c.beside[0] +
                              "' came with an overlay's lower layer, from which no folder can be moved (Invalid "
                              "cross-device link); to put it in the slot's place, " +
@@ -446,23 +450,45 @@ TEST_F(ClearedSlotTest, AStartPutsTheWholeSaveInPlace) {
   }
 }
 
-// Where the old slot cannot be cleared, one line says which folder holds
-// which save, and everything stays; the next look at the slot (here, a
-// save's) puts the whole save in place, and the save is made.
-TEST_F(ClearedSlotTest, AnOldSlotThatCannotBeClearedIsSaidAndTheNextLookTriesAgain) {
+// Where a move of the whole save or of the slot fails (the whole save's
+// to a name of this process's, the slot's aside, the whole save's into the
+// slot's place), one line says which folder holds which save, and the slot
+// keeps everything; the next look at the slot (here, a save's) puts the
+// whole save in place, and the save is made.
+TEST_F(ClearedSlotTest, AMoveThatFailsKeepsTheSlotWholeAndTheNextLookTriesAgain) {
+  const std::string own = "save/save1.whole." + std::to_string(::getpid());
+  const std::string aside = "save/save1.old." + std::to_string(::getpid());
+  const std::string stays = "; they stay where they stand, and the next look at the slot tries again\n";
+  // A whole save under this process's name is moved to the next free one:
+  // each look's own move is what proves it.
+  const struct {
+    long failing;     // the operation that fails
+    std::string at;   // where the whole save stands then
+    std::string said;
+  } cases[] = {
+      {1, whole_, "vorrendal: 'save/save1' is not in place: '" + whole_ + "' cannot be moved to '" + own +
+              "' (Input/output error); '" + whole_ + "' holds the last save, whole, and 'save/save1' the one "
+              "before it" + stays},
+      {2, own, "vorrendal: 'save/save1' is not in place: 'save/save1' cannot be moved to '" + aside +
+              "' (Input/output error); '" + own + "' holds the last save, whole, and 'save/save1' the one before "
+              "it" + stays},
+      {3, own + "-1", "vorrendal: 'save/save1' is not in place: '" + own + "-1' cannot be moved to 'save/save1' "
+              "(Input/output error); '" + own + "-1' holds the last save, whole, and 'save/save1' the one before it" + stays},
+  };
   WriteBytes("save/save1/C05.kzd", Bytes(100, 5));
-  testing::internal::CaptureStderr();
-  savedata::test::ResetOperations();
-  savedata::test::FailAtOperation(1);  // the first removal in the old slot
-  savedata::RecoverSlots();
-  savedata::test::FailAtOperation(0);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vorrendal: 'save/save1' is not in place: 'save/save1' cannot be cleared (Input/output error); '" +
-                whole_ +
-                "' holds the last save, whole, and 'save/save1' what is left of the one before it; they stay where "
-                "they stand, and the next look at the slot tries again\n");
-  EXPECT_EQ(FilesBelow(whole_), newer_);
-  EXPECT_EQ(FilesBelow("save/save1").size(), 1u);  // the file whose removal failed
+  const Folder slot = FilesBelow("save/save1");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failing);
+    kit::test::ForgetLinesSaidOnce();
+    testing::internal::CaptureStderr();
+    savedata::test::ResetOperations();
+    savedata::test::FailAtOperation(c.failing);
+    savedata::RecoverSlots();
+    savedata::test::FailAtOperation(0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said);
+    EXPECT_EQ(FilesBelow(c.at), newer_);
+    EXPECT_EQ(FilesBelow("save/save1"), slot);
+  }
   testing::internal::CaptureStderr();
   EXPECT_EQ(party().Save(1), 1);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
@@ -494,6 +520,13 @@ TEST_F(ClearedSlotTest, AWholeSaveGoesInPlaceOnlyWholeAndWrittenAfterTheSlot) {
   Folder newest = newer_;
   newest["which.txt"] = {'n'};
   const Folder cut = {{"A00.kzd", newer_.at("A00.kzd")}, {"B00.kzd", newer_.at("B00.kzd")}};
+  // The newer save, whole but for its shown character (bytes 68-69).
+  auto shown = [&](std::uint8_t high, std::uint8_t low) {
+    Folder save = newer_;
+    save["A00.kzd"][68] = high;
+    save["A00.kzd"][69] = low;
+    return save;
+  };
   const std::string keptOlder = "' holds an older save whose slot was being cleared for it; 'save/save1' holds another, "
                                 "and it stays where it stands; to play it, move 'save/save1' away and rename '";
   const struct {
@@ -511,6 +544,14 @@ TEST_F(ClearedSlotTest, AWholeSaveGoesInPlaceOnlyWholeAndWrittenAfterTheSlot) {
       {"empty", {}, 1, false,
        "vorrendal: '" + whole_ + "' holds a save whose slot was being cleared for it, but '" + whole_ +
            "/A00.kzd' is missing; 'save/save1' holds another, and it stays where it stands; to drop it, remove it\n"},
+      {"its shown character out of range", shown(0x50, 0x00), 1, false,
+       "vorrendal: '" + whole_ + "' holds a save whose slot was being cleared for it, but '" + whole_ +
+           "/A00.kzd' is damaged: its shown character is 20480, not 0-39; 'save/save1' holds another, and it stays "
+           "where it stands; to drop it, remove it\n"},
+      {"an empty slot's header", shown(0xFF, 0xFF), 1, false,
+       "vorrendal: '" + whole_ + "' holds a save whose slot was being cleared for it, but '" + whole_ +
+           "/A00.kzd' is damaged: its shown character is 65535, not 0-39; 'save/save1' holds another, and it stays "
+           "where it stands; to drop it, remove it\n"},
       {"older than the slot", newer_, -1, false,
        "vorrendal: '" + whole_ + keptOlder + whole_ + "' to 'save/save1'; to drop it, remove it\n"},
   };
@@ -532,6 +573,46 @@ TEST_F(ClearedSlotTest, AWholeSaveGoesInPlaceOnlyWholeAndWrittenAfterTheSlot) {
       fs::remove_all(other);
     }
   }
+}
+
+// A file of the newest of two whole saves beside a slot that cannot be read
+// now (a passing read error): nothing beside the slot goes in at that look,
+// which says so once and names nothing to remove, and the slot is not in
+// place until the next look, which brings up the newest.
+TEST_F(ClearedSlotTest, APassingReadErrorPutsNoWholeSaveIn) {
+  const std::string other = whole_ + "-1";
+  const Folder good = FilesBelow("save/save1");
+  const auto slotWritten = fs::last_write_time("save/save1/A00.kzd");
+  Folder newest = newer_;
+  newest["which.txt"] = {'n'};
+  for (const auto& [dir, files, late] :
+       {std::tuple{whole_, newer_, 1}, std::tuple{other, newest, 2}}) {
+    fs::remove_all(dir);
+    for (const auto& [name, bytes] : files) {
+      fs::create_directories(fs::path(dir + "/" + name).parent_path());
+      WriteBytes(dir + "/" + name, bytes);
+    }
+    fs::last_write_time(dir + "/A00.kzd", slotWritten + std::chrono::seconds(late));
+  }
+  player_file::test::FailOpen(other + "/DS08.kzd", EIO, 1);
+  testing::internal::CaptureStderr();
+  savedata::RecoverSlots();
+  player_file::test::FailOpen("", 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: '" + other + "/DS08.kzd' cannot be read now: Input/output error; nothing beside 'save/save1' "
+            "goes in its place at this look, and the next look at the slot tries again\n");
+  EXPECT_EQ(FilesBelow("save/save1"), good);
+  EXPECT_EQ(FilesBelow(whole_), newer_);
+  EXPECT_EQ(FilesBelow(other), newest);
+  EXPECT_TRUE(savedata::SlotNotInPlace(1));
+  testing::internal::CaptureStderr();
+  savedata::RecoverSlots();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: '" + whole_ + "' holds an older save whose slot was being cleared for it; 'save/save1' holds "
+            "another, and it stays where it stands; to play it, move 'save/save1' away and rename '" + whole_ +
+            "' to 'save/save1'; to drop it, remove it\n");
+  EXPECT_EQ(FilesBelow("save/save1"), newest);
+  EXPECT_FALSE(savedata::SlotNotInPlace(1));
 }
 
 // A cut whole save beside no slot stays, and is named all the same: the

@@ -1512,8 +1512,10 @@ TEST_F(ProgramMountsAlone, BindMountsInASlotAndAtALeftoversNameKeepEveryFileThro
       {"", told, notCarried},
       {"SHIM_NO_STATX=ENOSYS SHIM_NO_PROC=1 ", told, notCarried},
       {"SHIM_NO_STATX=EPERM SHIM_NO_PROC=1 SHIM_NO_HANDLES=1 ",
-       untold + ", and no removal enters one: it stays beside the slot, whole; if nothing is mounted there, remove it "
-                "yourself\n",
+       // Its folder inside may be a mount point too: it is never moved, and
+       // no removal by the player is advised.
+       " cannot be removed: '" + here + "/" + leftover + "/trip'" + untold +
+           ", and no removal enters one; it stays beside the slot, whole\n",
        untold + ", and a slot is never copied with one inside; move it out of the slot, unmounted if it is one"},
   };
   std::ofstream("input.txt") << kLoadAndSaveSlotOne;
@@ -1868,15 +1870,27 @@ TEST_F(ProgramTest, TwoWholeSavesBesideASlotBringUpTheNewest) {
 }
 
 // A whole save cut short (its header and first items file alone) beside
-// slot 1, an empty one beside slot 2: each good slot stays in place, and
-// one line each says what stays beside it.
+// slot 1, an empty one beside slot 2, one whose shown character the load
+// refuses beside slot 3: each good slot stays in place, and one line each
+// says what stays beside it.
 TEST_F(ProgramTest, ACutOrEmptyWholeSaveBesideAGoodSlotLeavesItInPlace) {
   ASSERT_TRUE(fs::exists("IMG.DXA"));
   const std::string here = fs::current_path().string();
   const std::string pid = std::to_string(EndedProcess());
   const std::string cut = "save/save1.whole." + pid, empty = "save/save2.whole." + pid;
+  const std::string unshown = "save/save3.whole." + pid;
   WriteLoadableSlot("save/save1", "one");
   WriteLoadableSlot("save/save2", "two");
+  // Whole but for the character its header shows (bytes 68-69), which the
+  // load refuses: written after the slot, as a newer save would be.
+  WriteLoadableSlot("save/save3", "three");
+  WriteLoadableSlot(unshown, "unshown");
+  {
+    std::fstream header(unshown + "/A00.kzd", std::ios::in | std::ios::out | std::ios::binary);
+    header.seekp(68);
+    header.write("\x50\x00", 2);
+  }
+  fs::last_write_time(unshown + "/A00.kzd", fs::last_write_time("save/save3/A00.kzd") + std::chrono::seconds(1));
   fs::create_directory(cut);
   for (const char* name : {"A00.kzd", "B00.kzd"}) fs::copy_file(fs::path("save/save1") / name, fs::path(cut) / name);
   fs::create_directory(empty);
@@ -1888,9 +1902,13 @@ TEST_F(ProgramTest, ACutOrEmptyWholeSaveBesideAGoodSlotLeavesItInPlace) {
            "/" + whole + "/" + missing + "' is missing; '" + here + "/" + slot +
            "' holds another, and it stays where it stands; to drop it, remove it\n";
   };
-  EXPECT_EQ(said, line(cut, "save/save1", "B01.kzd") + line(empty, "save/save2", "A00.kzd"));
+  EXPECT_EQ(said, line(cut, "save/save1", "B01.kzd") + line(empty, "save/save2", "A00.kzd") + "vorrendal: '" + here +
+                      "/" + unshown + "' holds a save whose slot was being cleared for it, but '" + here + "/" +
+                      unshown + "/A00.kzd' is damaged: its shown character is 20480, not 0-39; '" + here +
+                      "/save/save3' holds another, and it stays where it stands; to drop it, remove it\n");
   EXPECT_EQ(Text("save/save1/which.txt"), "one");
   EXPECT_EQ(Text("save/save2/which.txt"), "two");
+  EXPECT_EQ(Text("save/save3/which.txt"), "three");
   EXPECT_EQ(FilesBelow(cut).size(), 2u);
   EXPECT_TRUE(fs::is_directory(empty));
 }
