@@ -65,10 +65,12 @@ TEST_F(ToolRun, AUsageThatCannotBeWrittenEndsWithOneAndALine) {
     const char* reason;
   };
   constexpr Stdout kStdouts[] = {{"&-", "Bad file descriptor"}, {"/dev/full", "No space left on device"}};
-  // The benchmarks that write their own usage say it under their own name,
-  // where they are built.
-  for (const char* program : {"vorrendal", "assetgen", "makedata", "dxapack", "bench/bench_loads",
-                              "bench/bench_spell_worst", "bench/bench_scenes"}) {
+  // The benchmarks say it under their own name, where they are built, the
+  // benchmark library's options as well as a usage of their own.
+  for (const char* program :
+       {"vorrendal", "assetgen", "makedata", "dxapack", "bench/bench_loads", "bench/bench_spell_worst",
+        "bench/bench_scenes", "bench/bench_archive", "bench/bench_draw", "bench/bench_mixer", "bench/bench_text",
+        "bench/bench_spell_frame", "bench/bench_spell_frames"}) {
     const std::string name = fs::path(program).filename().string();
     if (name != program && !fs::exists(Built(program))) continue;
     for (const Stdout& s : kStdouts) {
