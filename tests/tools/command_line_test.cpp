@@ -171,9 +171,12 @@ TEST_F(ToolRun, ARefusedArgumentIsNamedWithWhy) {
 // in quotes as the game names a value (an empty one shows), with its
 // reason, and the run fails. A folder that takes no new entry (/proc) is
 // named as the game names it, where the tools said "No such file or
-// directory" of the folder they would make in it; a link to nothing where
-// a folder goes, as the game names a dump folder's, where the generator
-// said "File exists".
+// directory" of the folder they would make in it (the packer of its
+// archive); a link to nothing where a folder goes, as the game names a dump
+// folder's, where the generator said "File exists". What a tool was given
+// that it cannot use refuses the run before anything is written, with exit
+// 2, as the game refuses a folder or file it cannot use, where the tools
+// ended with 1; a write that fails on the way ends with 1.
 TEST_F(ToolRun, WhatAToolCannotWriteIsNamedWithItsReason) {
   fs::create_directories(dir() / "game" / "wav" / "System_Decision.wav");
   fs::create_directories(dir() / "flat");
@@ -181,8 +184,6 @@ TEST_F(ToolRun, WhatAToolCannotWriteIsNamedWithItsReason) {
   fs::create_directories(dir() / "dangling");
   fs::create_symlink("nothing", dir() / "dangling" / "img");
   constexpr Said kCases[] = {
-      {"assetgen", "game wav/System_Decision",
-       "assetgen: 'game/wav/System_Decision.wav' cannot be written (Is a directory)\n"},
       {"assetgen", "flat wav/System_Decision", "assetgen: 'flat/wav' cannot be made (Not a directory)\n"},
       {"makedata", "nowhere", "makedata: 'nowhere' cannot be entered (No such file or directory)\n"},
       {"makedata", "''", "makedata: '' cannot be entered (No such file or directory)\n"},
@@ -203,14 +204,19 @@ TEST_F(ToolRun, WhatAToolCannotWriteIsNamedWithItsReason) {
       {"makedata", "/proc", "makedata: '/proc' cannot be written (" + proc + ")\n"},
       {"assetgen", "/proc img/Title_", "assetgen: '/proc' cannot be written (" + proc + ")\n"},
       {"makedata", "/proc/", "makedata: '/proc' cannot be written (" + proc + ")\n"},
+      {"dxapack", "flat /proc/o.dxa", "dxapack: '/proc' cannot be written (" + proc + ")\n"},
   };
   for (const Said& c : kCases) cases.push_back({c.program, c.arguments, c.line});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.program + " " + c.arguments);
-    EXPECT_EQ(Run(Built(c.program), c.arguments), 1);
+    EXPECT_EQ(Run(Built(c.program), c.arguments), 2);
     EXPECT_EQ(out, "");
     EXPECT_EQ(err, c.line);
   }
+  // The folders made, a file that cannot be written in its place fails the
+  // run on the way.
+  EXPECT_EQ(Run(Built("assetgen"), "game wav/System_Decision"), 1);
+  EXPECT_EQ(err, "assetgen: 'game/wav/System_Decision.wav' cannot be written (Is a directory)\n");
   // Nothing went into the working folder in the empty one's place, nor
   // where the link leads.
   EXPECT_FALSE(fs::exists(dir() / "img"));
