@@ -100,4 +100,4 @@ BENCHMARK(BM_LooseFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::BenchmarkMain(argc, argv); }
+int main(int argc, char** argv) { return bench::BenchmarkMain("bench_archive", argc, argv); }

@@ -244,7 +244,8 @@ int RunFrames(int frames, const std::string& workload) {
 }
 
 int main(int argc, char** argv) {
-  if (bench::AnswerHelp(argc, argv)) return 0;
+  ReportAs("bench_draw");
+  if (const int code = bench::AnswerHelp(argc, argv); code != command_line::kGoOn) return code;
   if (const char* frames = std::getenv("BENCH_DRAW_FRAMES")) {
     const char* workload = std::getenv("BENCH_DRAW_WORKLOAD");
     return RunFrames(std::atoi(frames), workload ? workload : "c_2000_sprites_nearest");

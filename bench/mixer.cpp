@@ -38,4 +38,4 @@ BENCHMARK(BM_EightVoicesAndAStreamPerSecond)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::BenchmarkMain(argc, argv); }
+int main(int argc, char** argv) { return bench::BenchmarkMain("bench_mixer", argc, argv); }

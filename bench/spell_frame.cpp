@@ -39,7 +39,7 @@ BENCHMARK(BM_Spell82Comets)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
   ReportAs("bench_spell_frame");
-  if (bench::AnswerHelp(argc, argv)) return 0;
+  if (const int code = bench::AnswerHelp(argc, argv); code != command_line::kGoOn) return code;
   if (!bench::EnterGame()) return 1;
   bench::Stage stage;
   g_stage = &stage;

@@ -113,7 +113,7 @@ void SpellFrame(benchmark::State& state, int no, int frame, bool ink, int thread
 
 int main(int argc, char** argv) {
   ReportAs("bench_spell_frames");
-  if (bench::AnswerHelp(argc, argv)) return 0;
+  if (const int code = bench::AnswerHelp(argc, argv); code != command_line::kGoOn) return code;
   if (!bench::EnterGame()) return 1;
   bench::Stage stage;
   g_stage = &stage;

@@ -54,4 +54,4 @@ BENCHMARK(BM_FortyLinesUnderAlpha)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::BenchmarkMain(argc, argv); }
+int main(int argc, char** argv) { return bench::BenchmarkMain("bench_text", argc, argv); }

@@ -210,10 +210,13 @@ const char* StoredArchiveKey() { return g_keySet ? g_keyString.c_str() : nullptr
 int OpenArchive(Archive* archive, const char* path, const char* keyString, int* error) {
   if (error) *error = 0;
   if (archive->file) return -1;
-  archive->file = OpenPlainFile(path, 0, 1, 1);
-  if (!archive->file) return -1;
-
   int readError = 0;
+  archive->file = OpenPlainFile(path, 0, 1, 1, &readError);
+  if (!archive->file) {
+    if (error) *error = readError;
+    return -1;
+  }
+
   const bool ok = [&] {
     if (!ReadHeader(archive, PrepareKey(keyString), &readError)) return false;
     const ArchiveHeader& h = archive->header;

@@ -86,8 +86,10 @@ const char* StoredArchiveKey();
 // 0, or -1 when the record is already open, the file cannot be read, or it is
 // no archive (magic wrong with the prepared key and the fallback key, version
 // above 3, tables outside the file). *error (when given) receives the errno
-// of a read of the header or tables that failed (ENOMEM: no memory for the
-// tables), and stays 0 for what the bytes show and for a failed open.
+// of the open or of a read of the header or tables that failed (ENOMEM: no
+// memory for the tables), and stays 0 for what the bytes show and for what
+// is no regular file: a file that fails to open is never taken for one that
+// another key would open.
 int OpenArchive(Archive* archive, const char* path, const char* keyString, int* error = nullptr);
 int CloseArchive(Archive* archive);
 

@@ -113,7 +113,7 @@ void FileWorker::Carry(Command command) {
       // The same open as the caller's: what stands there now may have been
       // swapped since, and a FIFO is waited on no more here than there.
       PlainFileState state;
-      fd_ = OpenRegularFile(path_.c_str(), &state, nullptr, nullptr);
+      fd_ = OpenRegularFile(path_.c_str(), &state, nullptr, &openError_);
       openFailed_ = fd_ < 0;
       break;
     }

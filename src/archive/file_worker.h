@@ -19,7 +19,9 @@ class FileWorker {
   static constexpr std::size_t kReadAheadBytes = 131072;
   static constexpr int kReadAheadWaitMs = 100;
 
-  // Starts the thread and has it open the file; Opened() tells whether it could.
+  // Starts the thread and has it open the file; Opened() tells whether it
+  // could, OpenError() the errno of an open that failed (0 where what stands
+  // there is no regular file).
   FileWorker(const std::string& path, bool readAhead);
   // Has the thread close the file and end, and waits for it.
   ~FileWorker();
@@ -27,6 +29,7 @@ class FileWorker {
   FileWorker& operator=(const FileWorker&) = delete;
 
   bool Opened() const { return !openFailed_; }
+  int OpenError() const { return openError_; }
   // Reads size bytes at offset into destination, and how the read ended
   // into *outcome (when given); waits for the end unless asked not to (the
   // destination and *outcome must then stay untouched until Idle()).
@@ -62,6 +65,7 @@ class FileWorker {
   std::uint64_t seekOffset_ = 0;
   // Written by the worker before it sets done_.
   bool openFailed_ = false;
+  int openError_ = 0;
 
   // The worker's own.
   int fd_ = -1;

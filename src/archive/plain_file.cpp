@@ -5,7 +5,9 @@
 #include "playerfile/player_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <exception>
+#include <system_error>
 #include <new>
 #include <cstring>
 #include <sys/stat.h>
@@ -17,11 +19,14 @@ PlainFile::~PlainFile() {
 }
 
 std::unique_ptr<PlainFile> OpenPlainFile(const char* path, int readAhead, int unused,
-                                         int asynchronous) {
+                                         int asynchronous, int* error) {
+  int ignored = 0;
+  if (!error) error = &ignored;
+  *error = 0;
   if (!path) return nullptr;
   auto file = std::make_unique<PlainFile>();
   PlainFileState state;
-  file->fd = OpenRegularFile(path, &state, &file->size, nullptr);
+  file->fd = OpenRegularFile(path, &state, &file->size, error);
   if (file->fd < 0) return nullptr;
   file->path = path;
   file->readAhead = readAhead;
@@ -36,10 +41,17 @@ std::unique_ptr<PlainFile> OpenPlainFile(const char* path, int readAhead, int un
     }
     try {
       file->worker = std::make_unique<FileWorker>(path, readAhead != 0);
+    } catch (const std::system_error& e) {
+      *error = e.code().value();  // no thread
+      return nullptr;
     } catch (const std::exception&) {
-      return nullptr;  // no memory for the buffer, or no thread
+      *error = ENOMEM;  // no memory for the buffer
+      return nullptr;
     }
-    if (!file->worker->Opened()) return nullptr;
+    if (!file->worker->Opened()) {
+      *error = file->worker->OpenError();
+      return nullptr;
+    }
   }
   return file;
 }

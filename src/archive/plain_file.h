@@ -45,10 +45,12 @@ struct PlainFile {
 };
 
 // Opens an existing regular file for reading, through the one open of player
-// files (playerfile/player_file.h). Null when it cannot be opened.
-// The third argument is ignored (callers pass 1).
+// files (playerfile/player_file.h). Null when it cannot be opened, with
+// *error (when given) the errno of the open that failed, or 0 where what
+// stands there is no regular file. The third argument is ignored (callers
+// pass 1).
 std::unique_ptr<PlainFile> OpenPlainFile(const char* path, int readAhead, int unused,
-                                         int asynchronous);
+                                         int asynchronous, int* error = nullptr);
 
 // Reads whole elements at the position: the count is cut to the elements left
 // before the end. Returns the number of whole elements read; 0 at the end, when

@@ -24,16 +24,23 @@ inline constexpr int kUsageError = 2;
 inline bool IsHelp(const char* arg) { return std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0; }
 inline bool IsOption(const char* arg) { return arg[0] == '-'; }
 
-// The usage, asked for (stdout, 0) or after a wrong call (stderr, 2). Asked
-// for and lost, it is no answer: a script that reads it would go on with
-// nothing, so the loss is said and the exit is 1.
-inline int Usage(const char* usage, bool asked) {
-  std::FILE* to = asked ? stdout : stderr;
-  if ((std::fputs(usage, to) < 0 || std::fflush(to) != 0) && asked) {
+// The code to exit with once a usage asked for has gone to stdout, written
+// here or by a library: 0. Lost, it is no answer: a script that reads it
+// would go on with nothing, so the loss is said and the exit is 1.
+inline int AskedUsageSent() {
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     ReportLine(std::string("the usage cannot be written to stdout (") + std::strerror(errno) + ")");
     return 1;
   }
-  return asked ? 0 : kUsageError;
+  return 0;
+}
+
+// The usage, asked for (stdout, 0) or after a wrong call (stderr, 2).
+inline int Usage(const char* usage, bool asked) {
+  std::fputs(usage, asked ? stdout : stderr);
+  if (asked) return AskedUsageSent();
+  std::fflush(stderr);
+  return kUsageError;
 }
 
 // An argument the program does not take, named as the game names one with

@@ -22,6 +22,7 @@ struct FailedStep {
   std::string path;
   int error = 0;
   int times = -1;  // the failures left; every one when negative
+  int passes = 0;  // the steps that pass before the first failure
   std::uint64_t at = kEveryByte;  // a read fails only where it takes in this byte
 };
 std::mutex failedMutex;
@@ -34,13 +35,18 @@ int Failing(FailedStep& step, const char* path, std::uint64_t from = 0, std::uin
   const std::lock_guard<std::mutex> lock(failedMutex);
   if (step.error == 0 || step.times == 0 || step.path != path) return 0;
   if (step.at != kEveryByte && (step.at < from || step.at - from >= size)) return 0;
+  if (step.passes > 0) {
+    --step.passes;
+    return 0;
+  }
   if (step.times > 0) --step.times;
   return step.error;
 }
 
-void Fail(FailedStep* step, const std::string& path, int error, int times, std::uint64_t at = kEveryByte) {
+void Fail(FailedStep* step, const std::string& path, int error, int times, std::uint64_t at = kEveryByte,
+          int passes = 0) {
   const std::lock_guard<std::mutex> lock(failedMutex);
-  *step = {path, error, times, at};
+  *step = {path, error, times, passes, at};
 }
 
 }  // namespace
@@ -48,6 +54,9 @@ void Fail(FailedStep* step, const std::string& path, int error, int times, std::
 namespace player_file::test {
 
 void FailOpen(const std::string& path, int error, int times) { Fail(&failedOpen, path, error, times); }
+void FailOpenAfter(const std::string& path, int passes, int error, int times) {
+  Fail(&failedOpen, path, error, times, kEveryByte, passes);
+}
 void FailStat(const std::string& path, int error, int times) { Fail(&failedStat, path, error, times); }
 void FailRead(const std::string& path, int error, int times) { Fail(&failedRead, path, error, times); }
 void FailReadAt(const std::string& path, std::uint64_t at, int error, int times) {

@@ -13,6 +13,9 @@ namespace player_file::test {
 // Makes the open of exactly this path fail with the errno `error` (EACCES,
 // EIO...); 0 = none.
 void FailOpen(const std::string& path, int error, int times = -1);
+// The same once `passes` opens of it have gone through: a file that fails
+// between a first look at it and the open that reads it.
+void FailOpenAfter(const std::string& path, int passes, int error, int times = -1);
 // Makes the look at what the open of exactly this path found fail with the
 // errno `error`, as an I/O error would; 0 = none.
 void FailStat(const std::string& path, int error, int times = -1);

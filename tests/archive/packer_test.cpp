@@ -105,18 +105,21 @@ TEST(Packer, OptionsAndFailures) {
   ASSERT_TRUE(FindFileEntry(archive, "A.TXT", &entry));
   EXPECT_FALSE(entry.IsCompressed());
 
-  EXPECT_EQ(RunPacker("missing out.dxa 2>/dev/null"), 1);
+  // What it was given that it cannot use refuses the run as an argument
+  // would, before anything is written.
+  EXPECT_EQ(RunPacker("missing out.dxa 2>/dev/null"), 2);
   EXPECT_EQ(RunPacker("src 2>/dev/null"), 2);
   EXPECT_EQ(RunPacker("--version 9 src x.dxa 2>/dev/null"), 2);
   folder.Write("clash/a.png", Bytes("1"));
   folder.Write("clash/A.PNG", Bytes("2"));
-  EXPECT_EQ(RunPacker("clash clash.dxa 2>/dev/null"), 1) << "names that differ only in case";
+  EXPECT_EQ(RunPacker("clash clash.dxa 2>/dev/null"), 2) << "names that differ only in case";
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "clash.dxa"));
 }
 
 // An archive that cannot be written is named once with its reason, and the
 // temporary file it was written into goes: nothing half-made is left where
-// the next build would look.
+// the next build would look. A name that takes no archive refuses the run
+// before anything is written.
 TEST(Packer, AnArchiveThatCannotBeWrittenIsNamedWithItsReason) {
   GameFolder folder;
   folder.Write("src/a.txt", Bytes("a"));
@@ -129,7 +132,7 @@ TEST(Packer, AnArchiveThatCannotBeWrittenIsNamedWithItsReason) {
       {"nowhere/out.dxa", "dxapack: 'nowhere/out.dxa' cannot be written (No such file or directory)\n"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(RunPacker(std::string("src ") + c.target + " 2>err.txt"), 1) << c.target;
+    EXPECT_EQ(RunPacker(std::string("src ") + c.target + " 2>err.txt"), 2) << c.target;
     std::ifstream in(folder.path() / "err.txt");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.line);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / (std::string(c.target) + ".tmp"))) << c.target;

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -55,6 +56,24 @@ std::uint64_t TablesAt() {
   return at;
 }
 
+// What the start-up check, the key check and an open say of an archive whose
+// open or first reads fail with `error`: its reason, never damage, and
+// nothing of the key. `arm` sets the fault before each, given how many looks
+// at the name come before the open (the checks look first).
+void ExpectLostWithReason(const GameFolder& folder, int error, const std::string& said,
+                          const std::function<void(int looks)>& arm) {
+  arm(1);
+  EXPECT_EQ(CheckAssetArchives({"img"}, kBuiltInArchiveKey),
+            Lines{"IMG.DXA: cannot be opened (" + said + "); none of its files can be read"});
+  arm(1);
+  EXPECT_EQ(ArchivesClosedToKey({"img"}, kBuiltInArchiveKey), Lines{});
+  arm(0);
+  Archive archive;
+  int got = -1;
+  EXPECT_EQ(OpenArchive(&archive, ArchivePath(folder).c_str(), kBuiltInArchiveKey, &got), -1);
+  EXPECT_EQ(got, error);
+}
+
 TEST(ArchiveReadFault, AHeaderOrTablesThatCannotBeReadAreNotCalledDamaged) {
   GameFolder folder;
   folder.Write("IMG.DXA", ThreeFiles());
@@ -74,18 +93,45 @@ TEST(ArchiveReadFault, AHeaderOrTablesThatCannotBeReadAreNotCalledDamaged) {
     SCOPED_TRACE(std::string(c.said) + " at " + std::to_string(c.at));
     StartFileLayer();
     player_file::test::FailReadAt(ArchivePath(folder), c.at, c.error);
-    EXPECT_EQ(CheckAssetArchives({"img"}, kBuiltInArchiveKey),
-              Lines{"IMG.DXA: cannot be opened (" + std::string(c.said) + "); none of its files can be read"});
-    // It tells nothing of the key either.
-    EXPECT_EQ(ArchivesClosedToKey({"img"}, kBuiltInArchiveKey), Lines{});
-    Archive archive;
-    int error = -1;
-    EXPECT_EQ(OpenArchive(&archive, ArchivePath(folder).c_str(), kBuiltInArchiveKey, &error), -1);
-    EXPECT_EQ(error, c.error);
+    ExpectLostWithReason(folder, c.error, c.said, [](int) {});
   }
   player_file::test::FailRead("", 0);
   StartFileLayer();
   EXPECT_EQ(CheckAssetArchives({"img"}, kBuiltInArchiveKey), Lines{}) << "read whole once it reads";
+}
+
+// The start-up check looks at what stands at the archive's name first, then
+// opens it to read it, and the reader's worker opens it once more: an open
+// after the look that fails (too many open files, the file taken away
+// between) is said with its reason, never as damage or as another key.
+TEST(ArchiveReadFault, AnOpenThatFailsAfterTheFirstLookIsSaidWithItsReason) {
+  GameFolder folder;
+  folder.Write("IMG.DXA", ThreeFiles());
+  const struct {
+    int passes;  // the opens that go through first: the look, then the reader's
+    int error;
+    const char* said;
+  } cases[] = {
+      {1, EMFILE, "cannot be read: Too many open files"},
+      {1, ENOENT, "cannot be read: No such file or directory"},
+      {2, EMFILE, "cannot be read: Too many open files"},
+      {2, EACCES, "cannot be read: Permission denied"},
+  };
+  struct Cleared {
+    ~Cleared() { player_file::test::FailOpen("", 0); }
+  } cleared;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.said) + " after " + std::to_string(c.passes) + " opens");
+    StartFileLayer();
+    ExpectLostWithReason(folder, c.error, c.said, [&](int looks) {
+      player_file::test::FailOpenAfter(ArchivePath(folder), c.passes - 1 + looks, c.error, 1);
+    });
+  }
+  player_file::test::FailOpen("", 0);
+  StartFileLayer();
+  EXPECT_EQ(CheckAssetArchives({"img"}, kBuiltInArchiveKey), Lines{}) << "read whole once it opens";
+  EXPECT_EQ(ArchivesClosedToKey({"img"}, kBuiltInArchiveKey), Lines{});
+  EXPECT_EQ(ArchivesClosedToKey({"img"}, "wrong"), Lines{"IMG.DXA"});
 }
 
 TEST(ArchiveReadFault, ABlockHeaderThatCannotBeReadIsNamedWithItsReason) {

@@ -65,10 +65,12 @@ TEST_F(ToolRun, AUsageThatCannotBeWrittenEndsWithOneAndALine) {
     const char* reason;
   };
   constexpr Stdout kStdouts[] = {{"&-", "Bad file descriptor"}, {"/dev/full", "No space left on device"}};
-  // The benchmarks that write their own usage say it under their own name,
-  // where they are built.
-  for (const char* program : {"vorrendal", "assetgen", "makedata", "dxapack", "bench/bench_loads",
-                              "bench/bench_spell_worst", "bench/bench_scenes"}) {
+  // The benchmarks say it under their own name, where they are built, the
+  // benchmark library's options as well as a usage of their own.
+  for (const char* program :
+       {"vorrendal", "assetgen", "makedata", "dxapack", "bench/bench_loads", "bench/bench_spell_worst",
+        "bench/bench_scenes", "bench/bench_archive", "bench/bench_draw", "bench/bench_mixer", "bench/bench_text",
+        "bench/bench_spell_frame", "bench/bench_spell_frames"}) {
     const std::string name = fs::path(program).filename().string();
     if (name != program && !fs::exists(Built(program))) continue;
     for (const Stdout& s : kStdouts) {
@@ -169,9 +171,12 @@ TEST_F(ToolRun, ARefusedArgumentIsNamedWithWhy) {
 // in quotes as the game names a value (an empty one shows), with its
 // reason, and the run fails. A folder that takes no new entry (/proc) is
 // named as the game names it, where the tools said "No such file or
-// directory" of the folder they would make in it; a link to nothing where
-// a folder goes, as the game names a dump folder's, where the generator
-// said "File exists".
+// directory" of the folder they would make in it (the packer of its
+// archive); a link to nothing where a folder goes, as the game names a dump
+// folder's, where the generator said "File exists". What a tool was given
+// that it cannot use refuses the run before anything is written, with exit
+// 2, as the game refuses a folder or file it cannot use, where the tools
+// ended with 1; a write that fails on the way ends with 1.
 TEST_F(ToolRun, WhatAToolCannotWriteIsNamedWithItsReason) {
   fs::create_directories(dir() / "game" / "wav" / "System_Decision.wav");
   fs::create_directories(dir() / "flat");
@@ -179,8 +184,6 @@ TEST_F(ToolRun, WhatAToolCannotWriteIsNamedWithItsReason) {
   fs::create_directories(dir() / "dangling");
   fs::create_symlink("nothing", dir() / "dangling" / "img");
   constexpr Said kCases[] = {
-      {"assetgen", "game wav/System_Decision",
-       "assetgen: 'game/wav/System_Decision.wav' cannot be written (Is a directory)\n"},
       {"assetgen", "flat wav/System_Decision", "assetgen: 'flat/wav' is no folder\n"},
       {"makedata", "nowhere", "makedata: 'nowhere' cannot be entered (No such file or directory)\n"},
       {"makedata", "''", "makedata: '' cannot be entered (No such file or directory)\n"},
@@ -201,14 +204,19 @@ TEST_F(ToolRun, WhatAToolCannotWriteIsNamedWithItsReason) {
       {"makedata", "/proc", "makedata: '/proc' cannot be written (" + proc + ")\n"},
       {"assetgen", "/proc img/Title_", "assetgen: '/proc' cannot be written (" + proc + ")\n"},
       {"makedata", "/proc/", "makedata: '/proc' cannot be written (" + proc + ")\n"},
+      {"dxapack", "flat /proc/o.dxa", "dxapack: '/proc' cannot be written (" + proc + ")\n"},
   };
   for (const Said& c : kCases) cases.push_back({c.program, c.arguments, c.line});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.program + " " + c.arguments);
-    EXPECT_EQ(Run(Built(c.program), c.arguments), 1);
+    EXPECT_EQ(Run(Built(c.program), c.arguments), 2);
     EXPECT_EQ(out, "");
     EXPECT_EQ(err, c.line);
   }
+  // The folders made, a file that cannot be written in its place fails the
+  // run on the way.
+  EXPECT_EQ(Run(Built("assetgen"), "game wav/System_Decision"), 1);
+  EXPECT_EQ(err, "assetgen: 'game/wav/System_Decision.wav' cannot be written (Is a directory)\n");
   // Nothing went into the working folder in the empty one's place, nor
   // where the link leads.
   EXPECT_FALSE(fs::exists(dir() / "img"));

@@ -25,7 +25,7 @@ class Makedata : public tool_run::ToolRun {
   }
 };
 
-// A link at save/ or save/data/ is refused with one line, exit 1, and
+// A link at save/ or save/data/ is refused with one line, exit 2, and
 // nothing is written where it leads; a file there likewise. Run as root
 // with save/data a link to /etc, makedata once wrote the new-game set into
 // /etc.
@@ -51,7 +51,7 @@ TEST_F(Makedata, WritesIntoNoFolderThroughALinkOrOverAFile) {
       fs::create_directory_symlink(dir() / "elsewhere", dir() / c.link);
     }
     const std::vector<std::string> before = Contents();
-    EXPECT_EQ(RunOnGame(), 1);
+    EXPECT_EQ(RunOnGame(), 2);
     EXPECT_EQ(out, "");
     EXPECT_EQ(err, c.line);
     EXPECT_EQ(Contents(), before);
@@ -60,7 +60,8 @@ TEST_F(Makedata, WritesIntoNoFolderThroughALinkOrOverAFile) {
   }
 }
 
-// A file makedata cannot write is named with its reason, exit 1: the event
+// A file makedata cannot write is named with its reason, exit 1 (a write
+// that fails on the way, not a refusal before anything is written): the event
 // states (once exit 1 and no line) and a floor map.
 TEST_F(Makedata, AFileItCannotWriteIsNamedWithTheReason) {
   for (const char* name : {"E00.kzd", "DD05.kzd"}) {

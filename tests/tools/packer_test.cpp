@@ -34,7 +34,7 @@ class Packer : public tool_run::ToolRun {
 };
 
 // A device, a FIFO, a folder or a link named as the archive stays what it
-// was: one line, exit 1, and nothing made beside it. Run as root, the packer
+// was: one line, exit 2, and nothing made beside it. Run as root, the packer
 // once replaced /dev/full with a file. Where no device can be made (no
 // root, a container that refuses mknod) the other cases still run.
 TEST_F(Packer, WhatIsNoRegularFileIsNeverWrittenOver) {
@@ -57,7 +57,7 @@ TEST_F(Packer, WhatIsNoRegularFileIsNeverWrittenOver) {
     if (c.type == S_IFCHR && !device) continue;
     SCOPED_TRACE(c.name);
     ++ran;
-    EXPECT_EQ(Run(Built("dxapack"), std::string("in ") + c.name), 1);
+    EXPECT_EQ(Run(Built("dxapack"), std::string("in ") + c.name), 2);
     EXPECT_EQ(err, std::string("dxapack: '") + c.name + "' is not a regular file; nothing is written over it\n");
     EXPECT_EQ(Stat(c.name).st_mode & S_IFMT, c.type);
   }
@@ -94,7 +94,7 @@ TEST_F(Packer, ARegularFileIsReplacedWithItsModeKept) {
 const std::string kFaults = "ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD='" VORRENDAL_FAULT_SHIM "' ";
 
 // What the packer cannot read ends the run with one line that names it and
-// the reason, exit 1, and nothing written: a link that leads to itself, a
+// the reason, exit 2, and nothing written: a link that leads to itself, a
 // link back up to a folder being packed, a file whose read fails, a folder
 // to pack that is a link loop, a folder whose listing fails. The first four
 // once ended it with an uncaught exception (exit 134).
@@ -124,7 +124,7 @@ TEST_F(Packer, WhatCannotBeReadIsNamedInOneLine) {
     SCOPED_TRACE(c.line);
     if (*c.link) fs::create_symlink(c.to, dir() / c.link);
     const std::vector<std::string> before = Contents();
-    EXPECT_EQ(Run(Built("dxapack"), c.arguments, c.before), 1);
+    EXPECT_EQ(Run(Built("dxapack"), c.arguments, c.before), 2);
     EXPECT_EQ(out, "");
     EXPECT_EQ(err, c.line);
     EXPECT_EQ(Contents(), before);
@@ -138,7 +138,7 @@ TEST_F(Packer, WhatCannotBeReadIsNamedInOneLine) {
 
 // What the folder holds that is neither a folder nor a regular file (a
 // FIFO, a socket, a device), at its top or below, ends the run with one
-// line that names it, exit 1, nothing written: left out, as it once was
+// line that names it, exit 2, nothing written: left out, as it once was
 // without a word, the archive would pass for the whole folder. A link that
 // leads nowhere is still no file, and left out. Where no device can be
 // made (no root, a container that refuses mknod) the other cases still run.
@@ -163,7 +163,7 @@ TEST_F(Packer, WhatIsNeitherAFolderNorAFileIsRefused) {
     }
     ++ran;
     const std::vector<std::string> before = Contents();
-    EXPECT_EQ(Run(Built("dxapack"), "in out.dxa"), 1);
+    EXPECT_EQ(Run(Built("dxapack"), "in out.dxa"), 2);
     EXPECT_EQ(out, "");
     EXPECT_EQ(err, std::string("dxapack: '") + c.name + "' is not a regular file; nothing is written\n");
     EXPECT_EQ(Contents(), before);
@@ -178,7 +178,7 @@ TEST_F(Packer, WhatIsNeitherAFolderNorAFileIsRefused) {
 
 // An archive inside the folder it packs would hold the archive before it,
 // growing each run (164 bytes, then 371, ...): refused in one line, exit
-// 1, nothing written, whether it stands there yet or not, named by a way
+// 2, nothing written, whether it stands there yet or not, named by a way
 // round or as another name of the same file.
 TEST_F(Packer, AnArchiveIsNeverPackedIntoItself) {
   fs::create_directory(dir() / "in" / "sub");
@@ -201,7 +201,7 @@ TEST_F(Packer, AnArchiveIsNeverPackedIntoItself) {
     SCOPED_TRACE(c.arguments);
     const std::vector<std::string> before = Contents();
     const std::string archive = Bytes("out.dxa");
-    EXPECT_EQ(Run(Built("dxapack"), std::string("--no-key ") + c.arguments), 1);
+    EXPECT_EQ(Run(Built("dxapack"), std::string("--no-key ") + c.arguments), 2);
     EXPECT_EQ(out, "");
     EXPECT_EQ(err, std::string("dxapack: ") + c.line + ", and would be packed into itself; nothing is written\n");
     EXPECT_EQ(Contents(), before);

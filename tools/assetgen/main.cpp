@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   // An empty path names no folder: the files would go into the working one.
   if (*argv[1] == '\0') {
     ReportLine(CannotBe(argv[1], "written into", ENOENT));
-    return 1;
+    return command_line::kUsageError;
   }
   std::filesystem::path root = argv[1];
   std::vector<std::string> prefixes(argv + 2, argv + argc);
@@ -88,13 +88,15 @@ int main(int argc, char** argv) {
       return command_line::Refuse(prefix.c_str(), kUsage, "the path of no picture, sound or music begins so");
     }
   }
-  // The folders first, one after another, so that the workers find theirs.
+  // The folders first, one after another, so that the workers find theirs;
+  // one that cannot be made refuses the run before any file is written, as
+  // the game refuses a dump folder it cannot make.
   std::set<std::filesystem::path> folders;
   for (const assets::Asset* a : work) folders.insert((root / std::filesystem::u8path(a->path)).parent_path());
   for (const std::filesystem::path& folder : folders) {
     if (const std::string line = kit::MakeFolders(folder.string()); !line.empty()) {
       ReportLine(line);
-      return 1;
+      return command_line::kUsageError;
     }
   }
   // Every file depends only on its own entry, so the workers may take them in

@@ -24,6 +24,7 @@
 #include "kit/command_line.h"
 #include "kit/quote.h"
 #include "kit/report.h"
+#include "kit/new_folders.h"
 #include "playerfile/player_file.h"
 #include "playerfile/write_all.h"
 
@@ -146,25 +147,40 @@ bool LoadTree(const fs::path& folder, const Target& target, Above* above, dxa::P
   return true;
 }
 
+// The line for an archive whose name takes no file, before anything is
+// written: a folder that stands but takes no new entry is named as the
+// game and makedata name it, with why (/proc says ENOENT of the name,
+// where they say that it takes no new entries).
+std::string Unwritable(const std::string& path, int error) {
+  const fs::path up = fs::path(path).has_parent_path() ? fs::path(path).parent_path() : fs::path(".");
+  struct stat st;
+  if (::stat(up.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (std::string refused = kit::NewEntryRefused(up.string()); !refused.empty()) return refused;
+  }
+  return CannotBe(path, "written", error);
+}
+
 // The archive replaces nothing but a regular file, or takes a free name: a
 // device, a FIFO, a folder or a link that stands there is left as it is (a
 // link is not followed either, so what it leads to is never replaced
 // unseen). It is written beside the target under a name of its own and
 // renamed over it, so that nobody ever reads a half-written archive, with
 // the mode of the file it replaces (a new one's: as the umask makes it). A
-// temporary file that fails is removed, not left for a whole one.
-bool WriteArchive(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+// temporary file that fails is removed, not left for a whole one. The code
+// to exit with: 0; a refusal's before anything is written; 1 when a write
+// fails on the way.
+int WriteArchive(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   struct stat st;
   mode_t mode;
   if (::lstat(path.c_str(), &st) == 0) {
     if (!S_ISREG(st.st_mode)) {
       ReportLine(kit::Named(path) + " is not a regular file; nothing is written over it");
-      return false;
+      return command_line::kUsageError;
     }
     mode = st.st_mode & 07777;
   } else if (const int error = errno; error != ENOENT) {
     ReportLine(CannotBe(path, "written", error));
-    return false;
+    return command_line::kUsageError;
   } else {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -173,18 +189,18 @@ bool WriteArchive(const std::string& path, const std::vector<std::uint8_t>& byte
   std::string temporary = path + ".XXXXXX";
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) {
-    ReportLine(CannotBe(path, "written", errno));
-    return false;
+    ReportLine(Unwritable(path, errno));
+    return command_line::kUsageError;
   }
   int error = ::fchmod(fd, mode) == 0 ? 0 : errno;
   if (error == 0 && !WriteAll(fd, bytes.data(), bytes.size())) error = errno;
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-  if (error == 0) return true;
+  if (error == 0) return 0;
   ::unlink(temporary.c_str());
   ReportLine(CannotBe(path, "written", error));
-  return false;
+  return 1;
 }
 
 }  // namespace
@@ -237,10 +253,12 @@ int main(int argc, char** argv) {
   dxa::PackNode root;
   root.isDirectory = true;
   struct stat folder;
-  if (!Look(operands[0], &folder)) return 1;
+  // What it was given that it cannot use refuses the run, before anything
+  // is written, as the game refuses a path it cannot use.
+  if (!Look(operands[0], &folder)) return command_line::kUsageError;
   if (!S_ISDIR(folder.st_mode)) {
     ReportLine(kit::Named(operands[0]) + " is not a folder");
-    return 1;
+    return command_line::kUsageError;
   }
   // An archive that is, or would be, inside the folder: its folder is the
   // folder packed or one below it. What is no regular file there is
@@ -255,19 +273,19 @@ int main(int argc, char** argv) {
     for (fs::path up = within; !up.empty(); up = up.parent_path()) {
       if (up == packed) {
         ReportPackedIntoItself(operands[1], "in " + kit::Named(operands[0]) + ", the folder packed");
-        return 1;
+        return command_line::kUsageError;
       }
       if (up == up.root_path()) break;
     }
   }
   if (struct stat st; ::stat(operands[1].c_str(), &st) == 0) target = {operands[1], true, st.st_dev, st.st_ino};
   Above above{{folder.st_dev, folder.st_ino}};
-  if (!LoadTree(operands[0], target, &above, &root)) return 1;
+  if (!LoadTree(operands[0], target, &above, &root)) return command_line::kUsageError;
   std::vector<std::uint8_t> archive;
   std::string error;
   if (!dxa::PackArchive(root, options, &archive, &error)) {
     ReportLine(error);
-    return 1;
+    return command_line::kUsageError;
   }
-  return WriteArchive(operands[1], archive) ? 0 : 1;
+  return WriteArchive(operands[1], archive);
 }

@@ -81,11 +81,13 @@ int main(int argc, char** argv) {
   if (const int code = command_line::CheckOperands(argc, argv, kUsage); code != command_line::kGoOn) return code;
   if (argc > 2) return command_line::Refuse(argv[2], kUsage, "an operand too many (GAME_DIR only)");
   if (argc != 2) return command_line::Missing("the operand GAME_DIR is missing", kUsage);
-  if (!Enterable(argv[1])) return 1;
+  // A folder it cannot use refuses the run before anything is written, as
+  // the game refuses a save folder it cannot use.
+  if (!Enterable(argv[1])) return command_line::kUsageError;
   // Every path is made from GAME_DIR, so that a line names the file under
   // the folder the tool was handed.
   savedata::SetGameFolder(argv[1]);
-  if (!FoldersAreFolders()) return 1;
+  if (!FoldersAreFolders()) return command_line::kUsageError;
   if (!savedata::InstallDataFolder()) return 1;
   if (!WriteFloorMaps()) return 1;
   if (!WriteNewGameEventStates()) return 1;
