@@ -133,6 +133,24 @@ std::string Staying(const fs::path& dir, const std::vector<std::string>& names) 
   return said + (names.size() == 1 ? " stays" : " stay");
 }
 
+// Removes what this carry made of a slot's set in the folder `to`, each
+// folder moved first to a name of its own, which proves it no mount point
+// where no sign tells (the kernel moves none), and removed under that name:
+// a carry puts no folder in it that no sign tells from one (CarrySlot).
+// False, with *why, when one stays.
+bool ClearCarried(const fs::path& to, const std::vector<std::string>& set, std::string* why) {
+  for (const std::string& name : set) {
+    const std::string made = (to / name).string(), gone = made + ".gone";
+    if (!io::Stands(made)) continue;
+    if (!io::MoveNew(made, gone) || !io::RemoveFolder(gone, nullptr, true)) {
+      const int error = errno;
+      *why = CannotBe(made, "cleared", error);
+      return false;
+    }
+  }
+  return true;
+}
+
 // Carries a slot's set (SlotSet) into the folder `to`, all of it or none:
 // a part of it could come back in the player's folder in place of a save
 // that stayed behind, an older save brought up as the newest. Left after
@@ -152,14 +170,7 @@ Carried CarrySlotSet(const fs::path& gameSave, const fs::path& to, const fs::pat
   ReportLine(Staying(gameSave, set) + " in the game folder, not copied to " + kit::Named(save.string()) + ": " +
              reason + "; each start tries again while " + kit::Named((save / SlotName(slot)).string()) +
              " is empty");
-  for (std::size_t i = 0; i <= made; ++i) {
-    if (!io::RemoveFolder((to / set[i]).string())) {
-      const int error = errno;
-      *why = CannotBe((to / set[i]).string(), "cleared", error);
-      return Carried::Failed;
-    }
-  }
-  return Carried::Left;
+  return ClearCarried(to, set, why) ? Carried::Left : Carried::Failed;
 }
 
 // Carries an old slot and what a cut switch left beside it into the first
@@ -192,11 +203,17 @@ bool CarryOldSlotAndBeside(const fs::path& game, const fs::path& staged, const f
   return false;
 }
 
-// What is said of the mount point `mount` that the removal of `dir` met
-// and never entered, and what the player can do.
-std::string NotEntered(const io::MetMount& mount, const std::string& dir) {
-  return io::MountMetSaid(mount, "no removal enters one", "; unmount it",
-                          "; if nothing is mounted there, remove " + kit::Named(dir) + " yourself");
+// Clears the carry's staging folder `staged`, which a carry cut short may
+// have left: false, with *why, when it stays.
+bool ClearStaged(const fs::path& staged, std::string* why) {
+  io::MetMount mount;
+  if (io::RemoveFolder(staged.string(), &mount)) return true;
+  const int error = errno;
+  *why = mount.path.empty() ? CannotBe(staged.string(), "cleared", error)
+                            : kit::Named(staged.string()) + " cannot be cleared: " +
+                                  io::MountMetSaid(mount, "no removal enters one", "; unmount it",
+                                                   "; if nothing is mounted there, remove " + kit::Named(staged.string()) + " yourself");
+  return false;
 }
 
 // The first start: a folder made aside and renamed whole, so a start that
@@ -205,11 +222,7 @@ std::string NotEntered(const io::MetMount& mount, const std::string& dir) {
 // place.
 bool CopyOldSaves(const fs::path& game, const fs::path& user, std::string* why) {
   const fs::path staged = user / "save.first", save = user / "save";
-  if (io::MetMount mount; !io::RemoveFolder(staged.string(), &mount)) {
-    *why = mount.path.empty() ? CannotBe(staged.string(), "cleared", errno)
-                              : kit::Named(staged.string()) + " cannot be cleared: " + NotEntered(mount, staged.string());
-    return false;
-  }
+  if (!ClearStaged(staged, why)) return false;
   for (const fs::path& dir : {staged, staged / "data"}) {
     if (!io::MakeNewDir(dir.string())) {
       *why = CannotBe(dir.string(), "made", errno);
@@ -374,14 +387,18 @@ void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
     const fs::path staged = user / "save.first";
     std::string why;
     Carried carried = Carried::Failed;
-    if (!io::RemoveFolder(staged.string())) {
-      why = CannotBe(staged.string(), "cleared", errno);
+    if (!ClearStaged(staged, &why)) {
+      // *why says what stays.
     } else if (!io::MakeNewDir(staged.string())) {
       why = CannotBe(staged.string(), "made", errno);
     } else {
       carried = CarrySlotSet(gameSave, staged, user, slot, set, &why);
     }
     if (carried != Carried::Whole || !MoveInto(staged, save, set, &why)) {
+      // A set moved back stays in the folder this carry made: cleared now,
+      // as its folders are this carry's own; what stays, the removal of
+      // that folder once the carries are done names.
+      if (std::string left; carried == Carried::Whole) ClearCarried(staged, set, &left);
       if (carried != Carried::Left) {
         ReportLine(kit::Named((gameSave / SlotName(slot)).string()) + " cannot be copied to " +
                    kit::Named(save.string()) + " now: " + why + "; it stays in the game folder, and each start "
