@@ -204,7 +204,9 @@ bool CarryOldSlotAndBeside(const fs::path& game, const fs::path& staged, const f
 }
 
 // Clears the carry's staging folder `staged`, which a carry cut short may
-// have left: false, with *why, when it stays.
+// have left: false, with *why, when it stays. What the player can do about
+// a mount point met is never a removal: where no sign tells one, the game
+// could not tell it either.
 bool ClearStaged(const fs::path& staged, std::string* why) {
   io::MetMount mount;
   if (io::RemoveFolder(staged.string(), &mount)) return true;
@@ -212,7 +214,7 @@ bool ClearStaged(const fs::path& staged, std::string* why) {
   *why = mount.path.empty() ? CannotBe(staged.string(), "cleared", error)
                             : kit::Named(staged.string()) + " cannot be cleared: " +
                                   io::MountMetSaid(mount, "no removal enters one", "; unmount it",
-                                                   "; if nothing is mounted there, remove " + kit::Named(staged.string()) + " yourself");
+                                                   "; give it another name, unmounted if it is one");
   return false;
 }
 

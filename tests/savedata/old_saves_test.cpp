@@ -1111,13 +1111,14 @@ TEST(FirstStartMountsAlone, ASlotLeftForAMountInsideIsCarriedOnceItIsUnmounted) 
 // A leftover staging folder, bind-mounted or the player's own, is never
 // entered: the copy is refused, named in one line that says what the player
 // can do, and every file is kept. Where no sign tells a mount, the kernel's
-// refusal to remove the folder tells a mounted one. Each case in mounts of
-// its own.
+// refusal to remove the folder tells a mounted one; the player's own folder
+// no sign tells from one is never advised removed, as the game could not
+// tell what that would remove either. Each case in mounts of its own.
 TEST(StagingFolderMountsAlone, AStagingFolderThatIsOrMayBeAMountPointIsNeverCleared) {
   const std::string mounted = " is a mount point, and no removal enters one; unmount it";
   const std::string untold =
       " may be a mount point, which nothing on this system tells (statx and name_to_handle_at give no answer, and "
-      "/proc/self/mountinfo cannot be read), and no removal enters one; if nothing is mounted there, remove '";
+      "/proc/self/mountinfo cannot be read), and no removal enters one; give it another name, unmounted if it is one";
   const struct {
     MountSign sign;
     bool mounted;
@@ -1147,8 +1148,7 @@ TEST(StagingFolderMountsAlone, AStagingFolderThatIsOrMayBeAMountPointIsNeverClea
     if (result == mount_namespace::kNoMounts) GTEST_SKIP() << "no mounts of the test's own can be made here";
     EXPECT_EQ(result, 0);
     EXPECT_EQ(Read(f.dir.path() / "why.txt"), "the old saves cannot be copied to '" + f.u + "': '" + f.first +
-                                                  "' cannot be cleared: '" + f.first + "'" + c.said +
-                                                  (c.said == untold ? f.first + "' yourself" : ""));
+                                                  "' cannot be cleared: '" + f.first + "'" + c.said);
     EXPECT_EQ(FilesIn(c.mounted ? album : fs::path(f.first)), before);
     EXPECT_FALSE(fs::exists(f.user / "save"));
   }
