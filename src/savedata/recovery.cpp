@@ -33,19 +33,12 @@ namespace {
 std::string notInPlace[kSlotCount + 1];
 
 // Which save beside a missing slot comes back first: a pair's new half, this
-// build's before an older build's, then a slot set aside; -1 for none.
+// build's before an older build's, then a slot set aside; -1 for none. A
+// whole save is put in place before any restore (FinishClearing).
 int RestoreRank(const Neighbour& n) {
-  if (!n.folder) return -1;
-  switch (n.kind) {
-    case NeighbourKind::PairNew: return n.suffix.empty() ? 1 : 0;
-    case NeighbourKind::PairOld:
-    case NeighbourKind::SetAside:
-    case NeighbourKind::Older: return 2;
-    case NeighbourKind::Staging:
-    case NeighbourKind::Whole:  // put in place before any restore
-    case NeighbourKind::Players: return -1;
-  }
-  return -1;
+  if (!MayHoldSave(n) || n.kind == NeighbourKind::Whole) return -1;
+  if (n.kind == NeighbourKind::PairNew) return n.suffix.empty() ? 1 : 0;
+  return 2;
 }
 
 // When the files in the slot folder last changed; 0 when none stands.
@@ -237,7 +230,7 @@ bool HeaderWritten(const std::string& folder, timespec* when) {
 // *around, those that stay go to *kept. False when the slot is not in
 // place, said once (then a save into it is refused).
 bool FinishClearing(int slot, std::vector<Neighbour>* around, std::vector<Kept>* kept) {
-  const auto isWhole = [](const Neighbour& n) { return n.kind == NeighbourKind::Whole && n.folder; };
+  const auto isWhole = [](const Neighbour& n) { return n.kind == NeighbourKind::Whole && MayHoldSave(n); };
   std::vector<Neighbour> wholes;
   std::copy_if(around->begin(), around->end(), std::back_inserter(wholes), isWhole);
   around->erase(std::remove_if(around->begin(), around->end(), isWhole), around->end());
@@ -416,6 +409,9 @@ Settled Settle(int slot, const std::vector<Neighbour>& around, const Restored& r
     }
   };
   for (const Neighbour& n : around) {
+    // What the recovery would never put back is no save: the player's,
+    // neither kept nor removed.
+    if (n.kind != NeighbourKind::Staging && !MayHoldSave(n)) continue;
     switch (n.kind) {
       case NeighbourKind::Staging:
         RemoveLeftover(slot, n.path);
