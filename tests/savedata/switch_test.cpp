@@ -1292,6 +1292,21 @@ TEST_F(SwitchTest, LayingOutTheGameFolderBesideACutSwitchLeavesTheNewerSaveToCom
   }
 }
 
+// What stands beside a missing slot but can never come back in its place
+// (a file of the player's at a switch's name, a lone staging folder cut
+// short) keeps no slot from being laid out: the same rule as the
+// recovery's decides. The player's file stays.
+TEST_F(SwitchTest, LayingOutTheGameFolderBesideWhatHoldsNoSaveMakesTheSlot) {
+  Prepare();
+  std::filesystem::remove_all("save/save1");
+  WriteBytes("save/save1.old", Bytes{'m', 'y'});
+  WriteFolder("save/save1.new." + std::to_string(EndedProcess()), {{"A00.kzd", Bytes(50, 7)}});
+  ASSERT_TRUE(savedata::InstallDataFolder());
+  const auto empty = savedata::MakeEmptySlotHeader();
+  EXPECT_EQ(ReadBytes("save/save1/A00.kzd"), Bytes(empty.begin(), empty.end()));
+  EXPECT_EQ(ReadBytes("save/save1.old"), (Bytes{'m', 'y'}));
+}
+
 // The layout leaves a slot folder without a header as it stands where a
 // whole save stands beside it (what is left of the save before it, cut
 // while it was cleared): an empty header written then would be newer than
