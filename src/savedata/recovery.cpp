@@ -81,7 +81,7 @@ class OnceSynced {
 struct Kept {
   std::string path;
   std::string before;  // the pair's old half; empty for a save alone
-  const char* holds;
+  std::string holds;
   std::string fault = "";  // why it does not load (the load's check); empty for one that does
 };
 
@@ -222,6 +222,25 @@ bool HeaderWritten(const std::string& folder, timespec* when) {
   return true;
 }
 
+// What the clock says of the newest whole save beside the slot `live`,
+// its header written at `written`, against the save in the slot: empty
+// where the whole save is the newer (no save stands in the slot, or one
+// written before it), else which was written later, or that the times
+// cannot tell them apart, for the line that names it kept.
+std::string NotNewerThanTheSlot(const std::string& live, const timespec& written) {
+  timespec slotWritten{};
+  if (!HeaderWritten(live, &slotWritten)) {
+    const int error = errno;
+    if (error == ENOENT) return "";
+    return ", but which of it and the save in " + kit::Named(live) + " is newer cannot be told: " +
+           CannotBe(live + "/A00.kzd", "read", error);
+  }
+  if (Before(slotWritten, written)) return "";
+  if (Before(written, slotWritten)) return ", written before the save in " + kit::Named(live) + " by the clock";
+  return ", written at the same time as the save in " + kit::Named(live) + " by the clock, which cannot tell "
+         "which is newer";
+}
+
 // Finishes the switch of a save whose slot could not be moved, cut while
 // the slot was cleared for it: of the whole saves beside the slot, the one
 // the load's check finds whole and written last goes in the slot's place,
@@ -257,17 +276,18 @@ bool FinishClearing(int slot, std::vector<Neighbour>* around, std::vector<Kept>*
       newestWritten = written;
     }
   }
-  // Newer than the slot: no save stands there, or one written before it.
   const std::string live = LiveFolder(slot);
-  timespec slotWritten{};
-  const bool newer = newest < wholes.size() && (HeaderWritten(live, &slotWritten)
-                                                    ? Before(slotWritten, newestWritten)
-                                                    : errno == ENOENT);
+  const std::string notNewer = newest < wholes.size() ? NotNewerThanTheSlot(live, newestWritten) : "";
+  const bool newer = newest < wholes.size() && notNewer.empty();
   for (std::size_t i = 0; i < wholes.size(); ++i) {
     if (newer && i == newest) continue;
+    // Older than the newest, which went in or is named with what the
+    // clock says of it and the slot.
+    const bool older = faults[i].empty() && i != newest;
     kept->push_back({wholes[i].path, "",
-                     faults[i].empty() ? "an older save whose slot was being cleared for it"
-                                       : "a save whose slot was being cleared for it",
+                     (older ? "an older save whose slot was being cleared for it"
+                            : "a save whose slot was being cleared for it") +
+                         (i == newest ? notNewer : ""),
                      faults[i]});
   }
   if (!newer) return true;

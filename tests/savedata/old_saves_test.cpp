@@ -568,7 +568,8 @@ TEST(FirstStart, ASlotGoesWithTheWholeSavesBesideItAndTheRecoveryDecidesWhichIsU
     std::vector<std::string> slots;
   } cases[] = {
       {"older", -60, false,
-       kept + "an older save whose slot was being cleared for it" + another + "; to play it, move '" + f.u +
+       kept + "a save whose slot was being cleared for it, written before the save in '" + f.u +
+           "/save1' by the clock" + another + "; to play it, move '" + f.u +
            "/save1' away and rename '" + f.u + "/" + whole + "' to '" + f.u + "/save1'; to drop it, remove it\n",
        "slot", {"save1", whole}},
       {"cut", 60, true,
