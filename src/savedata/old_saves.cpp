@@ -4,10 +4,8 @@
 #include "savedata/old_saves.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
@@ -289,50 +287,6 @@ bool MoveInto(const fs::path& staged, const fs::path& save, const std::vector<st
   return true;
 }
 
-// Whether the regular files `a` and `b`, of one size, hold the same bytes.
-bool SameBytes(const fs::path& a, const fs::path& b) {
-  PlainFileState state;
-  std::int64_t size = 0;
-  int error = 0;
-  const int fa = OpenRegularFile(a.c_str(), &state, &size, &error);
-  const int fb = fa < 0 ? -1 : OpenRegularFile(b.c_str(), &state, &size, &error);
-  bool same = fb >= 0;
-  std::array<char, 1 << 16> bytesA, bytesB;
-  while (same) {
-    const ssize_t n = ::read(fa, bytesA.data(), bytesA.size());
-    same = n >= 0 && ::read(fb, bytesB.data(), static_cast<std::size_t>(n)) == n &&
-           std::equal(bytesA.begin(), bytesA.begin() + n, bytesB.begin());
-    if (n == 0) break;
-  }
-  for (const int fd : {fa, fb}) {
-    if (fd >= 0) ::close(fd);
-  }
-  return same;
-}
-
-// Whether what stands at `a` and at `b` is alike at any depth: folders with
-// the same names, files with the same bytes, links that lead to the same
-// name, anything else of one kind. What cannot be read is unlike.
-bool SameTree(const fs::path& a, const fs::path& b) {
-  struct stat sa, sb;
-  if (::lstat(a.c_str(), &sa) != 0 || ::lstat(b.c_str(), &sb) != 0 || (sa.st_mode & S_IFMT) != (sb.st_mode & S_IFMT)) {
-    return false;
-  }
-  if (S_ISREG(sa.st_mode)) return sa.st_size == sb.st_size && SameBytes(a, b);
-  if (S_ISLNK(sa.st_mode)) {
-    std::error_code ea, eb;
-    return fs::read_symlink(a, ea) == fs::read_symlink(b, eb) && !ea && !eb;
-  }
-  if (!S_ISDIR(sa.st_mode)) return true;
-  std::vector<std::string> namesA, namesB;
-  if (!io::ListEntries(a.string(), &namesA) || !io::ListEntries(b.string(), &namesB)) return false;
-  std::sort(namesA.begin(), namesA.end());
-  std::sort(namesB.begin(), namesB.end());
-  return namesA == namesB && std::all_of(namesA.begin(), namesA.end(), [&](const std::string& name) {
-           return SameTree(a / name, b / name);
-         });
-}
-
 // Whether the player's slot `slot`, or a save beside it (`mine`), is alike
 // to a folder of the game folder's set (SlotSet): the copy a start carried
 // but did not remove the note of, as its moves were not yet synced or the
@@ -346,7 +300,8 @@ bool HoldsACopy(const fs::path& save, int slot, const std::vector<Neighbour>& mi
     if (MayHoldSave(n)) places.emplace_back(n.path);
   }
   return std::any_of(places.begin(), places.end(), [&](const fs::path& place) {
-    return std::any_of(set.begin(), set.end(), [&](const std::string& name) { return SameTree(place, gameSave / name); });
+    return std::any_of(set.begin(), set.end(),
+                       [&](const std::string& name) { return io::SameTree(place.string(), (gameSave / name).string()); });
   });
 }
 
