@@ -268,16 +268,9 @@ bool MoveInto(const fs::path& staged, const fs::path& save, const std::vector<st
     if (!moved) {
       *why = CannotBe(save.string(), "synced", errno);
     } else {
-      moved = io::RenameNew(from, to);
       // Where the file system cannot rename without replacing, the slot was
       // just found empty, under the save folder's lock.
-      if (!moved && errno == EINVAL) {
-        if (io::Stands(to)) {
-          errno = EEXIST;
-        } else {
-          moved = io::Rename(from, to);
-        }
-      }
+      moved = io::MoveNew(from, to);
       if (!moved) *why = CannotBe(from, "moved to " + kit::Named(to), errno);
     }
     if (moved) continue;
