@@ -6,14 +6,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "playerfile/player_file.h"
 #include "playerfile/write_all.h"
+#include "savedata/file_io.h"
 #include "savedata/file_steps.h"
 
 namespace savedata::io {
@@ -161,6 +165,51 @@ bool SetModeAndTimes(const std::string& path, unsigned mode, const timespec& rea
   const timespec times[2] = {read, changed};
   return Step() && ::fchmodat(AT_FDCWD, path.c_str(), mode & 07777, 0) == 0 &&
          ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
+}
+
+namespace {
+
+// Whether the regular files `a` and `b`, of one size, hold the same bytes.
+bool SameBytes(const std::string& a, const std::string& b) {
+  PlainFileState state;
+  std::int64_t size = 0;
+  int error = 0;
+  const int fa = OpenRegularFile(a.c_str(), &state, &size, &error);
+  const int fb = fa < 0 ? -1 : OpenRegularFile(b.c_str(), &state, &size, &error);
+  bool same = fb >= 0;
+  std::array<char, 1 << 16> bytesA, bytesB;
+  while (same) {
+    const ssize_t n = ::read(fa, bytesA.data(), bytesA.size());
+    same = n >= 0 && ::read(fb, bytesB.data(), static_cast<std::size_t>(n)) == n &&
+           std::equal(bytesA.begin(), bytesA.begin() + n, bytesB.begin());
+    if (n == 0) break;
+  }
+  for (const int fd : {fa, fb}) {
+    if (fd >= 0) ::close(fd);
+  }
+  return same;
+}
+
+}  // namespace
+
+bool SameTree(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  if (::lstat(a.c_str(), &sa) != 0 || ::lstat(b.c_str(), &sb) != 0 || (sa.st_mode & S_IFMT) != (sb.st_mode & S_IFMT)) {
+    return false;
+  }
+  if (S_ISREG(sa.st_mode)) return sa.st_size == sb.st_size && SameBytes(a, b);
+  if (S_ISLNK(sa.st_mode)) {
+    std::error_code ea, eb;
+    return std::filesystem::read_symlink(a, ea) == std::filesystem::read_symlink(b, eb) && !ea && !eb;
+  }
+  if (!S_ISDIR(sa.st_mode)) return true;
+  std::vector<std::string> namesA, namesB;
+  if (!ListEntries(a, &namesA) || !ListEntries(b, &namesB)) return false;
+  std::sort(namesA.begin(), namesA.end());
+  std::sort(namesB.begin(), namesB.end());
+  return namesA == namesB && std::all_of(namesA.begin(), namesA.end(), [&](const std::string& name) {
+           return SameTree(a + "/" + name, b + "/" + name);
+         });
 }
 
 }  // namespace savedata::io

@@ -1,5 +1,6 @@
 // Second names and copies of a save's files (file_copy.cpp), each counted
-// for the test seams of savedata_test.h as the operations of file_io.h are.
+// for the test seams of savedata_test.h as the operations of file_io.h are,
+// and whether a copy is alike to what it was made from.
 #pragma once
 
 #include <ctime>
@@ -19,5 +20,10 @@ bool LinkNew(const std::string& from, const std::string& to);
 // Gives a folder the permission bits of `mode` and the times it was last
 // read and changed.
 bool SetModeAndTimes(const std::string& path, unsigned mode, const timespec& read, const timespec& changed);
+
+// Whether what stands at `a` and at `b` is alike at any depth: folders with
+// the same names, files with the same bytes, links that lead to the same
+// name, anything else of one kind. What cannot be read is unlike.
+bool SameTree(const std::string& a, const std::string& b);
 
 }  // namespace savedata::io

@@ -264,7 +264,14 @@ bool RemoveOutsideMounts(const std::string& dir, MountRoots& mounts, MetMount* m
   if (::lstat(dir.c_str(), &st) != 0) return errno == ENOENT;
   if (const int root = moved ? 0 : mounts.At(dir); root != 0) {
     if (root < 0) return errno == ENOENT;
-    if (mount->path.empty()) *mount = {dir, root == 1};
+    // An empty folder needs no proof: the kernel removes no mount point
+    // (EBUSY), and nothing in it is entered.
+    if (root == kMountUntold) {
+      if (!Step()) return false;
+      if (::rmdir(dir.c_str()) == 0) return true;
+    }
+    const bool told = root == 1 || errno == EBUSY;
+    if (mount->path.empty()) *mount = {dir, told};
     errno = EBUSY;
     return false;
   }

@@ -62,8 +62,9 @@ struct MetMount {
 };
 // Removes a folder and everything in it, read-only ones too (whatever
 // stands in its place too), but never the root of a mount (a bind mount or
-// another file system), nor a folder that no sign tells from one, at its
-// place or inside it: what is mounted stays whole, with the mount point, and
+// another file system), nor a folder that no sign tells from one (but an
+// empty one, which the kernel removes only where it is no mount point), at
+// its place or inside it: what is mounted stays whole, with the mount point, and
 // the removal fails with EBUSY, the first one met in *mount. `moved`: the
 // caller's own rename (MoveNew, an exchange) put the folder at `dir` just
 // now, which proves it none, or failed with EXDEV, which the kernel answers

@@ -4,10 +4,8 @@
 #include "savedata/old_saves.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
@@ -133,6 +131,24 @@ std::string Staying(const fs::path& dir, const std::vector<std::string>& names) 
   return said + (names.size() == 1 ? " stays" : " stay");
 }
 
+// Removes what this carry made of a slot's set in the folder `to`, each
+// folder moved first to a name of its own, which proves it no mount point
+// where no sign tells (the kernel moves none), and removed under that name:
+// a carry puts no folder in it that no sign tells from one (CarrySlot).
+// False, with *why, when one stays.
+bool ClearCarried(const fs::path& to, const std::vector<std::string>& set, std::string* why) {
+  for (const std::string& name : set) {
+    const std::string made = (to / name).string(), gone = made + ".gone";
+    if (!io::Stands(made)) continue;
+    if (!io::MoveNew(made, gone) || !io::RemoveFolder(gone, nullptr, true)) {
+      const int error = errno;
+      *why = CannotBe(made, "cleared", error);
+      return false;
+    }
+  }
+  return true;
+}
+
 // Carries a slot's set (SlotSet) into the folder `to`, all of it or none:
 // a part of it could come back in the player's folder in place of a save
 // that stayed behind, an older save brought up as the newest. Left after
@@ -152,14 +168,7 @@ Carried CarrySlotSet(const fs::path& gameSave, const fs::path& to, const fs::pat
   ReportLine(Staying(gameSave, set) + " in the game folder, not copied to " + kit::Named(save.string()) + ": " +
              reason + "; each start tries again while " + kit::Named((save / SlotName(slot)).string()) +
              " is empty");
-  for (std::size_t i = 0; i <= made; ++i) {
-    if (!io::RemoveFolder((to / set[i]).string())) {
-      const int error = errno;
-      *why = CannotBe((to / set[i]).string(), "cleared", error);
-      return Carried::Failed;
-    }
-  }
-  return Carried::Left;
+  return ClearCarried(to, set, why) ? Carried::Left : Carried::Failed;
 }
 
 // Carries an old slot and what a cut switch left beside it into the first
@@ -192,11 +201,19 @@ bool CarryOldSlotAndBeside(const fs::path& game, const fs::path& staged, const f
   return false;
 }
 
-// What is said of the mount point `mount` that the removal of `dir` met
-// and never entered, and what the player can do.
-std::string NotEntered(const io::MetMount& mount, const std::string& dir) {
-  return io::MountMetSaid(mount, "no removal enters one", "; unmount it",
-                          "; if nothing is mounted there, remove " + kit::Named(dir) + " yourself");
+// Clears the carry's staging folder `staged`, which a carry cut short may
+// have left: false, with *why, when it stays. What the player can do about
+// a mount point met is never a removal: where no sign tells one, the game
+// could not tell it either.
+bool ClearStaged(const fs::path& staged, std::string* why) {
+  io::MetMount mount;
+  if (io::RemoveFolder(staged.string(), &mount)) return true;
+  const int error = errno;
+  *why = mount.path.empty() ? CannotBe(staged.string(), "cleared", error)
+                            : kit::Named(staged.string()) + " cannot be cleared: " +
+                                  io::MountMetSaid(mount, "no removal enters one", "; unmount it",
+                                                   "; give it another name, unmounted if it is one");
+  return false;
 }
 
 // The first start: a folder made aside and renamed whole, so a start that
@@ -205,11 +222,7 @@ std::string NotEntered(const io::MetMount& mount, const std::string& dir) {
 // place.
 bool CopyOldSaves(const fs::path& game, const fs::path& user, std::string* why) {
   const fs::path staged = user / "save.first", save = user / "save";
-  if (io::MetMount mount; !io::RemoveFolder(staged.string(), &mount)) {
-    *why = mount.path.empty() ? CannotBe(staged.string(), "cleared", errno)
-                              : kit::Named(staged.string()) + " cannot be cleared: " + NotEntered(mount, staged.string());
-    return false;
-  }
+  if (!ClearStaged(staged, why)) return false;
   for (const fs::path& dir : {staged, staged / "data"}) {
     if (!io::MakeNewDir(dir.string())) {
       *why = CannotBe(dir.string(), "made", errno);
@@ -255,16 +268,9 @@ bool MoveInto(const fs::path& staged, const fs::path& save, const std::vector<st
     if (!moved) {
       *why = CannotBe(save.string(), "synced", errno);
     } else {
-      moved = io::RenameNew(from, to);
       // Where the file system cannot rename without replacing, the slot was
       // just found empty, under the save folder's lock.
-      if (!moved && errno == EINVAL) {
-        if (io::Stands(to)) {
-          errno = EEXIST;
-        } else {
-          moved = io::Rename(from, to);
-        }
-      }
+      moved = io::MoveNew(from, to);
       if (!moved) *why = CannotBe(from, "moved to " + kit::Named(to), errno);
     }
     if (moved) continue;
@@ -272,50 +278,6 @@ bool MoveInto(const fs::path& staged, const fs::path& save, const std::vector<st
     return false;
   }
   return true;
-}
-
-// Whether the regular files `a` and `b`, of one size, hold the same bytes.
-bool SameBytes(const fs::path& a, const fs::path& b) {
-  PlainFileState state;
-  std::int64_t size = 0;
-  int error = 0;
-  const int fa = OpenRegularFile(a.c_str(), &state, &size, &error);
-  const int fb = fa < 0 ? -1 : OpenRegularFile(b.c_str(), &state, &size, &error);
-  bool same = fb >= 0;
-  std::array<char, 1 << 16> bytesA, bytesB;
-  while (same) {
-    const ssize_t n = ::read(fa, bytesA.data(), bytesA.size());
-    same = n >= 0 && ::read(fb, bytesB.data(), static_cast<std::size_t>(n)) == n &&
-           std::equal(bytesA.begin(), bytesA.begin() + n, bytesB.begin());
-    if (n == 0) break;
-  }
-  for (const int fd : {fa, fb}) {
-    if (fd >= 0) ::close(fd);
-  }
-  return same;
-}
-
-// Whether what stands at `a` and at `b` is alike at any depth: folders with
-// the same names, files with the same bytes, links that lead to the same
-// name, anything else of one kind. What cannot be read is unlike.
-bool SameTree(const fs::path& a, const fs::path& b) {
-  struct stat sa, sb;
-  if (::lstat(a.c_str(), &sa) != 0 || ::lstat(b.c_str(), &sb) != 0 || (sa.st_mode & S_IFMT) != (sb.st_mode & S_IFMT)) {
-    return false;
-  }
-  if (S_ISREG(sa.st_mode)) return sa.st_size == sb.st_size && SameBytes(a, b);
-  if (S_ISLNK(sa.st_mode)) {
-    std::error_code ea, eb;
-    return fs::read_symlink(a, ea) == fs::read_symlink(b, eb) && !ea && !eb;
-  }
-  if (!S_ISDIR(sa.st_mode)) return true;
-  std::vector<std::string> namesA, namesB;
-  if (!io::ListEntries(a.string(), &namesA) || !io::ListEntries(b.string(), &namesB)) return false;
-  std::sort(namesA.begin(), namesA.end());
-  std::sort(namesB.begin(), namesB.end());
-  return namesA == namesB && std::all_of(namesA.begin(), namesA.end(), [&](const std::string& name) {
-           return SameTree(a / name, b / name);
-         });
 }
 
 // Whether the player's slot `slot`, or a save beside it (`mine`), is alike
@@ -331,7 +293,8 @@ bool HoldsACopy(const fs::path& save, int slot, const std::vector<Neighbour>& mi
     if (MayHoldSave(n)) places.emplace_back(n.path);
   }
   return std::any_of(places.begin(), places.end(), [&](const fs::path& place) {
-    return std::any_of(set.begin(), set.end(), [&](const std::string& name) { return SameTree(place, gameSave / name); });
+    return std::any_of(set.begin(), set.end(),
+                       [&](const std::string& name) { return io::SameTree(place.string(), (gameSave / name).string()); });
   });
 }
 
@@ -374,14 +337,18 @@ void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
     const fs::path staged = user / "save.first";
     std::string why;
     Carried carried = Carried::Failed;
-    if (!io::RemoveFolder(staged.string())) {
-      why = CannotBe(staged.string(), "cleared", errno);
+    if (!ClearStaged(staged, &why)) {
+      // *why says what stays.
     } else if (!io::MakeNewDir(staged.string())) {
       why = CannotBe(staged.string(), "made", errno);
     } else {
       carried = CarrySlotSet(gameSave, staged, user, slot, set, &why);
     }
     if (carried != Carried::Whole || !MoveInto(staged, save, set, &why)) {
+      // A set moved back stays in the folder this carry made: cleared now,
+      // as its folders are this carry's own; what stays, the removal of
+      // that folder once the carries are done names.
+      if (std::string left; carried == Carried::Whole) ClearCarried(staged, set, &left);
       if (carried != Carried::Left) {
         ReportLine(kit::Named((gameSave / SlotName(slot)).string()) + " cannot be copied to " +
                    kit::Named(save.string()) + " now: " + why + "; it stays in the game folder, and each start "

@@ -6,11 +6,9 @@
 
 #include <sys/stat.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -21,8 +19,8 @@
 #include "playerfile/player_file.h"
 #include "savedata/file_io.h"
 #include "savedata/layout.h"
-#include "savedata/mount_roots.h"
 #include "savedata/savedata.h"
+#include "savedata/slot_moves.h"
 #include "savedata/slot_neighbours.h"
 #include "savedata/switch_names.h"
 
@@ -33,19 +31,12 @@ namespace {
 std::string notInPlace[kSlotCount + 1];
 
 // Which save beside a missing slot comes back first: a pair's new half, this
-// build's before an older build's, then a slot set aside; -1 for none.
+// build's before an older build's, then a slot set aside; -1 for none. A
+// whole save is put in place before any restore (FinishClearing).
 int RestoreRank(const Neighbour& n) {
-  if (!n.folder) return -1;
-  switch (n.kind) {
-    case NeighbourKind::PairNew: return n.suffix.empty() ? 1 : 0;
-    case NeighbourKind::PairOld:
-    case NeighbourKind::SetAside:
-    case NeighbourKind::Older: return 2;
-    case NeighbourKind::Staging:
-    case NeighbourKind::Whole:  // put in place before any restore
-    case NeighbourKind::Players: return -1;
-  }
-  return -1;
+  if (!MayHoldSave(n) || n.kind == NeighbourKind::Whole) return -1;
+  if (n.kind == NeighbourKind::PairNew) return n.suffix.empty() ? 1 : 0;
+  return 2;
 }
 
 // When the files in the slot folder last changed; 0 when none stands.
@@ -88,7 +79,7 @@ class OnceSynced {
 struct Kept {
   std::string path;
   std::string before;  // the pair's old half; empty for a save alone
-  const char* holds;
+  std::string holds;
   std::string fault = "";  // why it does not load (the load's check); empty for one that does
 };
 
@@ -119,39 +110,6 @@ void MountedInTheWay(int slot, const std::string& path, const std::string& holds
                        kit::Named(path) + " is a mount point, which cannot be moved to " + live +
                            "; to put it in the slot's place, unmount it and keep its files in a folder of that " +
                            "name, or mount it at " + live + " instead");
-}
-
-// A name of this process's for a folder of the switch's `half` beside the
-// slot at which nothing stands: "saveK" + half + ".PID", else ".PID-1" and
-// on (a leftover of an ended process with the same number that stays).
-std::string FreeName(int slot, SwitchHalf half) {
-  const std::string own = "." + std::to_string(::getpid());
-  std::string name;
-  for (int n = 0; n < kMostTries; ++n) {
-    name = SwitchFolder(slot, half, n == 0 ? own : own + "-" + std::to_string(n));
-    if (!io::Stands(name)) break;
-  }
-  return name;
-}
-
-// The line of a slot not in place, for `why`, with its whole save beside
-// it: the slot's folder, where one stands, holds the save before it, or
-// what is left of it once its removal `began`.
-std::string WholeBeside(int slot, const std::string& why, const std::string& whole, bool began) {
-  const std::string live = kit::Named(LiveFolder(slot));
-  const std::string slotHolds = began ? " what is left of the one before it" : " the one before it";
-  return live + " is not in place: " + why + "; " + kit::Named(whole) + " holds the last save, whole" +
-         (io::Stands(LiveFolder(slot)) ? ", and " + live + slotHolds + "; they stay where they stand"
-                                       : "; it stays where it stands") +
-         ", and the next look at the slot tries again";
-}
-
-// What is said of a folder beside the slot whose rename crossed devices: a
-// folder an overlay's lower layer holds, which no rename moves, at this look
-// or any later one (no rename in a save folder crosses devices otherwise).
-std::string FromTheLowerLayer(const std::string& path) {
-  return kit::Named(path) + " came with an overlay's lower layer, from which no folder can be moved (" +
-         std::strerror(EXDEV) + ")";
 }
 
 // A save beside the slot that came with the lower layer, said with what it
@@ -229,6 +187,25 @@ bool HeaderWritten(const std::string& folder, timespec* when) {
   return true;
 }
 
+// What the clock says of the newest whole save beside the slot `live`,
+// its header written at `written`, against the save in the slot: empty
+// where the whole save is the newer (no save stands in the slot, or one
+// written before it), else which was written later, or that the times
+// cannot tell them apart, for the line that names it kept.
+std::string NotNewerThanTheSlot(const std::string& live, const timespec& written) {
+  timespec slotWritten{};
+  if (!HeaderWritten(live, &slotWritten)) {
+    const int error = errno;
+    if (error == ENOENT) return "";
+    return ", but which of it and the save in " + kit::Named(live) + " is newer cannot be told: " +
+           CannotBe(live + "/A00.kzd", "read", error);
+  }
+  if (Before(slotWritten, written)) return "";
+  if (Before(written, slotWritten)) return ", written before the save in " + kit::Named(live) + " by the clock";
+  return ", written at the same time as the save in " + kit::Named(live) + " by the clock, which cannot tell "
+         "which is newer";
+}
+
 // Finishes the switch of a save whose slot could not be moved, cut while
 // the slot was cleared for it: of the whole saves beside the slot, the one
 // the load's check finds whole and written last goes in the slot's place,
@@ -237,7 +214,7 @@ bool HeaderWritten(const std::string& folder, timespec* when) {
 // *around, those that stay go to *kept. False when the slot is not in
 // place, said once (then a save into it is refused).
 bool FinishClearing(int slot, std::vector<Neighbour>* around, std::vector<Kept>* kept) {
-  const auto isWhole = [](const Neighbour& n) { return n.kind == NeighbourKind::Whole && n.folder; };
+  const auto isWhole = [](const Neighbour& n) { return n.kind == NeighbourKind::Whole && MayHoldSave(n); };
   std::vector<Neighbour> wholes;
   std::copy_if(around->begin(), around->end(), std::back_inserter(wholes), isWhole);
   around->erase(std::remove_if(around->begin(), around->end(), isWhole), around->end());
@@ -264,17 +241,18 @@ bool FinishClearing(int slot, std::vector<Neighbour>* around, std::vector<Kept>*
       newestWritten = written;
     }
   }
-  // Newer than the slot: no save stands there, or one written before it.
   const std::string live = LiveFolder(slot);
-  timespec slotWritten{};
-  const bool newer = newest < wholes.size() && (HeaderWritten(live, &slotWritten)
-                                                    ? Before(slotWritten, newestWritten)
-                                                    : errno == ENOENT);
+  const std::string notNewer = newest < wholes.size() ? NotNewerThanTheSlot(live, newestWritten) : "";
+  const bool newer = newest < wholes.size() && notNewer.empty();
   for (std::size_t i = 0; i < wholes.size(); ++i) {
     if (newer && i == newest) continue;
+    // Older than the newest, which went in or is named with what the
+    // clock says of it and the slot.
+    const bool older = faults[i].empty() && i != newest;
     kept->push_back({wholes[i].path, "",
-                     faults[i].empty() ? "an older save whose slot was being cleared for it"
-                                       : "a save whose slot was being cleared for it",
+                     (older ? "an older save whose slot was being cleared for it"
+                            : "a save whose slot was being cleared for it") +
+                         (i == newest ? notNewer : ""),
                      faults[i]});
   }
   if (!newer) return true;
@@ -307,88 +285,6 @@ bool FinishClearing(int slot, std::vector<Neighbour>* around, std::vector<Kept>*
   return put.inPlace;
 }
 
-// What is said of a leftover that is itself a mount point, told by a sign
-// or by the kernel's refusal to move it: no removal enters one, and while
-// it stays mounted no start removes it; `then` says what a start does once
-// it is unmounted.
-std::string MountPointLeft(const std::string& dir, const char* then) {
-  return io::MountMetSaid({dir, true}, "no removal enters one",
-                          ": it stays beside the slot, whole, and once it is unmounted a later start " +
-                              std::string(then),
-                          "");
-}
-
-// What is said of a leftover, under the name `now`, with the mount point
-// `mount` inside (or what no sign tells from one): what is mounted there
-// stays whole, and so does the leftover around it.
-std::string MountInsideLeft(const std::string& dir, const io::MetMount& mount, const std::string& now) {
-  const std::string as = now == dir ? "" : " as " + kit::Named(now);
-  return kit::Named(dir) + " cannot be removed whole: " +
-         io::MountMetSaid(mount, "no removal enters one",
-                          "; what is left of it stays beside the slot" + as + ", and once " +
-                              kit::Named(mount.path) + " is unmounted a later start removes it",
-                          "; what is left of it stays beside the slot" + as);
-}
-
-// What keeps the folder `dir` beside the slot from being moved to be
-// removed, said; empty for nothing: a mount point there that a sign tells
-// (`then`: what a start does once it is unmounted), or one below it, or a
-// folder below it that no sign tells from one, which would move with it,
-// away from where the player mounted it, and stop the removal there.
-std::string NotToMove(const std::string& dir, const char* then) {
-  if (io::MountRoot(dir) == 1) return MountPointLeft(dir, then);
-  io::MetMount mount;
-  if (!io::MountBelow(dir, &mount)) {
-    const int error = errno;
-    return CannotBe(dir, "removed", error) + "; it stays beside the slot, whole, and a later start removes it";
-  }
-  if (mount.path.empty()) return "";
-  return kit::Named(dir) + " cannot be removed: " +
-         io::MountMetSaid(mount, "no removal enters one",
-                          "; it stays beside the slot, whole, and once " + kit::Named(mount.path) +
-                              " is unmounted a later start removes it",
-                          "; it stays beside the slot, whole");
-}
-
-// Removes the set-aside save `old`: empty once it is gone, else what is said
-// of it. Under the staging name `stage` first: a set-aside folder beside the
-// slot may be a save that never came back (kept), a staging folder never is
-// (removed), so a removal cut halfway is never taken for a save. What is
-// left is named as the save it was and by the name that holds it now:
-// after a restore, `stage` named the save that came back a moment before.
-std::string Discard(const std::string& old, const std::string& stage) {
-  // Moved, it would be removed under a name that no longer says what it
-  // holds; and a mount point cannot be moved. Where no sign tells whether
-  // it is one, the move below does.
-  constexpr const char* kThen = "looks at what is under it again";
-  if (std::string why = NotToMove(old, kThen); !why.empty()) return why;
-  if (!io::MoveNew(old, stage)) {
-    const int error = errno;
-    if (error == EBUSY) return MountPointLeft(old, kThen);
-    if (error == EXDEV) {
-      return kit::Named(old) + " cannot be removed: " + FromTheLowerLayer(old) +
-             ", and a start removes a set-aside save only under the staging name; it stays beside the slot, whole; "
-             "to drop it, remove it yourself";
-    }
-    return CannotBe(old, "removed", error) + "; it stays beside the slot, whole, and a later start removes it";
-  }
-  // The rename on the disk before anything in the folder goes: where nothing
-  // else orders the writes (FAT, exFAT), a power cut could keep the removals
-  // and lose the rename, and a half-emptied folder under its set-aside name
-  // would be offered as a save.
-  if (!io::SyncDir(SaveFolder())) {
-    const int error = errno;
-    return kit::Named(old) + " cannot be removed: " + CannotBe(SaveFolder(), "synced", error) +
-           "; it stays beside the slot, whole, as " + kit::Named(stage) + ", and a later start removes it";
-  }
-  io::MetMount mount;
-  if (io::RemoveFolder(stage, &mount, true)) return "";
-  const int error = errno;
-  if (!mount.path.empty()) return MountInsideLeft(old, mount, stage);
-  return CannotBe(old, "removed", error) + ": what is left of it stays beside the slot as " + kit::Named(stage) +
-         ", and a later start removes it";
-}
-
 // What becomes of the saves beside the slot in place.
 struct Settled {
   std::vector<Kept> kept;
@@ -409,13 +305,16 @@ Settled Settle(int slot, const std::vector<Neighbour>& around, const Restored& r
   auto discard = [&](const Neighbour& n) {
     if (!sync()) {
       settled.waiting.push_back(n.path);
-    } else if (std::string why = Discard(n.path, SwitchFolder(slot, SwitchHalf::New, n.suffix)); why.empty()) {
+    } else if (std::string why = DiscardSetAside(n.path, SwitchFolder(slot, SwitchHalf::New, n.suffix)); why.empty()) {
       settled.removed.push_back(n.path);
     } else {
       settled.failed.push_back(std::move(why));
     }
   };
   for (const Neighbour& n : around) {
+    // What the recovery would never put back is no save: the player's,
+    // neither kept nor removed.
+    if (n.kind != NeighbourKind::Staging && !MayHoldSave(n)) continue;
     switch (n.kind) {
       case NeighbourKind::Staging:
         RemoveLeftover(slot, n.path);
@@ -525,92 +424,6 @@ void ReportSettled(int slot, const Restored& restored, const Settled& settled, c
 }
 
 }  // namespace
-
-std::string LeftoverLeft(const std::string& dir, int error, const io::MetMount& mount, const std::string& now) {
-  if (mount.path == now) return MountPointLeft(now, "removes what is left under it");
-  if (!mount.path.empty()) return MountInsideLeft(dir, mount, now);
-  const std::string as = now == dir ? "" : " as " + kit::Named(now);
-  return CannotBe(dir, "removed", error) + "; it is left beside the slot" + as + ", and a later start removes it";
-}
-
-void RemoveLeftover(int slot, const std::string& dir) {
-  // Where no sign tells whether it is a mount point, its move tells, and it
-  // is removed under the name it was moved to. One an overlay's lower
-  // layer holds moves nowhere (EXDEV), which the kernel answers only once
-  // it found no mount point there: it is removed where it stands.
-  io::MetMount mount;
-  if (io::MountRoot(dir) != io::kMountUntold) {
-    if (io::RemoveFolder(dir, &mount)) return;
-    ReportLine(LeftoverLeft(dir, errno, mount, dir), Repeat::Once);
-    return;
-  }
-  constexpr const char* kThen = "removes what is left under it";
-  if (std::string why = NotToMove(dir, kThen); !why.empty()) {
-    ReportLine(why, Repeat::Once);
-    return;
-  }
-  const std::string to = FreeName(slot, SwitchHalf::New);
-  const bool moved = io::MoveNew(dir, to);
-  const int error = errno;
-  if (!moved && error == EBUSY) {
-    ReportLine(MountPointLeft(dir, kThen), Repeat::Once);
-  } else if (!moved && error != EXDEV) {
-    ReportLine(CannotBe(dir, "removed", error) + "; it is left beside the slot, and a later start tries again",
-               Repeat::Once);
-  } else if (const std::string now = moved ? to : dir; !io::RemoveFolder(now, &mount, true)) {
-    ReportLine(LeftoverLeft(dir, errno, mount, now), Repeat::Once);
-  }
-}
-
-std::string DiscardSetAside(const std::string& old, const std::string& stage) { return Discard(old, stage); }
-
-PutInPlace PutWholeInPlace(int slot, const std::string& whole) {
-  const std::string live = LiveFolder(slot);
-  std::string aside;
-  if (io::Stands(live)) {
-    // The slot is moved aside, the whole save in its place, and the slot
-    // set aside goes once that is on the disk: a kill between leaves both
-    // beside the slot, which the next look settles. The kernel moves no
-    // mount point (EBUSY), which tells one where no sign does.
-    const std::string to = FreeName(slot, SwitchHalf::Old);
-    if (io::MoveNew(live, to)) {
-      aside = to;
-    } else if (const int error = errno; error == EBUSY) {
-      return {false, WholeBeside(slot, kit::Named(live) + " is a mount point, and no removal enters one; unmount it",
-                                 whole, false)};
-    } else if (error != EXDEV) {
-      return {false, WholeBeside(slot, CannotBe(live, "moved to " + kit::Named(to), error), whole, false)};
-    } else if (io::MetMount mount; !io::RemoveFolder(live, &mount, true)) {
-      // A slot an overlay's lower layer holds moves nowhere, which the
-      // kernel answers only once it found no mount point there: it is
-      // cleared where it stands.
-      const int clearError = errno;
-      const std::string why = mount.path.empty()
-                                  ? CannotBe(live, "cleared", clearError)
-                                  : io::MountMetSaid(mount, "no removal enters one", "; unmount it",
-                                                     "; move it out of the slot, unmounted if it is one");
-      return {false, WholeBeside(slot, why, whole, true)};
-    }
-  }
-  if (!io::MoveNew(whole, live)) {
-    const int error = errno;
-    const std::string why = CannotBe(whole, "moved to " + kit::Named(live), error);
-    if (aside.empty() || io::MoveNew(aside, live)) return {false, WholeBeside(slot, why, whole, aside.empty())};
-    const std::string back = CannotBe(aside, "moved back to " + kit::Named(live), errno);
-    return {false, kit::Named(live) + " is not in place: " + why + ", and " + back + "; " + kit::Named(whole) +
-                       " holds the last save, whole, and " + kit::Named(aside) +
-                       " the one before it; they stay where they stand, and the next look at the slot tries again"};
-  }
-  if (aside.empty()) return {true, ""};
-  if (!io::SyncDir(SaveFolder())) {
-    const int error = errno;
-    return {true, kit::Named(live) + " holds the last save, whole, but " + CannotBe(SaveFolder(), "synced", error) +
-                      "; " + kit::Named(aside) + " keeps the save before it until a later look at the slot finds " +
-                      kit::Named(live) + " on the disk"};
-  }
-  const std::string why = Discard(aside, FreeName(slot, SwitchHalf::New));
-  return {true, why.empty() ? "" : kit::Named(live) + " holds the last save, whole, but " + why};
-}
 
 // Each neighbour is sorted into its kind once (Neighbours); what is done with
 // each kind is said in one place (Settle). A slot set aside goes only once

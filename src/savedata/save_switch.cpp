@@ -4,7 +4,8 @@
 // aside and the staging folder moved in; where the slot cannot be moved at
 // all (a folder an overlay's lower layer holds), the staging folder renamed
 // a whole save, the slot cleared and the whole save moved in
-// (ClearAndReplace). What a cut or failed switch leaves is recovery.h's.
+// (ClearAndReplace). What a cut or failed switch leaves is recovery.h's,
+// and the moves and removals it shares with it slot_moves.h's.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@
 #include "savedata/file_io.h"
 #include "savedata/mount_roots.h"
 #include "savedata/recovery.h"
+#include "savedata/slot_moves.h"
 #include "savedata/savedata.h"
 #include "savedata/switch_names.h"
 

@@ -111,9 +111,10 @@ void AbortSlotSave(int slot);
 // every other folder beside a slot is the player's and stays. It may rename
 // and remove folders beside the slots.
 void RecoverSlots();
-// Whether a folder of a save's switch stands beside the slot (this build's
-// or an older one's, its process running or not), or the save folder cannot
-// be listed to tell: a slot made there would hide the save a start puts back.
+// Whether a folder of a save's switch that may hold a save stands beside
+// the slot (MayHoldSave: this build's or an older one's, its process running
+// or not), or the save folder cannot be listed to tell: a slot made there
+// would hide the save a start puts back.
 bool SwitchBeside(int slot);
 
 // What a load of the slot would find: every file it needs whole (the party

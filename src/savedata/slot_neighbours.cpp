@@ -79,4 +79,9 @@ bool MayHoldSave(const Neighbour& n) {
   return n.folder && n.kind != NeighbourKind::Staging && n.kind != NeighbourKind::Players;
 }
 
+bool SwitchBeside(int slot) {
+  std::vector<Neighbour> around;
+  return !NeighboursIn(SaveFolder(), slot, &around) || std::any_of(around.begin(), around.end(), MayHoldSave);
+}
+
 }  // namespace savedata

@@ -152,6 +152,7 @@ struct Seams {
     savedata::test::FailSync("");
     savedata::test::ForbidLinks(false);
     savedata::test::ForbidNoReplaceRename(false);
+    savedata::test::TellMountRootsFrom(MountSign::RootAttribute);
     player_file::test::FailOpen("", 0);
     player_file::test::FailListing("", 0);
     savedata::SetSaveFolder("save");
@@ -567,7 +568,8 @@ TEST(FirstStart, ASlotGoesWithTheWholeSavesBesideItAndTheRecoveryDecidesWhichIsU
     std::vector<std::string> slots;
   } cases[] = {
       {"older", -60, false,
-       kept + "an older save whose slot was being cleared for it" + another + "; to play it, move '" + f.u +
+       kept + "a save whose slot was being cleared for it, written before the save in '" + f.u +
+           "/save1' by the clock" + another + "; to play it, move '" + f.u +
            "/save1' away and rename '" + f.u + "/" + whole + "' to '" + f.u + "/save1'; to drop it, remove it\n",
        "slot", {"save1", whole}},
       {"cut", 60, true,
@@ -764,6 +766,52 @@ TEST(LaterStart, EachMoveOfACarriedSetIsOnTheDiskBeforeTheNext) {
     if (!c.failing) expected.push_back("dir " + f.u);
     EXPECT_EQ(savedata::test::Syncs(), expected);
   }
+}
+
+// Where no sign tells mounts (statx refused, no /proc, no handle call), the
+// folders the carry makes are still its own to clear: a slot kept back by a
+// full disk, what of it was made removed; the carry's staging folder, once
+// a later start moved a slot's set out of it, before the next slot and at
+// the end; a set moved back when a sync between its moves failed. Nothing
+// else is said, and the next start carries what was kept back.
+TEST(LaterStart, WhereNoSignTellsMountsTheFoldersACarryMakesAreItsOwnToClear) {
+  const Folders f;
+  const auto [newer, older] = WriteCutPair(f);
+  WriteSave(f.game / "save/save2", "second");
+  const auto before = FilesIn(f.game / "save");
+  savedata::test::TellMountRootsFrom(MountSign::Device);
+  fs::remove_all(f.user);
+  {
+    savedata::test::ForbidLinks(true);
+    FileSizeLimit full(1000);
+    const std::string said = Carry(f.game, f.user);
+    savedata::test::ForbidLinks(false);
+    EXPECT_EQ(said, "vorrendal: '" + f.g + "/" + newer + "' and '" + f.g + "/" + older +
+                        "' stay in the game folder, not copied to '" + f.u + "': '" + f.g + "/" + newer +
+                        "/C03.kzd' cannot be copied into '" + f.first + "/" + newer +
+                        "' (File too large); each start tries again while '" + f.u +
+                        "/save1' is empty\nvorrendal: '" + f.g + "/save2' stays in the game folder, not copied to '" +
+                        f.u + "': '" + f.g + "/save2/C03.kzd' cannot be copied into '" + f.first +
+                        "/save2' (File too large); each start tries again while '" + f.u + "/save2' is empty\n");
+  }
+  EXPECT_EQ(Slots(f.user), (std::vector<std::string>{"save1.left", "save2.left"}));
+  // The second move of slot 1's set is not synced: the set goes back.
+  savedata::test::FailSync("dir " + f.u);
+  EXPECT_EQ(Carry(f.game, f.user),
+            "vorrendal: '" + f.g + "/save1' cannot be copied to '" + f.u + "' now: '" + f.u +
+                "' cannot be synced (Input/output error); it stays in the game folder, and each start tries again "
+                "while '" + f.u + "/save1' is empty\n"
+                "vorrendal: '" + f.g + "/save2' is copied to '" + f.u + "', but not yet synced: '" + f.u +
+                "' cannot be synced (Input/output error)\n");
+  savedata::test::FailSync("");
+  EXPECT_EQ(Slots(f.user), (std::vector<std::string>{"save1.left", "save2", "save2.left"}));
+  EXPECT_FALSE(fs::exists(f.first));
+  EXPECT_EQ(LookAtTheSlots(f.user, Carry(f.game, f.user)), "");
+  savedata::test::TellMountRootsFrom(MountSign::RootAttribute);
+  EXPECT_EQ(Slots(f.user), (std::vector<std::string>{"save1", "save2"}));
+  EXPECT_EQ(Read(f.user / "save/save1/which.txt"), "newer");
+  EXPECT_EQ(Read(f.user / "save/save2/which.txt"), "second");
+  EXPECT_EQ(FilesIn(f.game / "save"), before);
 }
 
 // Where the file system cannot rename without replacing (EINVAL), each move
@@ -1063,21 +1111,24 @@ TEST(FirstStartMountsAlone, ASlotLeftForAMountInsideIsCarriedOnceItIsUnmounted) 
 
 // A leftover staging folder, bind-mounted or the player's own, is never
 // entered: the copy is refused, named in one line that says what the player
-// can do, and every file is kept. Where no sign tells a mount, none tells
-// this one either. Each case in mounts of its own.
+// can do, and every file is kept. Where no sign tells a mount, the kernel's
+// refusal to remove the folder tells a mounted one; the player's own folder
+// no sign tells from one is never advised removed, as the game could not
+// tell what that would remove either. Each case in mounts of its own.
 TEST(StagingFolderMountsAlone, AStagingFolderThatIsOrMayBeAMountPointIsNeverCleared) {
+  const std::string mounted = " is a mount point, and no removal enters one; unmount it";
   const std::string untold =
       " may be a mount point, which nothing on this system tells (statx and name_to_handle_at give no answer, and "
-      "/proc/self/mountinfo cannot be read), and no removal enters one; if nothing is mounted there, remove ";
+      "/proc/self/mountinfo cannot be read), and no removal enters one; give it another name, unmounted if it is one";
   const struct {
     MountSign sign;
     bool mounted;
-    const char* said;  // after the staging folder's name
+    std::string said;  // after the staging folder's name
   } cases[] = {
-      {MountSign::RootAttribute, true, " is a mount point, and no removal enters one; unmount it"},
-      {MountSign::MountHandle, true, " is a mount point, and no removal enters one; unmount it"},
-      {MountSign::Device, true, nullptr},
-      {MountSign::Device, false, nullptr},
+      {MountSign::RootAttribute, true, mounted},
+      {MountSign::MountHandle, true, mounted},
+      {MountSign::Device, true, mounted},
+      {MountSign::Device, false, untold},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(c.sign) << (c.mounted ? " mounted" : " left"));
@@ -1097,9 +1148,8 @@ TEST(StagingFolderMountsAlone, AStagingFolderThatIsOrMayBeAMountPointIsNeverClea
     });
     if (result == mount_namespace::kNoMounts) GTEST_SKIP() << "no mounts of the test's own can be made here";
     EXPECT_EQ(result, 0);
-    const std::string said = c.said != nullptr ? std::string(c.said) : untold + "'" + f.first + "' yourself";
     EXPECT_EQ(Read(f.dir.path() / "why.txt"), "the old saves cannot be copied to '" + f.u + "': '" + f.first +
-                                                  "' cannot be cleared: '" + f.first + "'" + said);
+                                                  "' cannot be cleared: '" + f.first + "'" + c.said);
     EXPECT_EQ(FilesIn(c.mounted ? album : fs::path(f.first)), before);
     EXPECT_FALSE(fs::exists(f.user / "save"));
   }

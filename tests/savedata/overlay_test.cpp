@@ -502,7 +502,9 @@ TEST_F(ClearedSlotTest, AMoveThatFailsKeepsTheSlotWholeAndTheNextLookTriesAgain)
 // it whole and it was written after the save in the slot: two whole saves
 // bring up the newer, and a cut, an empty or an older one (a copy of the
 // game that went on saving where the folder could not be locked) leaves the
-// good slot in place. What stays is named in one line, once a start.
+// good slot in place. What stays is named in one line, once a start, with
+// what the clock says of it and the slot: written before it, at the same
+// time, or that nothing tells.
 TEST_F(ClearedSlotTest, AWholeSaveGoesInPlaceOnlyWholeAndWrittenAfterTheSlot) {
   const std::string other = whole_ + "-1";
   const Folder good = FilesBelow("save/save1");
@@ -527,8 +529,9 @@ TEST_F(ClearedSlotTest, AWholeSaveGoesInPlaceOnlyWholeAndWrittenAfterTheSlot) {
     save["A00.kzd"][69] = low;
     return save;
   };
-  const std::string keptOlder = "' holds an older save whose slot was being cleared for it; 'save/save1' holds another, "
-                                "and it stays where it stands; to play it, move 'save/save1' away and rename '";
+  const std::string kept = "; 'save/save1' holds another, and it stays where it stands; to play it, move "
+                           "'save/save1' away and rename '";
+  const std::string keptOlder = "' holds an older save whose slot was being cleared for it" + kept;
   const struct {
     const char* name;
     Folder whole;
@@ -552,8 +555,15 @@ TEST_F(ClearedSlotTest, AWholeSaveGoesInPlaceOnlyWholeAndWrittenAfterTheSlot) {
        "vorrendal: '" + whole_ + "' holds a save whose slot was being cleared for it, but '" + whole_ +
            "/A00.kzd' is damaged: its shown character is 65535, not 0-39; 'save/save1' holds another, and it stays "
            "where it stands; to drop it, remove it\n"},
-      {"older than the slot", newer_, -1, false,
-       "vorrendal: '" + whole_ + keptOlder + whole_ + "' to 'save/save1'; to drop it, remove it\n"},
+      // A clock that was ahead, or a hand copy: what the clock says, and
+      // that the whole save may be the newer all the same.
+      {"written before the slot", newer_, -1, false,
+       "vorrendal: '" + whole_ + "' holds a save whose slot was being cleared for it, written before the save in "
+           "'save/save1' by the clock" + kept + whole_ + "' to 'save/save1'; to drop it, remove it\n"},
+      {"written at the same time as the slot", newer_, 0, false,
+       "vorrendal: '" + whole_ + "' holds a save whose slot was being cleared for it, written at the same time as "
+           "the save in 'save/save1' by the clock, which cannot tell which is newer" + kept + whole_ +
+           "' to 'save/save1'; to drop it, remove it\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -573,6 +583,20 @@ TEST_F(ClearedSlotTest, AWholeSaveGoesInPlaceOnlyWholeAndWrittenAfterTheSlot) {
       fs::remove_all(other);
     }
   }
+  // Where the slot's header cannot be looked at (a file of the player's in
+  // the slot's place), nothing tells which is newer, and that is said.
+  kit::test::ForgetLinesSaidOnce();
+  lay(whole_, newer_, 1);
+  fs::remove_all("save/save1");
+  WriteBytes("save/save1", Bytes{'m', 'y'});
+  testing::internal::CaptureStderr();
+  savedata::RecoverSlots();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: '" + whole_ + "' holds a save whose slot was being cleared for it, but which of it and the "
+                "save in 'save/save1' is newer cannot be told: 'save/save1/A00.kzd' cannot be read (Not a "
+                "directory)" + kept + whole_ + "' to 'save/save1'; to drop it, remove it\n");
+  EXPECT_EQ(ReadBytes("save/save1"), (Bytes{'m', 'y'}));
+  EXPECT_EQ(FilesBelow(whole_), newer_);
 }
 
 // A file of the newest of two whole saves beside a slot that cannot be read

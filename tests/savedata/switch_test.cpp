@@ -844,6 +844,32 @@ const std::string kKeptOlder =
     "and it stays where it stands; to play it, move 'save/save1' away and rename 'save/save1.old' to 'save/save1'; to "
     "drop it, remove it\n";
 
+// What stands at a switch's name but is no folder is the player's, as the
+// recovery never puts it in the slot's place: beside the slot or beside no
+// slot, a start neither names it as a save kept nor removes it as one
+// proved older, and nothing is said of it.
+TEST_F(SwitchTest, ThePlayersFilesAtASwitchsNamesAreNeitherKeptNorRemoved) {
+  Prepare();
+  const std::string a = std::to_string(EndedProcess());
+  const std::string b = std::to_string(EndedProcess());
+  const std::vector<std::string> mine{"save1.old", "save1.old." + a, "save1.new." + b, "save1.old." + b};
+  for (const bool slot : {true, false}) {
+    SCOPED_TRACE(slot ? "beside the slot" : "beside no slot");
+    if (!slot) std::filesystem::remove_all("save/save1");
+    for (const std::string& name : mine) {
+      WriteBytes("save/" + name, Bytes{'m', 'y'});
+      WrittenAgo("save/" + name, 600);  // written before the slot
+    }
+    kit::test::ForgetLinesSaidOnce();
+    testing::internal::CaptureStderr();
+    savedata::RecoverSlots();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    for (const std::string& name : mine) EXPECT_EQ(ReadBytes("save/" + name), (Bytes{'m', 'y'})) << name;
+    EXPECT_EQ(std::filesystem::exists("save/save1"), slot);
+    for (const std::string& name : mine) std::filesystem::remove("save/" + name);
+  }
+}
+
 // Several saves set aside and no slot: the one written last comes back
 // (never the first by name). Of the others, this build's, written before it,
 // goes once it is on the disk, and the restore says so; an older build's,
@@ -1264,6 +1290,21 @@ TEST_F(SwitchTest, LayingOutTheGameFolderBesideACutSwitchLeavesTheNewerSaveToCom
     EXPECT_EQ(ReadFolder("save/save1"), c.back == "new" ? new_ : old_);
     for (const auto& [name, files] : c.beside) std::filesystem::remove_all("save/" + name);
   }
+}
+
+// What stands beside a missing slot but can never come back in its place
+// (a file of the player's at a switch's name, a lone staging folder cut
+// short) keeps no slot from being laid out: the same rule as the
+// recovery's decides. The player's file stays.
+TEST_F(SwitchTest, LayingOutTheGameFolderBesideWhatHoldsNoSaveMakesTheSlot) {
+  Prepare();
+  std::filesystem::remove_all("save/save1");
+  WriteBytes("save/save1.old", Bytes{'m', 'y'});
+  WriteFolder("save/save1.new." + std::to_string(EndedProcess()), {{"A00.kzd", Bytes(50, 7)}});
+  ASSERT_TRUE(savedata::InstallDataFolder());
+  const auto empty = savedata::MakeEmptySlotHeader();
+  EXPECT_EQ(ReadBytes("save/save1/A00.kzd"), Bytes(empty.begin(), empty.end()));
+  EXPECT_EQ(ReadBytes("save/save1.old"), (Bytes{'m', 'y'}));
 }
 
 // The layout leaves a slot folder without a header as it stands where a

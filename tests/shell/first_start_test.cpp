@@ -108,7 +108,8 @@ TEST_F(FirstStart, ASlotBesideAnOlderOrACutWholeSaveIsCarriedAndKeptUp) {
     std::string said;
   } cases[] = {
       {"older", false,
-       kept + "an older save whose slot was being cleared for it" + another + "; to play it, move '" + mine +
+       kept + "a save whose slot was being cleared for it, written before the save in '" + mine +
+           "/save1' by the clock" + another + "; to play it, move '" + mine +
            "/save1' away and rename '" + mine + "/" + whole + "' to '" + mine + "/save1'; to drop it, remove it\n"},
       {"cut", true,
        kept + "a save whose slot was being cleared for it, but '" + mine + "/" + whole + "/C02.kzd' is missing" +

@@ -115,8 +115,9 @@ constexpr Place kPlaces[] = {
      .why = "the save layer's writes, its lock and its syncs"},
     {.file = "src/savedata/file_io.cpp",
      .reach = Reach::Removal,
-     .uses = "rmdir rmdir unlink unlink unlink unlink",
-     .why = "the one removal, which enters no link and no other file system and removes only what it was given"},
+     .uses = "rmdir rmdir rmdir unlink unlink unlink unlink",
+     .why = "the one removal, which enters no link and no other file system and removes only what it was given, "
+            "an empty folder no sign tells from a mount point by the kernel's own refusal"},
     {.file = "src/savedata/file_io.cpp",
      .reach = Reach::Move,
      .uses = "rename renameat2 renameat2",
