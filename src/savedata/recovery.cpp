@@ -128,10 +128,12 @@ void CameWithTheLowerLayer(int slot, const std::string& path, const std::string&
 
 // Puts the newest whole save beside a missing slot in its place, and takes
 // it from *around: false when it stands there and cannot be moved (then the
-// slot is not in place, and a save into it is refused).
+// slot is not in place, and a save into it is refused). Whatever stands at
+// the slot's name, a link that leads nowhere too, is the player's: nothing
+// is put back over it, and the move never replaces.
 bool RestoreSlot(int slot, std::vector<Neighbour>* around, OnceSynced& sync, Restored* restored) {
   const std::string live = LiveFolder(slot);
-  if (io::Exists(live)) return true;
+  if (io::Stands(live)) return true;
   // Only a switch without an exchange leaves no slot, and only after it set
   // the slot aside: the save to come back is the newest whole one.
   const Neighbour* restore = nullptr;
@@ -145,7 +147,7 @@ bool RestoreSlot(int slot, std::vector<Neighbour>* around, OnceSynced& sync, Res
                 kit::Named(SwitchFolder(slot, SwitchHalf::Old, restore->suffix)) +
                 " the one before it; keep both, as the last alone would be taken for a cut save and removed"
           : kit::Named(restore->path) + " holds the save set aside last";
-  if (!io::Rename(restore->path, live)) {
+  if (!io::MoveNew(restore->path, live)) {
     // Every folder stays: each may be the only copy of a save.
     const int error = errno;
     // The kernel's answer for a mount point, whether or not a sign tells one.
@@ -360,7 +362,9 @@ std::string QuotedList(const std::vector<std::string>& paths) {
 }
 
 // What a kept save holds, and what the player can do with it, beside the
-// slot in place or beside no slot (`slotStands`). Only a pair's new half is
+// slot in place or beside no slot (`slotStands`; what stands at its name
+// that holds no save, a link that leads nowhere, is moved away all the
+// same). Only a pair's new half is
 // to be played: its old half alone in the slot's place would leave the new
 // one a lone staging folder, removed as a leftover.
 std::string KeptLine(const std::string& live, const Kept& k, bool slotStands) {
@@ -377,7 +381,7 @@ std::string KeptLine(const std::string& live, const Kept& k, bool slotStands) {
   }
   if (k.fault.empty()) {
     line += std::string(two ? "; to play the newer, " : "; to play it, ") +
-            (slotStands ? "move " + slot + " away and " : "") + "rename " + path + " to " + slot;
+            (io::Stands(live) ? "move " + slot + " away and " : "") + "rename " + path + " to " + slot;
   }
   return line + (two ? "; to drop them, remove both" : "; to drop it, remove it");
 }

@@ -870,6 +870,48 @@ TEST_F(SwitchTest, ThePlayersFilesAtASwitchsNamesAreNeitherKeptNorRemoved) {
   }
 }
 
+// A link that leads nowhere at the slot's name is the player's: no save
+// beside it is moved over it, and each stays, named with what the player
+// can do, at every start.
+TEST_F(SwitchTest, NoSaveIsPutBackOverALinkAtTheSlotsName) {
+  Prepare();
+  const std::string pid = std::to_string(EndedProcess());
+  const std::string slot = "'save/save1'", newHalf = "'save/save1.new." + pid + "'",
+                    oldHalf = "'save/save1.old." + pid + "'";
+  const struct {
+    bool pair;
+    std::string line;
+  } cases[] = {
+      {false, "vorrendal: " + oldHalf + " holds a save set aside by a switch; no save stands in " + slot +
+                  "; to play it, move " + slot + " away and rename " + oldHalf + " to " + slot +
+                  "; to drop it, remove it\n"},
+      {true, "vorrendal: " + newHalf + " holds a save never put in place, and " + oldHalf +
+                 " the one before it; no save stands in " + slot + "; to play the newer, move " + slot +
+                 " away and rename " + newHalf + " to " + slot + "; to drop them, remove both\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pair ? "a pair" : "a save set aside");
+    CutSwitch(pid);
+    if (!c.pair) std::filesystem::remove_all("save/save1.new." + pid);
+    std::filesystem::create_directory_symlink("away", "save/save1");
+    for (int start = 0; start < 2; ++start) {
+      kit::test::ForgetLinesSaidOnce();
+      testing::internal::CaptureStderr();
+      savedata::RecoverSlots();
+      EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line);
+      ASSERT_TRUE(std::filesystem::is_symlink("save/save1"));
+      EXPECT_EQ(std::filesystem::read_symlink("save/save1"), "away");
+      EXPECT_EQ(ReadFolder("save/save1.old." + pid), old_);
+      if (c.pair) {
+        EXPECT_EQ(ReadFolder("save/save1.new." + pid), new_);
+      }
+    }
+    for (const std::string& name : {std::string("save1"), "save1.new." + pid, "save1.old." + pid}) {
+      std::filesystem::remove_all("save/" + name);
+    }
+  }
+}
+
 // Several saves set aside and no slot: the one written last comes back
 // (never the first by name). Of the others, this build's, written before it,
 // goes once it is on the disk, and the restore says so; an older build's,
