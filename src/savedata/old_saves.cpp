@@ -240,7 +240,8 @@ bool CopyOldSaves(const fs::path& game, const fs::path& user, std::string* why) 
     *why = CannotBe(staged.string(), "synced", errno);
     return false;
   }
-  if (!io::Rename(staged.string(), save.string())) {
+  // Never over what was made at that name during the copy.
+  if (!io::MoveNew(staged.string(), save.string())) {
     const int error = errno;
     *why = CannotBe(staged.string(), "renamed to " + kit::Named(save.string()), error);
     return false;
