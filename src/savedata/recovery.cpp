@@ -189,11 +189,28 @@ bool HeaderWritten(const std::string& folder, timespec* when) {
   return true;
 }
 
+// Which of two saves the clock says was written later, by their headers.
+enum class Clock { Later, Earlier, Same };
+
+Clock Against(const timespec& written, const timespec& other) {
+  if (Before(other, written)) return Clock::Later;
+  return Before(written, other) ? Clock::Earlier : Clock::Same;
+}
+
+// What the clock says of a save against the one in `other`, for the line
+// that names it kept: nothing where it is the later.
+std::string ClockSays(Clock clock, const std::string& other) {
+  if (clock == Clock::Later) return "";
+  if (clock == Clock::Earlier) return ", written before the save in " + kit::Named(other) + " by the clock";
+  return ", written at the same time as the save in " + kit::Named(other) + " by the clock, which cannot tell "
+         "which is newer";
+}
+
 // What the clock says of the newest whole save beside the slot `live`,
 // its header written at `written`, against the save in the slot: empty
 // where the whole save is the newer (no save stands in the slot, or one
 // written before it), else which was written later, or that the times
-// cannot tell them apart, for the line that names it kept.
+// cannot tell them apart, or that nothing tells.
 std::string NotNewerThanTheSlot(const std::string& live, const timespec& written) {
   timespec slotWritten{};
   if (!HeaderWritten(live, &slotWritten)) {
@@ -202,10 +219,7 @@ std::string NotNewerThanTheSlot(const std::string& live, const timespec& written
     return ", but which of it and the save in " + kit::Named(live) + " is newer cannot be told: " +
            CannotBe(live + "/A00.kzd", "read", error);
   }
-  if (Before(slotWritten, written)) return "";
-  if (Before(written, slotWritten)) return ", written before the save in " + kit::Named(live) + " by the clock";
-  return ", written at the same time as the save in " + kit::Named(live) + " by the clock, which cannot tell "
-         "which is newer";
+  return ClockSays(Against(written, slotWritten), live);
 }
 
 // Finishes the switch of a save whose slot could not be moved, cut while
@@ -221,8 +235,8 @@ bool FinishClearing(int slot, std::vector<Neighbour>* around, std::vector<Kept>*
   std::copy_if(around->begin(), around->end(), std::back_inserter(wholes), isWhole);
   around->erase(std::remove_if(around->begin(), around->end(), isWhole), around->end());
   std::vector<std::string> faults(wholes.size());
+  std::vector<timespec> written(wholes.size());
   std::size_t newest = wholes.size();
-  timespec newestWritten{};
   for (std::size_t i = 0; i < wholes.size(); ++i) {
     const SlotCheck check = CheckSaveBeside(wholes[i].path, &faults[i]);
     if (check == SlotCheck::NotNow) {
@@ -235,27 +249,28 @@ bool FinishClearing(int slot, std::vector<Neighbour>* around, std::vector<Kept>*
       return false;
     }
     if (check != SlotCheck::Loads) continue;
-    timespec written{};
-    if (!HeaderWritten(wholes[i].path, &written)) {
+    if (!HeaderWritten(wholes[i].path, &written[i])) {
       faults[i] = CannotBe(wholes[i].path + "/A00.kzd", "read", errno);
-    } else if (newest == wholes.size() || Before(newestWritten, written)) {
+    } else if (newest == wholes.size() || Against(written[i], written[newest]) == Clock::Later) {
       newest = i;
-      newestWritten = written;
     }
   }
   const std::string live = LiveFolder(slot);
-  const std::string notNewer = newest < wholes.size() ? NotNewerThanTheSlot(live, newestWritten) : "";
+  const std::string notNewer = newest < wholes.size() ? NotNewerThanTheSlot(live, written[newest]) : "";
   const bool newer = newest < wholes.size() && notNewer.empty();
   for (std::size_t i = 0; i < wholes.size(); ++i) {
     if (newer && i == newest) continue;
-    // Older than the newest, which went in or is named with what the
-    // clock says of it and the slot.
-    const bool older = faults[i].empty() && i != newest;
-    kept->push_back({wholes[i].path, "",
-                     (older ? "an older save whose slot was being cleared for it"
-                            : "a save whose slot was being cleared for it") +
-                         (i == newest ? notNewer : ""),
-                     faults[i]});
+    std::string holds = "a save whose slot was being cleared for it";
+    if (i == newest) {
+      holds += notNewer;
+    } else if (faults[i].empty()) {
+      // Against the newest, which went in or is named with what the clock
+      // says of it and the slot: older, or written at the same time.
+      const Clock clock = Against(written[i], written[newest]);
+      holds = clock == Clock::Earlier ? "an older save whose slot was being cleared for it"
+                                      : holds + ClockSays(clock, newer ? live : wholes[newest].path);
+    }
+    kept->push_back({wholes[i].path, "", holds, faults[i]});
   }
   if (!newer) return true;
   // The whole save is moved first, into the slot's place where none stands,
