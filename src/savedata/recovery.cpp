@@ -15,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include "kit/quote.h"
 #include "kit/report.h"
 #include "playerfile/player_file.h"
 #include "savedata/file_io.h"
@@ -126,37 +125,22 @@ bool HeaderWritten(const std::string& folder, timespec* when) {
   return true;
 }
 
-// Which of two saves the clock says was written later, by their headers.
-enum class Clock { Later, Earlier, Same };
-
+// The one comparison of two saves' headers: what the clock says of the
+// one written at `written` against the other's.
 Clock Against(const timespec& written, const timespec& other) {
   if (Before(other, written)) return Clock::Later;
   return Before(written, other) ? Clock::Earlier : Clock::Same;
 }
 
-// What the clock says of a save against the one in `other`, for the line
-// that names it kept: nothing where it is the later.
-std::string ClockSays(Clock clock, const std::string& other) {
-  if (clock == Clock::Later) return "";
-  if (clock == Clock::Earlier) return ", written before the save in " + kit::Named(other) + " by the clock";
-  return ", written at the same time as the save in " + kit::Named(other) + " by the clock, which cannot tell "
-         "which is newer";
-}
-
-// What the clock says of the newest whole save beside the slot `live`,
-// its header written at `written`, against the save in the slot: empty
-// where the whole save is the newer (no save stands in the slot, or one
-// written before it), else which was written later, or that the times
-// cannot tell them apart, or that nothing tells.
-std::string NotNewerThanTheSlot(const std::string& live, const timespec& written) {
+// What the clock says of the newest whole save beside the slot `live`, its
+// header written at `written`, against the save in the slot: Later where
+// the whole save is the newer (no save stands in the slot, or one written
+// before it); else it is kept, and named so.
+ByTheClock AgainstTheSlot(const std::string& live, const timespec& written) {
   timespec slotWritten{};
-  if (!HeaderWritten(live, &slotWritten)) {
-    const int error = errno;
-    if (error == ENOENT) return "";
-    return ", but which of it and the save in " + kit::Named(live) + " is newer cannot be told: " +
-           CannotBe(live + "/A00.kzd", "read", error);
-  }
-  return ClockSays(Against(written, slotWritten), live);
+  if (HeaderWritten(live, &slotWritten)) return {Against(written, slotWritten), live};
+  const int error = errno;
+  return error == ENOENT ? ByTheClock{} : ByTheClock{Clock::Untold, live, error};
 }
 
 // Finishes the switch of a save whose slot could not be moved, cut while
@@ -189,21 +173,24 @@ bool FinishClearing(int slot, std::vector<Neighbour>* around, std::vector<Kept>*
     }
   }
   const std::string live = LiveFolder(slot);
-  const std::string notNewer = newest < wholes.size() ? NotNewerThanTheSlot(live, written[newest]) : "";
-  const bool newer = newest < wholes.size() && notNewer.empty();
+  const ByTheClock slotClock = newest < wholes.size() ? AgainstTheSlot(live, written[newest]) : ByTheClock{};
+  const bool newer = newest < wholes.size() && slotClock.clock == Clock::Later;
   for (std::size_t i = 0; i < wholes.size(); ++i) {
     if (newer && i == newest) continue;
-    std::string holds = "a save whose slot was being cleared for it";
+    Kept k{wholes[i].path, "", KeptAs::Cleared, faults[i]};
     if (i == newest) {
-      holds += notNewer;
+      k.clock = slotClock;
     } else if (faults[i].empty()) {
       // Against the newest, which went in or is named with what the clock
       // says of it and the slot: older, or written at the same time.
       const Clock clock = Against(written[i], written[newest]);
-      holds = clock == Clock::Earlier ? "an older save whose slot was being cleared for it"
-                                      : holds + ClockSays(clock, newer ? live : wholes[newest].path);
+      if (clock == Clock::Earlier) {
+        k.as = KeptAs::OlderCleared;
+      } else {
+        k.clock = {clock, newer ? live : wholes[newest].path};
+      }
     }
-    kept->push_back({wholes[i].path, "", holds, faults[i]});
+    kept->push_back(k);
   }
   if (!newer) return true;
   // The whole save is moved first, into the slot's place where none stands,
@@ -232,8 +219,6 @@ bool FinishClearing(int slot, std::vector<Neighbour>* around, std::vector<Kept>*
 Settled Settle(int slot, const std::vector<Neighbour>& around, const Restored& restored, bool inPlace,
                OnceSynced& sync) {
   const std::string live = LiveFolder(slot);
-  constexpr const char* kOlderSetAside = "a save an older build set aside, or a copy of yours";
-  constexpr const char* kSetAsideBySwitch = "a save set aside by a switch";
   Settled settled;
   // A save proved the older goes once the slot in place is on the disk.
   auto discard = [&](const Neighbour& n) {
@@ -255,15 +240,14 @@ Settled Settle(int slot, const std::vector<Neighbour>& around, const Restored& r
         break;
       case NeighbourKind::PairNew:
         settled.kept.push_back({n.path, SwitchFolder(slot, SwitchHalf::Old, n.suffix),
-                                n.suffix.empty() ? "a save an older build never put in place, or a copy of yours"
-                                                 : "a save never put in place"});
+                                n.suffix.empty() ? KeptAs::OlderNotPutIn : KeptAs::NotPutIn});
         break;
       case NeighbourKind::PairOld:
         // Named with its new half, unless that half is what came back: then
         // this build's is the save before it, proved so by the pair.
         if (n.path != restored.putBack) break;
         if (n.suffix.empty()) {
-          settled.kept.push_back({n.path, "", kOlderSetAside});
+          settled.kept.push_back({n.path, "", KeptAs::OlderAside});
         } else {
           discard(n);
         }
@@ -273,11 +257,11 @@ Settled Settle(int slot, const std::vector<Neighbour>& around, const Restored& r
         if (inPlace && SlotHoldsGame(slot) && Before(n.written, SlotWritten(live))) {
           discard(n);
         } else {
-          settled.kept.push_back({n.path, "", kSetAsideBySwitch});
+          settled.kept.push_back({n.path, "", KeptAs::SetAside});
         }
         break;
       case NeighbourKind::Older:
-        settled.kept.push_back({n.path, "", kOlderSetAside});
+        settled.kept.push_back({n.path, "", KeptAs::OlderAside});
         break;
       case NeighbourKind::Whole:  // a folder of them settled by FinishClearing
       case NeighbourKind::Players:

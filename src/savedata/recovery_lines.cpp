@@ -43,6 +43,34 @@ std::string OnlyThePlayerCan(int slot, const HeldBack& held) {
          " and then remove it" + (held.before.empty() ? "" : " and " + kit::Named(held.before));
 }
 
+// What a kept save holds, in words.
+const char* Said(KeptAs as) {
+  switch (as) {
+    case KeptAs::Cleared: return "a save whose slot was being cleared for it";
+    case KeptAs::OlderCleared: return "an older save whose slot was being cleared for it";
+    case KeptAs::NotPutIn: return "a save never put in place";
+    case KeptAs::OlderNotPutIn: return "a save an older build never put in place, or a copy of yours";
+    case KeptAs::OlderAside: return "a save an older build set aside, or a copy of yours";
+    case KeptAs::SetAside: break;
+  }
+  return "a save set aside by a switch";
+}
+
+// What the clock says of a kept save against another, which may be the
+// newer all the same: nothing where the kept one is the later.
+std::string Said(const ByTheClock& by) {
+  const std::string other = kit::Named(by.against);
+  switch (by.clock) {
+    case Clock::Later: return "";
+    case Clock::Earlier: return ", written before the save in " + other + " by the clock";
+    case Clock::Same:
+      return ", written at the same time as the save in " + other + " by the clock, which cannot tell which is newer";
+    case Clock::Untold: break;
+  }
+  return ", but which of it and the save in " + other + " is newer cannot be told: " +
+         CannotBe(by.against + "/A00.kzd", "read", by.error);
+}
+
 std::string QuotedList(const std::vector<std::string>& paths) {
   std::string list;
   for (const std::string& path : paths) list += (list.empty() ? "" : ", ") + kit::Named(path);
@@ -59,7 +87,7 @@ std::string KeptLine(const std::string& live, const Kept& k, bool slotStands) {
   const std::string slot = kit::Named(live);
   const std::string path = kit::Named(k.path);
   const bool two = k.fault.empty() && !k.before.empty();
-  std::string line = path + " holds " + k.holds;
+  std::string line = path + " holds " + Said(k.as) + Said(k.clock);
   if (!k.fault.empty()) line += ", but " + k.fault;
   if (two) line += ", and " + kit::Named(k.before) + " the one before it";
   if (slotStands) {

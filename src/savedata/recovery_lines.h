@@ -8,13 +8,36 @@
 
 namespace savedata {
 
+// Which of two saves the clock says was written later, by their headers;
+// Untold where a header cannot be looked at.
+enum class Clock { Later, Earlier, Same, Untold };
+
+// What the clock says of a kept save against the save in `against`: the
+// errno of the look at that header where it is Untold.
+struct ByTheClock {
+  Clock clock = Clock::Later;
+  std::string against = "";
+  int error = 0;
+};
+
+// What a kept save holds.
+enum class KeptAs {
+  Cleared,       // a whole save whose slot was being cleared for it
+  OlderCleared,  // the same, written before the newest of them
+  NotPutIn,      // this build's pair's new half, never put in place
+  OlderNotPutIn, // an older build's pair's new half, or a copy of the player's
+  OlderAside,    // an older build's set-aside save, or a copy of the player's
+  SetAside,      // a save set aside by a switch
+};
+
 // A save beside the slot that stays until the player moves it: alone, or a
 // pair's new half with its old one.
 struct Kept {
   std::string path;
   std::string before;  // the pair's old half; empty for a save alone
-  std::string holds;
+  KeptAs as;
   std::string fault = "";  // why it does not load (the load's check); empty for one that does
+  ByTheClock clock = {};   // a whole save against the slot or the newest whole save
 };
 
 // What the restore put back in the slot's place.
