@@ -25,12 +25,21 @@ std::string Staying(const std::vector<std::string>& paths) {
 // The line of what the carry met.
 std::string CarryLine(const CarrySaid& s) {
   const std::string slot = kit::Named(s.gameSlot), save = kit::Named(s.save);
-  // The player's slot of the same name.
-  const std::string place = kit::Named(s.save + s.gameSlot.substr(s.gameSlot.rfind('/')));
+  // The player's slot of the same name; none for what holds no slot's.
+  const std::string place = s.gameSlot.empty() ? "" : kit::Named(s.save + s.gameSlot.substr(s.gameSlot.rfind('/')));
   switch (s.met) {
     case CarryMet::Left:
       return Staying(s.staying) + " in the game folder, not copied to " + save + ": " + s.why +
              "; each start tries again while " + place + " is empty";
+    case CarryMet::GameUnlisted:
+      return CannotBe(s.other, "listed", s.error) + "; " +
+             (s.staying.empty() ? "what may stand beside slot " + s.gameSlot.substr(s.gameSlot.rfind("/save") + 5)
+                                : slot) +
+             " stays in the game folder, not copied to " + save +
+             (s.staying.empty() ? "" : ", as a newer save may stand beside it") + "; each start tries again while " +
+             place + " is empty";
+    case CarryMet::FirstUnsynced:
+      return "the old saves are copied to " + save + ", but not yet synced: " + CannotBe(s.other, "synced", s.error);
     case CarryMet::Unlisted:
       return CannotBe(s.other, "listed", s.error) + "; " + slot + " stays in the game folder, and the next start " +
              "tries again";
@@ -49,7 +58,7 @@ std::string CarryLine(const CarrySaid& s) {
              " is given that copy again; remove it yourself";
     case CarryMet::Taken:
       return Staying(s.staying) + " in the game folder: " + place + " holds a save now, which no copy replaces";
-    case CarryMet::NoteStays: break;
+    case CarryMet::Stays: break;
   }
   return CannotBe(s.other, "removed", s.error) + "; the next start tries again";
 }

@@ -180,12 +180,10 @@ bool CarryOldSlotAndBeside(const fs::path& game, const fs::path& staged, const f
                            const std::vector<Neighbour>& beside, int unlisted, std::string* why) {
   const fs::path gameSave = game / "save", save = user / "save", old = gameSave / SlotName(slot);
   if (unlisted != 0) {
-    const bool holds = HoldsAnything(old);
-    ReportLine(CannotBe(gameSave.string(), "listed", unlisted) + "; " +
-               (holds ? kit::Named(old.string()) : "what may stand beside slot " + std::to_string(slot)) +
-               " stays in the game folder, not copied to " + kit::Named(save.string()) +
-               (holds ? ", as a newer save may stand beside it" : "") + "; each start tries again while " +
-               kit::Named((save / SlotName(slot)).string()) + " is empty");
+    // The slot named where it holds anything, else what may stand beside it.
+    std::vector<std::string> holds;
+    if (HoldsAnything(old)) holds.push_back(SlotName(slot));
+    SayMet({CarryMet::GameUnlisted, "", "", gameSave.string(), unlisted}, gameSave, slot, save, holds);
   } else {
     const std::vector<std::string> set = SlotSet(gameSave, slot, beside);
     if (set.empty()) return true;
@@ -248,8 +246,8 @@ bool CopyOldSaves(const fs::path& game, const fs::path& user, std::string* why) 
   // system writes the folder out could bring back the start without them,
   // which copies them again from the game folder.
   if (!io::SyncDir(user.string())) {
-    ReportLine("the old saves are copied to " + kit::Named(save.string()) + ", but not yet synced: " +
-               CannotBe(user.string(), "synced", errno));
+    const int error = errno;
+    ReportCarry({CarryMet::FirstUnsynced, "", save.string(), user.string(), error});
   }
   return true;
 }
@@ -364,7 +362,7 @@ void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
   }
   const bool copy = !set.empty() && kind.empty() && HoldsACopy(save, slot, mine, gameSave, set);
   if (!set.empty() && kind.empty() && !copy) SayMet({CarryMet::Taken, "", ""}, gameSave, slot, save, set);
-  if (kind.empty() && !io::RemoveFile(note.string()) && !copy) said(CarryMet::NoteStays, errno);
+  if (kind.empty() && !io::RemoveFile(note.string()) && !copy) said(CarryMet::Stays, errno);
 }
 
 // The slots that the first start left in the game folder, each carried by
@@ -384,7 +382,7 @@ void CarryLeftSlots(const fs::path& game, const fs::path& user) {
   for (const int slot : noted) CarryLeftSlot(game, user, slot);
   if (!io::RemoveFolder(staged.string())) {
     const int error = errno;
-    ReportLine(CannotBe(staged.string(), "removed", error) + "; the next start tries again");
+    ReportCarry({CarryMet::Stays, "", "", staged.string(), error});
   }
 }
 
