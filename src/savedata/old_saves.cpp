@@ -17,6 +17,7 @@
 #include "kit/report.h"
 #include "playerfile/player_file.h"
 #include "savedata/carry.h"
+#include "savedata/carry_lines.h"
 #include "savedata/file_copy.h"
 #include "savedata/file_io.h"
 #include "savedata/layout.h"
@@ -121,14 +122,14 @@ std::vector<std::string> SlotSet(const fs::path& gameSave, int slot, std::vector
   return set;
 }
 
-// "A stays", "A and B stay", "A, B and C stay", each a path in `dir`.
-std::string Staying(const fs::path& dir, const std::vector<std::string>& names) {
-  std::string said;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) said += i + 1 == names.size() ? " and " : ", ";
-    said += kit::Named((dir / names[i]).string());
-  }
-  return said + (names.size() == 1 ? " stays" : " stay");
+// What the carry of the slot met, said: in the game folder `gameSave`, its
+// set `set` (staying), beside the player's save folder `save`.
+void SayMet(CarrySaid said, const fs::path& gameSave, int slot, const fs::path& save,
+          const std::vector<std::string>& set = {}) {
+  said.gameSlot = (gameSave / SlotName(slot)).string();
+  said.save = save.string();
+  for (const std::string& name : set) said.staying.push_back((gameSave / name).string());
+  ReportCarry(said);
 }
 
 // Removes what this carry made of a slot's set in the folder `to`, each
@@ -164,10 +165,7 @@ Carried CarrySlotSet(const fs::path& gameSave, const fs::path& to, const fs::pat
     if (carried == Carried::Left) break;
   }
   if (made == set.size()) return Carried::Whole;
-  const fs::path save = user / "save";
-  ReportLine(Staying(gameSave, set) + " in the game folder, not copied to " + kit::Named(save.string()) + ": " +
-             reason + "; each start tries again while " + kit::Named((save / SlotName(slot)).string()) +
-             " is empty");
+  SayMet({CarryMet::Left, "", "", "", 0, reason}, gameSave, slot, user / "save", set);
   return ClearCarried(to, set, why) ? Carried::Left : Carried::Failed;
 }
 
@@ -182,12 +180,10 @@ bool CarryOldSlotAndBeside(const fs::path& game, const fs::path& staged, const f
                            const std::vector<Neighbour>& beside, int unlisted, std::string* why) {
   const fs::path gameSave = game / "save", save = user / "save", old = gameSave / SlotName(slot);
   if (unlisted != 0) {
-    const bool holds = HoldsAnything(old);
-    ReportLine(CannotBe(gameSave.string(), "listed", unlisted) + "; " +
-               (holds ? kit::Named(old.string()) : "what may stand beside slot " + std::to_string(slot)) +
-               " stays in the game folder, not copied to " + kit::Named(save.string()) +
-               (holds ? ", as a newer save may stand beside it" : "") + "; each start tries again while " +
-               kit::Named((save / SlotName(slot)).string()) + " is empty");
+    // The slot named where it holds anything, else what may stand beside it.
+    std::vector<std::string> holds;
+    if (HoldsAnything(old)) holds.push_back(SlotName(slot));
+    SayMet({CarryMet::GameUnlisted, "", "", gameSave.string(), unlisted}, gameSave, slot, save, holds);
   } else {
     const std::vector<std::string> set = SlotSet(gameSave, slot, beside);
     if (set.empty()) return true;
@@ -240,7 +236,8 @@ bool CopyOldSaves(const fs::path& game, const fs::path& user, std::string* why) 
     *why = CannotBe(staged.string(), "synced", errno);
     return false;
   }
-  if (!io::Rename(staged.string(), save.string())) {
+  // Never over what was made at that name during the copy.
+  if (!io::MoveNew(staged.string(), save.string())) {
     const int error = errno;
     *why = CannotBe(staged.string(), "renamed to " + kit::Named(save.string()), error);
     return false;
@@ -249,8 +246,8 @@ bool CopyOldSaves(const fs::path& game, const fs::path& user, std::string* why) 
   // system writes the folder out could bring back the start without them,
   // which copies them again from the game folder.
   if (!io::SyncDir(user.string())) {
-    ReportLine("the old saves are copied to " + kit::Named(save.string()) + ", but not yet synced: " +
-               CannotBe(user.string(), "synced", errno));
+    const int error = errno;
+    ReportCarry({CarryMet::FirstUnsynced, "", save.string(), user.string(), error});
   }
   return true;
 }
@@ -310,14 +307,14 @@ bool HoldsACopy(const fs::path& save, int slot, const std::vector<Neighbour>& mi
 // note's name is the player's and stays.
 void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
   const fs::path save = user / "save", gameSave = game / "save", note = save / LeftNote(slot);
-  const std::string place = kit::Named((save / SlotName(slot)).string());
-  const std::string stays = kit::Named((gameSave / SlotName(slot)).string()) +
-                            " stays in the game folder, and the next start tries again";
+  const auto said = [&](CarryMet met, int error = 0, const std::string& why = "") {
+    SayMet({met, "", "", note.string(), error, why}, gameSave, slot, save);
+  };
   std::vector<Neighbour> mine, beside;
   for (const auto& [dir, names] : {std::pair{save, &mine}, std::pair{gameSave, &beside}}) {
     if (!NeighboursIn(dir.string(), slot, names) && errno != ENOENT) {
       const int error = errno;
-      ReportLine(CannotBe(dir.string(), "listed", error) + "; " + stays);
+      SayMet({CarryMet::Unlisted, "", "", dir.string(), error}, gameSave, slot, save);
       return;
     }
   }
@@ -349,11 +346,7 @@ void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
       // as its folders are this carry's own; what stays, the removal of
       // that folder once the carries are done names.
       if (std::string left; carried == Carried::Whole) ClearCarried(staged, set, &left);
-      if (carried != Carried::Left) {
-        ReportLine(kit::Named((gameSave / SlotName(slot)).string()) + " cannot be copied to " +
-                   kit::Named(save.string()) + " now: " + why + "; it stays in the game folder, and each start "
-                   "tries again while " + place + " is empty");
-      }
+      if (carried != Carried::Left) said(CarryMet::NotCopied, 0, why);
       return;
     }
     // The slot is in place and is used, as the first start's copy is. Its
@@ -362,34 +355,14 @@ void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
     // lose the moves, and the slot would never be carried again. The next
     // start finds the copy in place and removes the note without a word.
     const bool synced = io::SyncDir(save.string());
-    if (!synced) {
-      const int error = errno;
-      ReportLine(kit::Named((gameSave / SlotName(slot)).string()) + " is copied to " + kit::Named(save.string()) +
-                 ", but not yet synced: " + CannotBe(save.string(), "synced", error));
-    }
-    if (!kind.empty()) {
-      ReportLine(kit::Named(note.string()) + " is " + kind + ", not the empty file a start leaves as its note, " +
-                 "and the game removes nothing of yours: while it stands, each start copies " +
-                 kit::Named((gameSave / SlotName(slot)).string()) + " into an empty " + place +
-                 "; remove it or give it another name");
-    }
-    if (synced && kind.empty() && !io::RemoveFile(note.string())) {
-      const int error = errno;
-      ReportLine(CannotBe(note.string(), "removed", error) + ", though " +
-                 kit::Named((gameSave / SlotName(slot)).string()) + " is copied to " + kit::Named(save.string()) +
-                 ": each start tries again without a word, and while it stands an empty " + place +
-                 " is given that copy again; remove it yourself");
-    }
+    if (!synced) said(CarryMet::Unsynced, errno);
+    if (!kind.empty()) said(CarryMet::NoteNotEmpty, 0, kind);
+    if (synced && kind.empty() && !io::RemoveFile(note.string())) said(CarryMet::NoteKept, errno);
     return;
   }
   const bool copy = !set.empty() && kind.empty() && HoldsACopy(save, slot, mine, gameSave, set);
-  if (!set.empty() && kind.empty() && !copy) {
-    ReportLine(Staying(gameSave, set) + " in the game folder: " + place + " holds a save now, which no copy replaces");
-  }
-  if (kind.empty() && !io::RemoveFile(note.string()) && !copy) {
-    const int error = errno;
-    ReportLine(CannotBe(note.string(), "removed", error) + "; the next start tries again");
-  }
+  if (!set.empty() && kind.empty() && !copy) SayMet({CarryMet::Taken, "", ""}, gameSave, slot, save, set);
+  if (kind.empty() && !io::RemoveFile(note.string()) && !copy) said(CarryMet::Stays, errno);
 }
 
 // The slots that the first start left in the game folder, each carried by
@@ -409,7 +382,7 @@ void CarryLeftSlots(const fs::path& game, const fs::path& user) {
   for (const int slot : noted) CarryLeftSlot(game, user, slot);
   if (!io::RemoveFolder(staged.string())) {
     const int error = errno;
-    ReportLine(CannotBe(staged.string(), "removed", error) + "; the next start tries again");
+    ReportCarry({CarryMet::Stays, "", "", staged.string(), error});
   }
 }
 

@@ -1,6 +1,6 @@
 // The recovery of what a cut save's switch left beside a slot; the moves
-// and removals it shares with the switch are slot_moves.h's. Inside the
-// save layer only.
+// and removals it shares with the switch are slot_moves.h's, and its lines
+// recovery_lines.h's. Inside the save layer only.
 #pragma once
 
 #include <string>

@@ -108,7 +108,7 @@ Switched ClearAndReplace(int slot, const OpenSave& save, std::string* why) {
   const std::string move = CannotMove(live, save.old, EXDEV);
   const std::string whatToDo = "; to save into it, copy it to a folder of another name, remove it and rename the copy "
                                "to " + kit::Named(live);
-  if (!io::Rename(save.stage, save.whole)) {
+  if (!io::MoveNew(save.stage, save.whole)) {
     const int error = errno;
     *why = move + ", and " + CannotBe(save.stage, "renamed to " + kit::Named(save.whole), error) + whatToDo;
     return Switched::Kept;
@@ -119,7 +119,7 @@ Switched ClearAndReplace(int slot, const OpenSave& save, std::string* why) {
     // Unsynced, the new name could be lost while the slot's removals are
     // not: back under the staging name, the save is removed as one never
     // made.
-    if (io::Rename(save.whole, save.stage)) return Switched::Kept;
+    if (io::MoveNew(save.whole, save.stage)) return Switched::Kept;
     ReportLine(kit::Named(live) + " keeps its old save for now: " + unsynced + ", and " +
                CannotBe(save.whole, "renamed back to " + kit::Named(save.stage), errno) + "; " +
                kit::Named(save.whole) +
@@ -262,7 +262,9 @@ bool CommitSlotSave(int slot, bool* unsynced) {
   const bool exchanged = io::Exchange(stage, live);
   if (!exchanged) {
     // File systems without an exchange: move the slot aside, then the new one in.
-    if (!io::Rename(live, save.old)) {
+    // The names were found free when the save began: each move never
+    // replaces what was made at one since.
+    if (!io::MoveNew(live, save.old)) {
       const int error = errno;
       if (error != EXDEV) return fail(CannotMove(live, save.old, error));
       std::string why;
@@ -280,10 +282,10 @@ bool CommitSlotSave(int slot, bool* unsynced) {
         case Switched::Kept: return fail(why);
       }
     }
-    if (!io::Rename(stage, live)) {
+    if (!io::MoveNew(stage, live)) {
       const int error = errno;
       const std::string why = CannotBe(stage, "moved to " + kit::Named(live), error);
-      if (io::Rename(save.old, live)) return fail(why);
+      if (io::MoveNew(save.old, live)) return fail(why);
       // Neither save stands in the slot's place. Both stay, a pair that the
       // next recovery restores (the new save, complete and synced); removing
       // the staging folder now, a crash halfway would leave it cut beside the
@@ -308,7 +310,7 @@ bool CommitSlotSave(int slot, bool* unsynced) {
   // stays set aside, a start removes it once the new save is on the disk.
   if (!io::SyncDir(SaveFolder())) {
     const std::string why = CannotBe(SaveFolder(), "synced", errno);
-    const std::string kept = !exchanged || io::Rename(stage, save.old) ? save.old : stage;
+    const std::string kept = !exchanged || io::MoveNew(stage, save.old) ? save.old : stage;
     ReportLine(kit::Named(live) + " was saved, but " + why + "; a crash may undo the save, and " +
                kit::Named(kept) + " keeps the save before it until a start finds the new one on the disk");
     if (unsynced != nullptr) *unsynced = true;

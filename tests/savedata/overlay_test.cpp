@@ -503,8 +503,8 @@ TEST_F(ClearedSlotTest, AMoveThatFailsKeepsTheSlotWholeAndTheNextLookTriesAgain)
 // bring up the newer, and a cut, an empty or an older one (a copy of the
 // game that went on saving where the folder could not be locked) leaves the
 // good slot in place. What stays is named in one line, once a start, with
-// what the clock says of it and the slot: written before it, at the same
-// time, or that nothing tells.
+// what the clock says of it and the slot (or the whole save that went in):
+// written before it, at the same time, or that nothing tells.
 TEST_F(ClearedSlotTest, AWholeSaveGoesInPlaceOnlyWholeAndWrittenAfterTheSlot) {
   const std::string other = whole_ + "-1";
   const Folder good = FilesBelow("save/save1");
@@ -541,6 +541,10 @@ TEST_F(ClearedSlotTest, AWholeSaveGoesInPlaceOnlyWholeAndWrittenAfterTheSlot) {
   } cases[] = {
       {"two whole saves", newer_, 1, true,
        "vorrendal: '" + whole_ + keptOlder + whole_ + "' to 'save/save1'; to drop it, remove it\n"},
+      {"two whole saves written at the same time", newer_, 2, true,
+       "vorrendal: '" + whole_ + "' holds a save whose slot was being cleared for it, written at the same time as "
+           "the save in 'save/save1' by the clock, which cannot tell which is newer" + kept + whole_ +
+           "' to 'save/save1'; to drop it, remove it\n"},
       {"cut", cut, 1, false,
        "vorrendal: '" + whole_ + "' holds a save whose slot was being cleared for it, but '" + whole_ +
            "/B01.kzd' is missing; 'save/save1' holds another, and it stays where it stands; to drop it, remove it\n"},
@@ -569,7 +573,11 @@ TEST_F(ClearedSlotTest, AWholeSaveGoesInPlaceOnlyWholeAndWrittenAfterTheSlot) {
     SCOPED_TRACE(c.name);
     kit::test::ForgetLinesSaidOnce();
     lay(whole_, c.whole, c.late);
-    if (c.twoWhole) lay(other, newest, 2);
+    if (c.twoWhole) {
+      lay(other, newest, 2);
+      // Found first of the two, as the folder written later.
+      fs::last_write_time(other, fs::last_write_time(whole_) + std::chrono::seconds(1));
+    }
     testing::internal::CaptureStderr();
     savedata::RecoverSlots();
     savedata::RecoverSlots();  // a later look in the same start

@@ -762,6 +762,54 @@ TEST_F(SwitchTest, RecoveryFailingAtEveryOperationLosesNoSave) {
   EXPECT_EQ(SaveFolder(), (std::vector<std::string>{"data", "save1", "save1.old.backup", "save2", "save3"}));
 }
 
+// An empty folder the player made, during a save, at the name the switch
+// sets the slot aside under is never replaced (a plain rename would): without an exchange the save fails
+// and the slot keeps its old save; after an exchange whose sync fails, the
+// old save stays under the staging name.
+TEST_F(SwitchTest, AFolderMadeAtTheSwitchsNameDuringASaveIsNeverReplaced) {
+  struct Reset {
+    ~Reset() {
+      savedata::test::ForbidExchange(false);
+      savedata::test::FailSync("");
+    }
+  } reset;
+  Prepare();
+  const std::string pid = std::to_string(getpid());
+  const std::string mine = "save/save1.old." + pid;
+  const struct {
+    bool exchange;
+    bool saved;
+    std::string line;
+  } cases[] = {
+      {false, false,
+       "vorrendal: 'save/save1' was not saved: 'save/save1' cannot be moved to '" + mine +
+           "' (File exists); the slot keeps its old save\n"},
+      {true, true,
+       "vorrendal: 'save/save1' was saved, but 'save' cannot be synced (Input/output error); a crash may undo the "
+       "save, and 'save/save1.new." + pid + "' keeps the save before it until a start finds the new one on the "
+       "disk\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.exchange ? "an exchange" : "two renames");
+    WriteFolder("save/save1", old_);
+    savedata::test::ForbidExchange(!c.exchange);
+    savedata::test::FailSync(c.exchange ? "dir save" : "");
+    ASSERT_TRUE(savedata::BeginSlotSave(1));
+    ASSERT_EQ(party().Save(1), 1);
+    ASSERT_TRUE(std::filesystem::create_directory(mine));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(savedata::CommitSlotSave(1));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line);
+    EXPECT_TRUE(std::filesystem::is_directory(mine));
+    EXPECT_EQ(ReadFolder("save/save1"), c.saved ? new_ : old_);
+    if (c.saved) {
+      EXPECT_EQ(ReadFolder("save/save1.new." + pid), old_);
+    }
+    std::filesystem::remove_all(mine);
+    std::filesystem::remove_all("save/save1.new." + pid);
+  }
+}
+
 // A restore whose rename fails, at a start, a summary or a save, leaves both
 // saves where they stand, says which holds which, and shows the slot as not
 // loadable now; the next look at the slot puts the new one in place.
@@ -867,6 +915,48 @@ TEST_F(SwitchTest, ThePlayersFilesAtASwitchsNamesAreNeitherKeptNorRemoved) {
     for (const std::string& name : mine) EXPECT_EQ(ReadBytes("save/" + name), (Bytes{'m', 'y'})) << name;
     EXPECT_EQ(std::filesystem::exists("save/save1"), slot);
     for (const std::string& name : mine) std::filesystem::remove("save/" + name);
+  }
+}
+
+// A link that leads nowhere at the slot's name is the player's: no save
+// beside it is moved over it, and each stays, named with what the player
+// can do, at every start.
+TEST_F(SwitchTest, NoSaveIsPutBackOverALinkAtTheSlotsName) {
+  Prepare();
+  const std::string pid = std::to_string(EndedProcess());
+  const std::string slot = "'save/save1'", newHalf = "'save/save1.new." + pid + "'",
+                    oldHalf = "'save/save1.old." + pid + "'";
+  const struct {
+    bool pair;
+    std::string line;
+  } cases[] = {
+      {false, "vorrendal: " + oldHalf + " holds a save set aside by a switch; no save stands in " + slot +
+                  "; to play it, move " + slot + " away and rename " + oldHalf + " to " + slot +
+                  "; to drop it, remove it\n"},
+      {true, "vorrendal: " + newHalf + " holds a save never put in place, and " + oldHalf +
+                 " the one before it; no save stands in " + slot + "; to play the newer, move " + slot +
+                 " away and rename " + newHalf + " to " + slot + "; to drop them, remove both\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pair ? "a pair" : "a save set aside");
+    CutSwitch(pid);
+    if (!c.pair) std::filesystem::remove_all("save/save1.new." + pid);
+    std::filesystem::create_directory_symlink("away", "save/save1");
+    for (int start = 0; start < 2; ++start) {
+      kit::test::ForgetLinesSaidOnce();
+      testing::internal::CaptureStderr();
+      savedata::RecoverSlots();
+      EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line);
+      ASSERT_TRUE(std::filesystem::is_symlink("save/save1"));
+      EXPECT_EQ(std::filesystem::read_symlink("save/save1"), "away");
+      EXPECT_EQ(ReadFolder("save/save1.old." + pid), old_);
+      if (c.pair) {
+        EXPECT_EQ(ReadFolder("save/save1.new." + pid), new_);
+      }
+    }
+    for (const std::string& name : {std::string("save1"), "save1.new." + pid, "save1.old." + pid}) {
+      std::filesystem::remove_all("save/" + name);
+    }
   }
 }
 

@@ -8,7 +8,7 @@
  * SHIM_FAIL_WRITE=out/a.bin makes every write to a file opened by a path
  * that ends so fail with ENOSPC, as a full disk's would;
  * SHIM_FAIL_RENAMES=3:/save/save2.new.42 makes the first 3 renames of a path
- * ending so fail with EIO, a fault that passes, and SHIM_RENAME_LOG, when
+ * ending so (rename or renameat2) fail with EIO, a fault that passes, and SHIM_RENAME_LOG, when
  * set, gets a line for each. SHIM_FAIL_UNLINKS=1 makes every removal of a
  * file fail with EIO, SHIM_FAIL_SYNCS=1 every sync, as a failing disk's
  * would. SHIM_NO_STATX=ENOSYS (or EPERM) makes every statx fail so, as on a
@@ -105,26 +105,38 @@ static int EndsAs(const char* path, const char* variable) {
   return path != NULL && tail != NULL && tail[0] != '\0' && EndsWith(path, tail);
 }
 
-int rename(const char* from, const char* to) {
-  static int (*real)(const char*, const char*);
+/* Whether a rename from the path fails, as SHIM_FAIL_RENAMES asks: then
+ * errno is EIO, and the log has its line. */
+static int RenameFails(const char* from) {
   static int failed;
   const char* asked = getenv("SHIM_FAIL_RENAMES");
-  if (asked != NULL && asked[0] != '\0') {
-    char* tail;
-    const long most = strtol(asked, &tail, 10);
-    if (*tail == ':' && EndsWith(from, tail + 1) && __atomic_fetch_add(&failed, 1, __ATOMIC_SEQ_CST) < most) {
-      const char* log = getenv("SHIM_RENAME_LOG");
-      const int fd = log != NULL && log[0] != '\0' ? open(log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644) : -1;
-      if (fd >= 0) {
-        if (write(fd, "failed\n", 7) != 7) perror(log);
-        close(fd);
-      }
-      errno = EIO;
-      return -1;
-    }
+  if (asked == NULL || asked[0] == '\0') return 0;
+  char* tail;
+  const long most = strtol(asked, &tail, 10);
+  if (*tail != ':' || !EndsWith(from, tail + 1) || __atomic_fetch_add(&failed, 1, __ATOMIC_SEQ_CST) >= most) return 0;
+  const char* log = getenv("SHIM_RENAME_LOG");
+  const int fd = log != NULL && log[0] != '\0' ? open(log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644) : -1;
+  if (fd >= 0) {
+    if (write(fd, "failed\n", 7) != 7) perror(log);
+    close(fd);
   }
+  errno = EIO;
+  return 1;
+}
+
+int rename(const char* from, const char* to) {
+  static int (*real)(const char*, const char*);
+  if (RenameFails(from)) return -1;
   if (real == NULL) real = (int (*)(const char*, const char*))dlsym(RTLD_NEXT, "rename");
   return real(from, to);
+}
+
+/* The rename that never replaces, or exchanges, is a rename all the same. */
+int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned int flags) {
+  static int (*real)(int, const char*, int, const char*, unsigned int);
+  if (RenameFails(from)) return -1;
+  if (real == NULL) real = (int (*)(int, const char*, int, const char*, unsigned int))dlsym(RTLD_NEXT, "renameat2");
+  return real(fromDir, from, toDir, to, flags);
 }
 
 /* The open folders whose reads fail. */
