@@ -232,13 +232,6 @@ bool BeginSlotSave(int slot) {
   return true;
 }
 
-void AbortSlotSave(int slot) {
-  if (!SlotSaveOpen(slot)) return;
-  const std::string stage = openSaves[slot].stage;
-  openSaves[slot] = {};
-  RemoveLeftover(slot, stage);
-}
-
 bool CommitSlotSave(int slot, bool* unsynced) {
   if (unsynced != nullptr) *unsynced = false;
   if (!SlotSaveOpen(slot)) return false;

@@ -103,7 +103,6 @@ void FailSlotSave(int slot, const std::string& why = "");
 // given, says whether it is the latter: the slot holds the new save, which a
 // crash may still undo.
 bool CommitSlotSave(int slot, bool* unsynced = nullptr);
-void AbortSlotSave(int slot);
 
 // Finishes or rolls back a switch that a killed save left half done, and
 // removes what it left that is proved redundant. Only this build's own names
