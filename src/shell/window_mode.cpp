@@ -1,6 +1,7 @@
 #include "shell/window_mode.h"
 
 #include <cstdlib>
+#include <iterator>
 
 #include "kit/switches.h"
 
@@ -48,8 +49,8 @@ void CChoiceDialog::PollJoystick(bool button1, int stickY) {
 
 int SelectWindowMode(const char* caption, int preselected, bool headless) {
   if (headless) return preselected;
-  const int choice = ShowChoiceDialog(caption, "ゲーム起動", "ウィンドウモードを選択してください",
-                                      {"フルスクリーン", "ウィンドウモード"}, preselected);
+  const int choice = ShowChoiceDialog(caption, kWindowModeOk, kWindowModePrompt,
+                                      {std::begin(kWindowModeChoices), std::end(kWindowModeChoices)}, preselected);
   if (choice == -1) std::exit(0);
   if (choice == -2) std::exit(1);
   return choice;

@@ -12,6 +12,12 @@
 // Without a screen (`headless`) it takes `preselected` at once.
 int SelectWindowMode(const char* caption, int preselected, bool headless);
 
+// The question's own texts: its OK button, its prompt and its choices, full
+// screen first.
+inline constexpr char kWindowModeOk[] = "ゲーム起動";
+inline constexpr char kWindowModePrompt[] = "ウィンドウモードを選択してください";
+inline constexpr const char* kWindowModeChoices[] = {"フルスクリーン", "ウィンドウモード"};
+
 // VORRENDAL_HEADLESS=1, as the switches read it: no window, no dialog.
 bool HeadlessRun();
 
@@ -58,3 +64,14 @@ class CChoiceDialog {
 // it is a message that the button or the close box dismisses.
 int ShowChoiceDialog(const char* caption, const char* okText, const char* prompt,
                      const std::vector<std::string>& choices, int preselected);
+
+// The prompt's lines: one more than its "\n".
+int PromptLines(const std::string& prompt);
+
+// One look of the dialog, its radio button `selection` checked (none for an
+// index out of range) and its OK button drawn pressed while `okHeld`: drawn
+// whole with the kit's drawing calls into the back screen's top-left corner,
+// laid out as LayoutChoiceDialog says, its font size set first. It draws
+// and nothing more, so a test can record what the window shows.
+void DrawChoiceDialog(const char* okText, const std::string& prompt, const std::vector<std::string>& choices,
+                      int selection, bool okHeld);
