@@ -56,6 +56,11 @@ const std::vector<Banned>& BannedTerms() {
       {"賑やか", "にぎやか", {}},
       {"ヘトヘト", "へとへと", {}},
       {"蛙", "カエル", {}},
+      // Hunger: お腹 in kanji, and 空く (お腹が空いて, お腹も空く).
+      {"おなか", "お腹", {}},
+      {"腹す", "お腹空いた", {}},
+      {"腹がす", "お腹が空く", {}},
+      {"腹もす", "お腹も空く", {}},
       // The chests' and crystals' fixed answers and the butterfly keeper's
       // fixed farewell keep their small ぇ.
       {"ねぇ", "ねえ", {"そうねぇ", "じゃーねぇ"}},

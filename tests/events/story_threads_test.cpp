@@ -67,7 +67,9 @@ TEST(StoryThreads, EveryCallbackHasItsSetUpBeforeIt) {
       {2108, "二十四層まで", 2108, "どこに打ち込む"},
       // Kwellith's question for Wembric, kept back on floor 16, is asked on floor 18.
       {1612, "聞きたいことがあるの", 1816, "答えてもらうわよ"},
-      // Zintara thanks the party as she leaves, then again at her goodbye.
+      // Kwellith entrusts Ivrelle to Zintara, whose answer thanks everyone;
+      // her goodbye thanks them once more.
+      {2019, "頼んだわよ", 2019, "お世話になりました"},
       {2019, "お世話になりました", 2019, "もう一度、お礼を"},
   };
   for (const Callback& c : callbacks) {

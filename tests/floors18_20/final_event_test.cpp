@@ -120,6 +120,28 @@ TEST_F(FinalEvent, TheEndingEventMusicStartsOnTheThirdFrameAfterTheVictory) {
   EXPECT_EQ(FramesInCurrentStep(), 37);
 }
 
+// Zintara first takes her leave; only once Kwellith has entrusted Ivrelle to
+// her does she thank everyone, so that her goodbye at 1010 thanks them again.
+TEST_F(FinalEvent, ZintaraTakesHerLeaveAt880AndThanksEveryoneAt900) {
+  const struct {
+    int step;
+    const char* said;
+    const char* notYet;
+  } kCases[] = {
+      {880, "私たちはこれで失礼します", "お世話になりました"},
+      {890, "その子のこと、頼んだわよ", "お世話になりました"},
+      {900, "皆さん、いろいろとお世話になりました", "失礼します"},
+  };
+  ASSERT_NE(StartAt(2019), nullptr);
+  for (const auto& c : kCases) {
+    PlayTo(c.step);
+    std::string texts;
+    for (const auto& a : ArgsOf(Frame(), "DrawTextFormat")) texts += a + "\n";
+    EXPECT_NE(texts.find(c.said), std::string::npos) << c.step << ":\n" << texts;
+    EXPECT_EQ(texts.find(c.notYet), std::string::npos) << c.step << ":\n" << texts;
+  }
+}
+
 TEST_F(FinalEvent, TheGuidesFlashIsOpaqueFor18FramesAndGoneAfter60) {
   ASSERT_NE(StartAt(2019), nullptr);
   PlayTo(810);

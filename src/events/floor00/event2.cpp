@@ -19,7 +19,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kDrubelleSlot, 0, {"相変わらず薄暗い図書館だな。", "体に悪そうだぜ。"}),
     Say(R, kDrubelleSlot, kHembrelSlot, {"それなら、本を", "持ち出すのはやめてくれる？", "ちゃんと返してちょうだい。"}),
     Say(L, kCalvessaSlot, kHembrelSlot, {"それで、ここは", "私たちに何をしてくれるの？"}),
-    Say(R, kCalvessaSlot, kDrubelleSlot, {"お前、町の画面の", "説明を読んでないのか？"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"お前、町の画面の説明を", "読んでないのか？"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"分かりきったことを", "わざわざ口に出して聞くのも、", "話を先へ進めるための、", "主人公の大事なお仕事なのよ。"}),
     Say(R, kCalvessaSlot, kHembrelSlot, {"ここは図書館だけど、", "キャラクターを鍛える場所でも", "あるのよ。"}),
     Say(L, kDrubelleSlot, kHembrelSlot, {"ん？　それって、", "神殿のレベルアップと", "どう違うんだ？"}),

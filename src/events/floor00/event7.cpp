@@ -37,7 +37,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kWembricSlot, kDrubelleSlot, {"あのとき彼女たちは、", "この土地を丸ごと", "外から封じてしまう術を", "使おうとしていたんだ。"}),
     Say(R, kWembricSlot, kCalvessaSlot, {"ああ、そんなことも", "あったような、", "なかったような……。", "昔のことは忘れたわ。"}),
     Say(L, kDrubelleSlot, kCalvessaSlot, {"で、その術が今使われると、", "何がまずいんだ？"}),
-    Say(R, kDrubelleSlot, kWembricSlot, {"もし、その術で異空間への", "入り口が外から封じられたら、", "中で起きている騒ぎは", "いったいどうなると思う？"}),
+    Say(R, kDrubelleSlot, kWembricSlot, {"もし、その術で", "異空間への入り口が外から封じられたら、", "中で起きている騒ぎは", "いったいどうなると思う？"}),
     Say(R, kDrubelleSlot, kWembricSlot, {"外からは誰も入れなくなる。", "中にある騒ぎの元を、", "誰も止めに行けないまま、", "どうにもできなくなってしまう。"}),
     Say(L, kHembrelSlot, kWembricSlot, {"……確かに、そうね。"}),
     Say(R, kHembrelSlot, kQuenlithSlot, {"鍋のふたを閉めたら、", "焦げつきが見えないのと同じね。"}),

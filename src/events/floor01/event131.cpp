@@ -31,7 +31,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kCalvessaSlot, 0, {"……今の声、聞こえた？"}),
     Say(R, kCalvessaSlot, 0, {"誰かいるのかー？"}),
     Say(L, kDrubelleSlot, 0, {"この声、あいつか……"}),
-    Say(R, kCalvessaSlot, 0, {"おなか空いたなー。"}),
+    Say(R, kCalvessaSlot, 0, {"お腹空いたなー。"}),
     Say(L, kCalvessaSlot, 0, {"…………。"}),
     Say(R, kCalvessaSlot, kDrubelleSlot, {"…………。"}),
     Say(L, kCalvessaSlot, kDrubelleSlot,

@@ -27,7 +27,7 @@ constexpr SceneStep kSteps[] = {
     Say(R, kDrubelleSlot, kGlimovaSlot, {"えっ、あれってOndralaだったの？"}),
     Say(R, kDrubelleSlot, kGlimovaSlot, {"ふふん、あたいは最強だからね！", "あれくらい朝飯前よ！"}),
     Say(L, kQuenlithSlot, kGlimovaSlot, {"どうでもいいから、", "さっさと氷を元に戻しなさい。"}),
-    Say(R, kQuenlithSlot, kGlimovaSlot, {"いやよ！　あいつがあたいの", "アイスを食べようとしたんだもん。", "弱いやつが悪いのよ！"}),
+    Say(R, kQuenlithSlot, kGlimovaSlot, {"いやよ！　あいつがあたいのアイスを", "食べようとしたんだもん。", "弱いやつが悪いのよ！"}),
     Say(L, kDrubelleSlot, kGlimovaSlot, {"つまり、アイスの取り合いで", "ああなったってわけか……"}),
     Say(R, kDrubelleSlot, kQuenlithSlot, {"弱いやつが悪いのなら、", "話は簡単ね。"}),
     Say(L, kGlimovaSlot, kQuenlithSlot, {"な、なによ。", "最強のあたいに", "ケンカを売る気？"}),

@@ -26,13 +26,13 @@ constexpr SceneStep kFalling[] = {
 };
 constexpr SceneStep kInTheDark[] = {
     Say(L, 0, kDrubelleSlot, {"あははー……"}),
-    Say(L, 0, kDrubelleSlot, {"お腹すいたー。", "何か食べるものないかなー。"}),
+    Say(L, 0, kDrubelleSlot, {"お腹空いたー。", "何か食べるものないかなー。"}),
     Say(L, 0, kDrubelleSlot, {"あはは……"}),
 };
 constexpr SceneStep kAfterwards[] = {
     Say(L, kCalvessaSlot, kDrubelleSlot, {"…………。"}),
-    Say(R, kCalvessaSlot, kDrubelleSlot, {"お腹すいた、だってさ。"}),
-    Say(L, kQuenlithSlot, kDrubelleSlot, {"あれだけうろうろしていれば、", "お腹もすくでしょうね。"}),
+    Say(R, kCalvessaSlot, kDrubelleSlot, {"お腹空いた、だってさ。"}),
+    Say(L, kQuenlithSlot, kDrubelleSlot, {"あれだけうろうろしていれば、", "お腹も空くでしょうね。"}),
 };
 constexpr Scene kFallingScene = MakeScene(313, kFalling, 10);
 constexpr Scene kDarkScene = MakeScene(313, kInTheDark, 10).NumberedFrom(kBlack);

@@ -19,7 +19,7 @@ constexpr int kNestivaTp = 14;
 
 constexpr SceneStep kSteps[] = {
     Say(L, kCalvessaSlot, 0, {"あら？　誰かいるわ。"}),
-    Say(R, kCalvessaSlot, kNestivaSlot, {"うう……", "お腹すいたー……"}),
+    Say(R, kCalvessaSlot, kNestivaSlot, {"うう……", "お腹空いたー……"}),
     Say(L, kDrubelleSlot, kNestivaSlot, {"お前は確か、", "Nestivaだったな。"}),
     Say(L, kDrubelleSlot, kNestivaSlot, {"さっき迷宮が急に", "真っ暗になったのは、", "お前の仕業だろ？"}),
     Say(L, kDrubelleSlot, kNestivaSlot, {"……まあいいや。", "今日は疲れてるから、", "いつもの騒ぎは勘弁だぜ。"}),
@@ -33,7 +33,7 @@ constexpr SceneStep kSteps[] = {
     Pause(kAfterBattleFrames),
     Say(L, kDrubelleSlot, 0, {"これで捕まえたも同然だな。"}),
     Say(R, kDrubelleSlot, kCalvessaSlot, {"でも、この子が", "戦いの役に立つのかしら？"}),
-    Say(L, kNestivaSlot, kCalvessaSlot, {"お腹すいたー……"}),
+    Say(L, kNestivaSlot, kCalvessaSlot, {"お腹空いたー……"}),
     Say(R, kNestivaSlot, kCalvessaSlot, {"ついてくるなら、", "Quenlithの屋敷で", "好きなだけ食べさせてあげるわよ。"}),
     Say(L, kQuenlithSlot, kCalvessaSlot, {"ちょっと、", "勝手に決めないでくれる？"}),
     Say(R, kQuenlithSlot, kNestivaSlot, {"わーい！", "ついていくのだー！"}),

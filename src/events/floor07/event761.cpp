@@ -35,7 +35,7 @@ constexpr SceneStep kClosing[] = {
 };
 constexpr SceneStep kGivesIn[] = {
     Say(R, kUlvenmarSlot, kDrubelleSlot, {"観念しな。"}),
-    Say(L, kUlvenmarSlot, kDrubelleSlot, {"まあ、この騒ぎを", "片付けておけば、Nuvaresk様の", "お説教も減るかもしれないね。"}),
+    Say(L, kUlvenmarSlot, kDrubelleSlot, {"まあ、この騒ぎを片付けておけば、", "Nuvaresk様のお説教も", "減るかもしれないね。"}),
 };
 constexpr SceneStep kJoins[] = {
     Say(L, kUlvenmarSlot, kDrubelleSlot, {"それに、借りを作ったままってのは", "どうにも落ち着かないからね。", "いいよ、ついていこうじゃないか。"}),

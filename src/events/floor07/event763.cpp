@@ -32,7 +32,7 @@ constexpr SceneStep kSteps[] = {
     Say(L, kLirawenSlot, kDrubelleSlot, {"ええ、ちょっとある屋敷の", "様子がおかしかったので、", "お知らせに来たんですよ。"}),
     Say(R, kLirawenSlot, kDrubelleSlot, {"屋敷？", "どこの屋敷だ？"}),
     Say(L, kCalvessaSlot, kDrubelleSlot, {"屋敷っていったら、", "DremmickとMorvaineのところでしょ。"}),
-    Say(R, kCalvessaSlot, kLirawenSlot, {"その通りです。", "あの屋敷の人たちが総出で", "この迷宮に降りてきて、",
+    Say(R, kCalvessaSlot, kLirawenSlot, {"その通りです。", "あの屋敷の人たちが総出で", "この迷宮に乗り込んで、",
                                "もう深い階層まで進んでるんですよ。"}),
     Say(L, kDrubelleSlot, kLirawenSlot, {"あいつら、もうそんな奥まで？", "なんでまた。"}),
     Say(R, kDrubelleSlot, kCalvessaSlot, {"理由はどうあれ、", "何か企んでるのは", "間違いなさそうね。"}),

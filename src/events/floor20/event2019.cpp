@@ -189,9 +189,9 @@ constexpr SceneStep kGap[] = {
     Say(L, kKwellithSlot, kZintaraSlot, {"急ぎなさい。", "Ivrelleの力が落ち着いた今、", "この空間はじきに", "消えてしまうわ。"}),
     Say(R, kKwellithSlot, kZintaraSlot, {"は、はい！", "すぐに行きます！"}),
     Say(R, kKwellithSlot, kZintaraSlot, {"よいしょ……", "Ivrelle、", "帰るわよ。"}),
-    Say(R, kKwellithSlot, kZintaraSlot, {"皆さん、本当に、お世話になりました。"}),
+    Say(R, kKwellithSlot, kZintaraSlot, {"それでは、私たちはこれで失礼します。"}),
     Say(L, kKwellithSlot, kZintaraSlot, {"さようなら。", "その子のこと、頼んだわよ。"}),
-    Say(R, kKwellithSlot, kZintaraSlot, {"はい。", "Kwellithさんも、お元気で。"}),
+    Say(R, kKwellithSlot, kZintaraSlot, {"はい、任せてください。", "皆さん、いろいろとお世話になりました。"}),
 };
 constexpr SceneStep kParting[] = {
     Say(L, kCalvessaSlot, kZintaraSlot, {"また、", "遊びに来るつもり？"}),

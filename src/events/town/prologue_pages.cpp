@@ -123,7 +123,7 @@ constexpr ProloguePage kPages[] = {
     {149, {kCalvessaSlot, kWembricSlot, R, {"僕はそれこそが、", "この騒ぎの原因だと睨んでいる。"}}},
     {150, {kTolvanneSlot, kWembricSlot, L, {"一つ、よろしいですか？"}}},
     {151, {kTolvanneSlot, kWembricSlot, L, {"Wembric様は、", "どうして結界の綻びに", "お気づきになったのです？"}}},
-    {152, {kTolvanneSlot, kWembricSlot, R, {"僕はよくクァーヴェルの", "墓地に通っていてね。", "あそこは昔から", "境目が薄い場所なんだ。"}}},
+    {152, {kTolvanneSlot, kWembricSlot, R, {"僕はよく、", "クァーヴェルの墓地に通っていてね。", "あそこは昔から", "境目が薄い場所なんだ。"}}},
     {153, {kTolvanneSlot, kWembricSlot, R, {"最近、外の世界の品物が", "やけに流れ着くようになった。"}}},
     {154, {kTolvanneSlot, kWembricSlot, R, {"品物が増えたのは、", "境目が緩んできた証拠だ。", "それで、結界のどこかが", "綻びているんじゃないかと思ったのさ。"}}},
     {155, {kHembrelSlot, kWembricSlot, L, {"なるほどね。"}}},
