@@ -94,10 +94,12 @@ TEST_F(Packer, ARegularFileIsReplacedWithItsModeKept) {
 const std::string kFaults = "ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD='" VORRENDAL_FAULT_SHIM "' ";
 
 // What the packer cannot read ends the run with one line that names it and
-// the reason, exit 2, and nothing written: a link that leads to itself, a
-// link back up to a folder being packed, a file whose read fails, a folder
-// to pack that is a link loop, a folder whose listing fails. The first four
-// once ended it with an uncaught exception (exit 134).
+// the reason, and nothing written: a link that leads to itself, a link back
+// up to a folder being packed, a folder to pack that is a link loop, exit
+// 2, a call to correct; a file whose read fails, a folder whose listing
+// fails, on an I/O error, exit 1, as a write that fails on the way (they
+// once ended with 2). The first four once ended it with an uncaught
+// exception (exit 134).
 TEST_F(Packer, WhatCannotBeReadIsNamedInOneLine) {
   fs::create_directory(dir() / "in" / "sub");
   struct Case {
@@ -105,26 +107,29 @@ TEST_F(Packer, WhatCannotBeReadIsNamedInOneLine) {
     const char* to;
     std::string before;
     const char* arguments;
+    int code;
     const char* line;
   };
   const Case kCases[] = {
-      {"in/loop", "loop", "", "in out.dxa", "dxapack: 'in/loop' cannot be read (Too many levels of symbolic links)\n"},
-      {"in/sub/up", "..", "", "in out.dxa",
+      {"in/loop", "loop", "", "in out.dxa", 2,
+       "dxapack: 'in/loop' cannot be read (Too many levels of symbolic links)\n"},
+      {"in/sub/up", "..", "", "in out.dxa", 2,
        "dxapack: 'in/sub/up' cannot be read (Too many levels of symbolic links)\n"},
-      {"", "", kFaults + "SHIM_FAIL_READ=in/a.txt", "in out.dxa",
+      {"", "", kFaults + "SHIM_FAIL_READ=in/a.txt", "in out.dxa", 1,
        "dxapack: 'in/a.txt' cannot be read (Input/output error)\n"},
-      {"self", "self", "", "self out.dxa", "dxapack: 'self' cannot be read (Too many levels of symbolic links)\n"},
+      {"self", "self", "", "self out.dxa", 2, "dxapack: 'self' cannot be read (Too many levels of symbolic links)\n"},
       // Listed by the one listing that tells a failed read of a folder from
       // its end.
-      {"", "", kFaults + "SHIM_FAIL_LISTING=in/sub", "in out.dxa",
+      {"", "", kFaults + "SHIM_FAIL_LISTING=in/sub", "in out.dxa", 1,
        "dxapack: 'in/sub' cannot be listed (Input/output error)\n"},
-      {"", "", kFaults + "SHIM_FAIL_LISTING=in", "in out.dxa", "dxapack: 'in' cannot be listed (Input/output error)\n"},
+      {"", "", kFaults + "SHIM_FAIL_LISTING=in", "in out.dxa", 1,
+       "dxapack: 'in' cannot be listed (Input/output error)\n"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.line);
     if (*c.link) fs::create_symlink(c.to, dir() / c.link);
     const std::vector<std::string> before = Contents();
-    EXPECT_EQ(Run(Built("dxapack"), c.arguments, c.before), 2);
+    EXPECT_EQ(Run(Built("dxapack"), c.arguments, c.before), c.code);
     EXPECT_EQ(out, "");
     EXPECT_EQ(err, c.line);
     EXPECT_EQ(Contents(), before);
