@@ -221,7 +221,7 @@ TEST_F(ToolRun, WhatAToolCannotWriteIsNamedWithItsReason) {
       {"assetgen", "'' img/Title_", "assetgen: '' cannot be written into (No such file or directory)\n"},
       {"dxapack", "flat/wav out.dxa", "dxapack: 'flat/wav' is not a folder\n"},
       {"dxapack", "game game/wav/System_Decision.wav",
-       "dxapack: 'game/wav/System_Decision.wav' is not a regular file; nothing is written over it\n"},
+       "dxapack: 'game/wav/System_Decision.wav' cannot be written (Is a directory)\n"},
       {"assetgen", "dangling img/Title_", "assetgen: 'dangling/img' cannot be made (No such file or directory)\n"},
   };
   // Where access(2) lets root through /proc, the entry tried is refused.

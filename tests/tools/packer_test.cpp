@@ -34,8 +34,9 @@ class Packer : public tool_run::ToolRun {
 };
 
 // A device, a FIFO, a folder or a link named as the archive stays what it
-// was: one line, exit 2, and nothing made beside it. Run as root, the packer
-// once replaced /dev/full with a file. Where no device can be made (no
+// was: one line, exit 2, and nothing made beside it, said of each as the
+// game says it of its records (a link once "not a regular file"). Run as
+// root, the packer once replaced /dev/full with a file. Where no device can be made (no
 // root, a container that refuses mknod) the other cases still run.
 TEST_F(Packer, WhatIsNoRegularFileIsNeverWrittenOver) {
   const dev_t nullNumbers = makedev(1, 3);
@@ -49,16 +50,19 @@ TEST_F(Packer, WhatIsNoRegularFileIsNeverWrittenOver) {
   struct Case {
     const char* name;
     mode_t type;
+    const char* why;
   };
-  constexpr Case kCases[] = {{"device", S_IFCHR},   {"fifo", S_IFIFO},        {"folder", S_IFDIR},
-                             {"link.dxa", S_IFLNK}, {"dangling.dxa", S_IFLNK}};
+  const char* link = "a link stands there, and the packer writes through none";
+  const Case kCases[] = {{"device", S_IFCHR, "not a regular file"}, {"fifo", S_IFIFO, "not a regular file"},
+                         {"folder", S_IFDIR, "Is a directory"},     {"link.dxa", S_IFLNK, link},
+                         {"dangling.dxa", S_IFLNK, link}};
   int ran = 0;
   for (const Case& c : kCases) {
     if (c.type == S_IFCHR && !device) continue;
     SCOPED_TRACE(c.name);
     ++ran;
     EXPECT_EQ(Run(Built("dxapack"), std::string("in ") + c.name), 2);
-    EXPECT_EQ(err, std::string("dxapack: '") + c.name + "' is not a regular file; nothing is written over it\n");
+    EXPECT_EQ(err, std::string("dxapack: '") + c.name + "' cannot be written (" + c.why + ")\n");
     EXPECT_EQ(Stat(c.name).st_mode & S_IFMT, c.type);
   }
   EXPECT_EQ(ran, device ? 5 : 4);

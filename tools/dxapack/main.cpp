@@ -195,8 +195,8 @@ int WriteArchive(const std::string& path, const std::vector<std::uint8_t>& bytes
   struct stat st;
   mode_t mode;
   if (::lstat(path.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) {
-      ReportLine(kit::Named(path) + " is not a regular file; nothing is written over it");
+    if (const std::string fault = kit::NoFileToWrite(st.st_mode, "the packer"); !fault.empty()) {
+      ReportLine(kit::Named(path) + " cannot be written (" + fault + ")");
       return command_line::kUsageError;
     }
     mode = st.st_mode & 07777;
