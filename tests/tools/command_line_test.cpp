@@ -210,13 +210,15 @@ TEST_F(ToolRun, WhatAToolCannotWriteIsNamedWithItsReason) {
   fs::create_directories(dir() / "game" / "wav" / "System_Decision.wav");
   fs::create_directories(dir() / "flat");
   std::ofstream(dir() / "flat" / "wav") << "a file where a folder goes";
+  std::ofstream(dir() / "two words") << "a file where a folder goes";
   fs::create_directories(dir() / "dangling");
   fs::create_symlink("nothing", dir() / "dangling" / "img");
   constexpr Said kCases[] = {
       {"assetgen", "flat wav/System_Decision", "assetgen: 'flat/wav' is no folder\n"},
-      {"makedata", "nowhere", "makedata: 'nowhere' cannot be entered (No such file or directory)\n"},
+      {"makedata", "flat/wav/game", "makedata: 'flat/wav' is no folder\n"},
       {"makedata", "''", "makedata: '' cannot be entered (No such file or directory)\n"},
-      {"makedata", "'two words'", "makedata: 'two words' cannot be entered (No such file or directory)\n"},
+      {"makedata", "'two words'", "makedata: 'two words' is no folder\n"},
+      {"makedata", "dangling/img", "makedata: 'dangling/img' cannot be made (No such file or directory)\n"},
       {"dxapack", "'' out.dxa", "dxapack: '' cannot be read (No such file or directory)\n"},
       {"assetgen", "'' img/Title_", "assetgen: '' cannot be written into (No such file or directory)\n"},
       {"dxapack", "flat/wav out.dxa", "dxapack: 'flat/wav' is not a folder\n"},
