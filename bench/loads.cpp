@@ -121,8 +121,8 @@ int main(int argc, char** argv) {
       "folder (BENCH_GAME_DIR, else game/); --all lists every change.\n";
   ReportAs("bench_loads");
   bool all = false;
+  if (const int code = command_line::CheckHelp(argc, argv, kUsage); code != command_line::kGoOn) return code;
   for (int i = 1; i < argc; ++i) {
-    if (command_line::IsHelp(argv[i])) return command_line::Usage(kUsage, true);
     if (std::strcmp(argv[i], "--all") != 0) return command_line::Usage(kUsage, false);
     all = true;
   }

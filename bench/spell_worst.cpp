@@ -110,8 +110,8 @@ int main(int argc, char** argv) {
       "  --digests   each frame's screen as a digest; --plain, --unclipped: the\n"
       "              reference draws\n";
   ReportAs("bench_spell_worst");
+  if (const int code = command_line::CheckHelp(argc, argv, kUsage); code != command_line::kGoOn) return code;
   for (int i = 1; i < argc; ++i) {
-    if (command_line::IsHelp(argv[i])) return command_line::Usage(kUsage, true);
     if (std::strcmp(argv[i], "--over") == 0 && i + 1 < argc) {
       over = std::atof(argv[++i]);
     } else if (std::strcmp(argv[i], "--frame") == 0 && i + 1 < argc) {

@@ -83,4 +83,11 @@ std::string MakeFolders(const std::string& dir) {
   return CannotBe(at, "made", error);
 }
 
+std::string NoFileToWrite(unsigned mode, const std::string& writer) {
+  if (S_ISLNK(mode)) return "a link stands there, and " + writer + " writes through none";
+  if (S_ISDIR(mode)) return std::strerror(EISDIR);
+  if (!S_ISREG(mode)) return "not a regular file";
+  return "";
+}
+
 }  // namespace kit

@@ -1,6 +1,7 @@
 // Folders the game and its tools make, and the look that tells whether a
 // folder takes a new entry: the player's, the trace's, the dump's, the
-// generated assets' and the new-game data's.
+// generated assets' and the new-game data's; and what they say of a name
+// they would write a file at.
 #pragma once
 
 #include <string>
@@ -26,5 +27,12 @@ std::string NewEntryRefused(const std::string& dir);
 // that leads nowhere: No such file or directory). The one way the game and
 // its tools make folders.
 std::string MakeFolders(const std::string& dir);
+
+// Why nothing is written at a name where what stands is no regular file
+// (`mode` as lstat gives it), in words for a line, the same for the game's
+// records and a tool's output: "a link stands there, and WRITER writes
+// through none" (WRITER: "the game", "the packer"), "Is a directory", "not
+// a regular file"; empty for a regular file.
+std::string NoFileToWrite(unsigned mode, const std::string& writer);
 
 }  // namespace kit

@@ -128,7 +128,7 @@ TEST(Packer, AnArchiveThatCannotBeWrittenIsNamedWithItsReason) {
     const char* target;
     const char* line;
   } const cases[] = {
-      {"taken.dxa", "dxapack: 'taken.dxa' is not a regular file; nothing is written over it\n"},
+      {"taken.dxa", "dxapack: 'taken.dxa' cannot be written (Is a directory)\n"},
       {"nowhere/out.dxa", "dxapack: 'nowhere/out.dxa' cannot be written (No such file or directory)\n"},
   };
   for (const Case& c : cases) {

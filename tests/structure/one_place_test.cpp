@@ -7,7 +7,12 @@
 // names, a folder is listed by the one listing and made by the one maker of
 // folders, and what is on the disk is removed, moved, copied over or emptied
 // in place by the save layer's file layer alone, but for the few files the
-// list names with their reasons; no other program is run. Each entry names
+// list names with their reasons; no other program is run. A function that
+// writes at a path its caller gives (a listed writer) reaches the disk for
+// each caller, which is listed too; a name a #define spells is used where
+// the macro is; an alias of the file system namespace holds in every file,
+// wherever it is declared; a name pasted together or a system call given
+// by a number is no use the scan can read, and refused. Each entry names
 // the calls its file may make, each as many times as the file makes it. A
 // new use elsewhere, or of another call in a listed file, fails the tree's
 // test with its file and line; a call made more often than its entry names
@@ -33,7 +38,20 @@ using structure_scan::CodeOnly;
 using structure_scan::Token;
 using structure_scan::Tokens;
 
-enum class Reach { Stderr, Stdout, Environment, FileOpen, Listing, Removal, Move, Program, Folder, Emptying };
+enum class Reach {
+  Stderr,
+  Stdout,
+  Environment,
+  FileOpen,
+  Listing,
+  Removal,
+  Move,
+  Program,
+  Folder,
+  Emptying,
+  Writer,
+  Unread
+};
 
 const char* Named(Reach reach) {
   switch (reach) {
@@ -47,6 +65,8 @@ const char* Named(Reach reach) {
     case Reach::Program: return "a run of another program";
     case Reach::Folder: return "a folder made";
     case Reach::Emptying: return "a file emptied in place";
+    case Reach::Writer: return "a call of a listed writer";
+    case Reach::Unread: return "a call the scan cannot read";
   }
   return "";
 }
@@ -75,8 +95,8 @@ constexpr Place kPlaces[] = {
      .why = "a program's usage after a call it refuses, written and flushed"},
     {.file = "src/kit/command_line.h",
      .reach = Reach::Stdout,
-     .uses = "stdout stdout stdout",
-     .why = "a program's usage, asked for, and whether it reached stdout whole"},
+     .uses = "stdout stdout stdout stdout",
+     .why = "a program's usage, asked for, held whole until its flush, and whether it reached stdout"},
     {.file = "tools/assetgen/main.cpp",
      .reach = Reach::Stdout,
      .uses = "printf",
@@ -227,7 +247,52 @@ constexpr Place kPlaces[] = {
      .reach = Reach::FileOpen,
      .uses = "fopen",
      .why = "the generated sounds, written"},
+
+    // The callers of the writers below: each reaches the disk as the
+    // writer's own calls do.
+    {.file = "tools/assetgen/canvas.cpp",
+     .reach = Reach::Writer,
+     .uses = "WritePngFile",
+     .why = "a generated picture, written at its temporary name"},
+    {.file = "src/kit/png.cpp",
+     .reach = Reach::Writer,
+     .uses = "WritePng",
+     .why = "a picture written at a path, by the writer of an open file"},
+    {.file = "src/kit/kit_core.cpp",
+     .reach = Reach::Writer,
+     .uses = "OpenRecord OpenRecord WritePng",
+     .why = "the trace opened, and a dumped frame opened and written, as a record of the run"},
+    {.file = "src/shell/folders.cpp",
+     .reach = Reach::Writer,
+     .uses = "RemoveFile RemoveFile WriteNew LinkNew RenameNew",
+     .why = "the player's copy of a file, made where nothing stands by the save layer's writes"},
 };
+
+// The functions that write, empty, remove or move a file at a path their
+// caller gives: a new caller reaches the disk as a listed call does, so
+// that each caller is on the list too (Reach::Writer). The save layer's
+// own files call its file layer freely: the layer is that place.
+struct Writer {
+  const char* name;
+  const char* layer;  // the folder whose files call it freely, or ""
+};
+
+constexpr Writer kWriters[] = {
+    {.name = "WritePngFile", .layer = ""},          {.name = "WritePng", .layer = ""},
+    {.name = "OpenRecord", .layer = ""},            {.name = "WriteNew", .layer = "src/savedata/"},
+    {.name = "RemoveFile", .layer = "src/savedata/"}, {.name = "Rename", .layer = "src/savedata/"},
+    {.name = "RenameNew", .layer = "src/savedata/"},  {.name = "MoveNew", .layer = "src/savedata/"},
+    {.name = "Exchange", .layer = "src/savedata/"},   {.name = "RemoveFolder", .layer = "src/savedata/"},
+    {.name = "MakeDir", .layer = "src/savedata/"},    {.name = "MakeNewDir", .layer = "src/savedata/"},
+    {.name = "LinkOrCopy", .layer = "src/savedata/"}, {.name = "LinkNew", .layer = "src/savedata/"},
+};
+
+const Writer* WriterNamed(const std::string& name) {
+  for (const Writer& w : kWriters) {
+    if (name == w.name) return &w;
+  }
+  return nullptr;
+}
 
 std::vector<Place> AllPlaces() {
   std::vector<Place> out(std::begin(kPlaces), std::end(kPlaces));
@@ -295,29 +360,59 @@ std::size_t Arguments(const std::vector<Token>& t, std::size_t open) {
   return commas + 1;
 }
 
-// The names the file system namespace goes by in the code: its own, the
-// usual alias and any alias the code declares for it
+// The names the file system namespace goes by: its own, the usual alias,
+// the `known` ones and any alias the code declares for one of them
 // (`namespace stdfs = std::filesystem;`).
-std::vector<std::string> FileSystemNames(const std::vector<Token>& t) {
+std::vector<std::string> FileSystemNames(const std::vector<Token>& t, const std::vector<std::string>& known = {}) {
   std::vector<std::string> names = {"fs", "filesystem"};
+  for (const std::string& name : known) {
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  }
   for (std::size_t k = 0; k + 3 < t.size(); ++k) {
     if (t[k].text != "namespace" || t[k + 2].text != "=") continue;
     std::size_t end = k + 3;
     while (end < t.size() && t[end].text != ";") ++end;
-    if (end < t.size() && std::find(names.begin(), names.end(), t[end - 1].text) != names.end()) {
+    if (end < t.size() && std::find(names.begin(), names.end(), t[end - 1].text) != names.end() &&
+        std::find(names.begin(), names.end(), t[k + 1].text) == names.end()) {
       names.push_back(t[k + 1].text);
     }
   }
   return names;
 }
 
-std::vector<Use> Uses(const std::string& source) {
-  const std::vector<Token> t = Tokens(WithoutIncludes(CodeOnly(source)));
-  const std::vector<std::string> fileSystem = FileSystemNames(t);
+// Which bytes of the code stand in the text of a #define, its continued
+// lines too: a name there is spelt for every place the macro is used, as
+// if called there (`#define DROP unlink` makes `DROP(path)` a removal).
+std::vector<bool> InDefines(const std::string& code) {
+  std::vector<bool> in(code.size(), false);
+  for (std::size_t at = 0; at < code.size();) {
+    std::size_t end = std::min(code.find('\n', at), code.size());
+    const std::size_t first = code.find_first_not_of(" \t", at);
+    const std::size_t word = first < end && code[first] == '#' ? code.find_first_not_of(" \t", first + 1) : end;
+    if (word < end && code.compare(word, 6, "define") == 0) {
+      // A line that ends in a backslash goes on in the next.
+      while (end < code.size() && code[end - 1] == '\\') end = std::min(code.find('\n', end + 1), code.size());
+      const auto from = in.begin() + static_cast<std::ptrdiff_t>(word + 6);
+      std::fill(from, in.begin() + static_cast<std::ptrdiff_t>(end), true);
+    }
+    at = end + 1;
+  }
+  return in;
+}
+
+// The uses of a source; `aliases` are the names the rest of the tree gives
+// the file system namespace (in a header it includes).
+std::vector<Use> Uses(const std::string& source, const std::vector<std::string>& aliases = {}) {
+  const std::string code = WithoutIncludes(CodeOnly(source));
+  const std::vector<Token> t = Tokens(code);
+  const std::vector<bool> inDefine = InDefines(code);
+  const std::vector<std::string> fileSystem = FileSystemNames(t, aliases);
   std::vector<Use> out;
   for (std::size_t k = 0; k < t.size(); ++k) {
     const std::string& x = t[k].text;
-    const bool called = k + 1 < t.size() && t[k + 1].text == "(";
+    const bool spelt = inDefine[t[k].at];
+    const bool paren = k + 1 < t.size() && t[k + 1].text == "(";
+    const bool called = paren || spelt;
     // A member of that name (a table's open, a stream's write) is none of
     // these itself.
     const bool member = k > 0 && (t[k - 1].text == "." || t[k - 1].text == ">");
@@ -346,14 +441,14 @@ std::vector<Use> Uses(const std::string& source) {
     // `int error() const` is not glibc's error(). A keyword before it is
     // no type: `else warnx(...)` calls.
     const bool declared =
-        k > 0 &&
+        !spelt && k > 0 &&
         !OneOf(t[k - 1].text, {"return", "else", "do", "case", "throw", "co_return", "co_yield", "co_await", "and",
                                "or", "not"}) &&
         (std::isalpha(static_cast<unsigned char>(t[k - 1].text[0])) || t[k - 1].text[0] == '_');
     // A member given its first value in a constructor's list (`: system(nullptr),`)
     // is not called: after ':' or ',', its ')' followed by ',' or '{'.
     const auto initialized = [&] {
-      if (!called || k == 0 || !OneOf(t[k - 1].text, {":", ","}) || (k >= 2 && t[k - 2].text == ":")) return false;
+      if (!paren || k == 0 || !OneOf(t[k - 1].text, {":", ","}) || (k >= 2 && t[k - 2].text == ":")) return false;
       int depth = 0;
       for (std::size_t c = k + 1; c < t.size(); ++c) {
         if (t[c].text == "(") ++depth;
@@ -367,6 +462,20 @@ std::vector<Use> Uses(const std::string& source) {
     const auto fileSystemCall = [&] {
       return ofFileSystem || (called && !qualified && !declared && !initialized());
     };
+    // A definition of a member of a class (`bool Canvas::WritePng(`): the
+    // type before the qualified name declares it.
+    const auto definesMember = [&] {
+      std::size_t j = k;
+      while (j >= 3 && t[j - 1].text == ":" && t[j - 2].text == ":" && structure_scan::IdChar(t[j - 3].text[0])) j -= 3;
+      return j != k && j > 0 && structure_scan::IdChar(t[j - 1].text[0]) &&
+             !OneOf(t[j - 1].text, {"return", "else", "do", "case", "throw", "co_return", "co_await"});
+    };
+    // Pasted, a name is made that no token holds: the scan cannot read it.
+    if (x == "#" && k + 1 < t.size() && t[k + 1].text == "#" && t[k + 1].at == t[k].at + 1) {
+      use(Reach::Unread, "##");
+      ++k;
+      continue;
+    }
     if (OneOf(x, {"stderr", "STDERR_FILENO", "cerr", "clog", "wcerr", "wclog", "perror", "psignal", "psiginfo"}) ||
         x.starts_with("SDL_Log")) {
       use(Reach::Stderr, x.starts_with("SDL_Log") ? "SDL_Log" : x);
@@ -386,7 +495,7 @@ std::vector<Use> Uses(const std::string& source) {
                OneOf(x, {"SYS_unlink", "SYS_unlinkat", "SYS_rmdir", "__NR_unlink", "__NR_unlinkat", "__NR_rmdir"})) {
       use(Reach::Removal, x);
     } else if (x == "remove" && called && !declared &&
-               (ofFileSystem || (Arguments(t, k + 1) <= 2 && !of({"ranges"})))) {
+               (ofFileSystem || ((!paren || Arguments(t, k + 1) <= 2) && !of({"ranges"})))) {
       // The C library's and the file system's remove take a path (and an
       // error code); the algorithm of that name takes a range and a value,
       // or two iterators and a value.
@@ -405,7 +514,7 @@ std::vector<Use> Uses(const std::string& source) {
       use(Reach::Environment, called ? VariableAt(source, t[k + 1].at) : "(its address)");
     } else if (OneOf(x, {"environ", "__environ", "_environ"})) {
       use(Reach::Environment, x);
-    } else if (x == "main" && called && declared && !qualified && Arguments(t, k + 1) >= 3) {
+    } else if (x == "main" && paren && declared && !qualified && Arguments(t, k + 1) >= 3) {
       // main's third parameter is the whole environment, as environ is.
       use(Reach::Environment, "envp");
     } else if (OneOf(x, {"system", "execl", "execle", "execlp", "execv", "execve", "execvp", "execvpe", "fexecve",
@@ -424,10 +533,13 @@ std::vector<Use> Uses(const std::string& source) {
       // does, wherever the option is spelt.
       use(Reach::Removal, x);
     } else if (x.ends_with("fstream") || x.ends_with("filebuf") ||
-               (OneOf(x, {"fopen", "fopen64", "freopen", "freopen64", "open", "open64", "openat", "openat64", "creat",
-                          "creat64", "opendir", "mkstemp", "mkstemp64", "mkstemps", "mkostemp", "mkostemps",
-                          "tmpfile", "tmpfile64", "popen", "SDL_RWFromFile", "SDL_LoadFile"}) &&
-                called)) {
+               (OneOf(x, {"fopen", "fopen64", "freopen", "freopen64", "open", "open64", "openat", "openat64",
+                          "openat2", "open_by_handle_at", "creat", "creat64", "opendir", "mkstemp", "mkstemp64",
+                          "mkstemps", "mkostemp", "mkostemps", "tmpfile", "tmpfile64", "popen", "SDL_RWFromFile",
+                          "SDL_LoadFile"}) &&
+                called) ||
+               OneOf(x, {"SYS_open", "SYS_openat", "SYS_openat2", "SYS_creat", "SYS_open_by_handle_at", "__NR_open",
+                         "__NR_openat", "__NR_openat2", "__NR_creat", "__NR_open_by_handle_at"})) {
       use(Reach::FileOpen, x);
     } else if (OneOf(x, {"directory_iterator", "recursive_directory_iterator"}) ||
                (OneOf(x, {"readdir", "readdir64", "readdir_r", "scandir", "scandir64", "scandirat", "ftw",
@@ -438,6 +550,14 @@ std::vector<Use> Uses(const std::string& source) {
       use(Reach::Listing, x);
     } else if (x == "copy_file" && fileSystemCall()) {
       use(Reach::FileOpen, x);
+    } else if (x == "syscall" && called && !declared && !qualified &&
+               !(paren && k + 2 < t.size() &&
+                 (t[k + 2].text.starts_with("SYS_") || t[k + 2].text.starts_with("__NR_")))) {
+      // Given a number or a variable for the call, it may be any of them.
+      use(Reach::Unread, x);
+    } else if (WriterNamed(x) && !declared && !definesMember()) {
+      // Named anywhere, called or its address taken.
+      use(Reach::Writer, x);
     }
   }
   return out;
@@ -463,11 +583,16 @@ int Given(const std::vector<Place>& places, const std::string& file, Reach reach
 // The uses of a file that the list does not give it, in words. A call made
 // more often than the entry names it is given with each of its lines: which
 // of them is the new one, the order in the file does not tell.
-std::vector<std::string> Misplaced(const std::string& file, const std::string& source) {
+std::vector<std::string> Misplaced(const std::string& file, const std::string& source,
+                                    const std::vector<std::string>& aliases = {}) {
   const std::vector<Place> places = AllPlaces();
-  const std::vector<Use> uses = Uses(source);
+  const std::vector<Use> uses = Uses(source, aliases);
   std::vector<std::string> out;
   for (const Use& use : uses) {
+    if (use.reach == Reach::Writer && *WriterNamed(use.what)->layer != '\0' &&
+        file.starts_with(WriterNamed(use.what)->layer)) {
+      continue;
+    }
     const int given = Given(places, file, use.reach, use.what);
     const auto same = [&](const Use& u) { return u.reach == use.reach && u.what == use.what; };
     const int made = static_cast<int>(std::count_if(uses.begin(), uses.end(), same));
@@ -483,6 +608,36 @@ std::vector<std::string> Misplaced(const std::string& file, const std::string& s
 std::string Read(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A file of the tree: its path from the top, and what it holds.
+struct Source {
+  std::string file;
+  std::string text;
+};
+
+// The names the tree's files give the file system namespace, in whichever
+// file (a header declares one for every file that includes it), an alias
+// of an alias too.
+std::vector<std::string> TreeAliases(const std::vector<Source>& sources) {
+  std::vector<std::string> names;
+  for (std::size_t before = 1; before != names.size();) {
+    before = names.size();
+    for (const Source& s : sources) {
+      if (s.text.find("namespace") != std::string::npos) names = FileSystemNames(Tokens(CodeOnly(s.text)), names);
+    }
+  }
+  return names;
+}
+
+// What of the files is out of its place, in the files' order.
+std::vector<std::string> MisplacedInTree(const std::vector<Source>& sources) {
+  const std::vector<std::string> aliases = TreeAliases(sources);
+  std::vector<std::string> out;
+  for (const Source& s : sources) {
+    for (std::string& line : Misplaced(s.file, s.text, aliases)) out.push_back(std::move(line));
+  }
+  return out;
 }
 
 TEST(OnePlace, TheScanFindsEachReachAndNothingElse) {
@@ -758,12 +913,67 @@ TEST(OnePlace, TheWaysPastTheListAreNamedAtTheirLines) {
       (std::vector<std::string>{"src/kit/switches.cpp:1: a file emptied in place (resize_file) outside its place"}));
 }
 
+// The ways past the list that once passed it, each in the files that make
+// it: every one is named at its file and line.
+TEST(OnePlace, TheWaysPastTheListAcrossFilesAreNamed) {
+  const struct {
+    std::vector<Source> files;
+    std::vector<std::string> misplaced;
+  } cases[] = {
+      // An alias of the file system namespace declared in a header, or an
+      // alias of that alias in another.
+      {{{"src/kit/disk.h", "#pragma once\n#include <filesystem>\nnamespace disk = std::filesystem;\n"},
+        {"src/town/town.cpp", "#include \"kit/disk.h\"\nvoid F() {\n  disk::copy(a, b);\n}\n"}},
+       {"src/town/town.cpp:3: a listing of a folder (copy) outside its place"}},
+      {{{"src/town/keep.cpp", "#include \"kit/store.h\"\nvoid F() { store::copy_file(a, b); }\n"},
+        {"src/kit/store.h", "namespace store = kit::disk;\n"},
+        {"src/kit/disk.h", "namespace kit {\nnamespace disk = ::std::filesystem;\n}\n"}},
+       {"src/town/keep.cpp:2: an open of a file (copy_file) outside its place"}},
+      // A macro that spells a listed call, called by the macro's name.
+      {{{"src/town/town.cpp", "#define DROP unlink\nvoid F() { DROP(path); }\n"}},
+       {"src/town/town.cpp:1: a removal from the disk (unlink) outside its place"}},
+      {{{"src/town/town.cpp", "#define MAKE mkdir\n#define OPEN \\\n  fopen\nvoid F() { MAKE(p, 0755); }\n"}},
+       {"src/town/town.cpp:1: a folder made (mkdir) outside its place",
+        "src/town/town.cpp:3: an open of a file (fopen) outside its place"}},
+      {{{"src/town/town.cpp", "#  define GONE(p) remove(p)\n#define SAY std::fprintf\n"}},
+       {"src/town/town.cpp:1: a removal from the disk (remove) outside its place"}},
+      {{{"src/town/town.cpp", "#define GONE(a, b) a##b\nvoid F() { GONE(un, link)(path); }\n"}},
+       {"src/town/town.cpp:1: a call the scan cannot read (##) outside its place"}},
+      // A system call by its number's name, or by a number.
+      {{{"src/town/town.cpp", "void F() {\n  syscall(SYS_openat, AT_FDCWD, path, O_RDONLY);\n"
+                              "  syscall(SYS_open, path, O_RDONLY);\n  syscall(SYS_creat, path, 0644);\n"
+                              "  syscall(__NR_openat2, AT_FDCWD, path, &how, sizeof how);\n"
+                              "  syscall(2, path, O_RDONLY);\n  const long id = syscall(SYS_gettid);\n}\n"}},
+       {"src/town/town.cpp:2: an open of a file (SYS_openat) outside its place",
+        "src/town/town.cpp:3: an open of a file (SYS_open) outside its place",
+        "src/town/town.cpp:4: an open of a file (SYS_creat) outside its place",
+        "src/town/town.cpp:5: an open of a file (__NR_openat2) outside its place",
+        "src/town/town.cpp:6: a call the scan cannot read (syscall) outside its place"}},
+      // A new caller of a listed writer, or its address taken; in the save
+      // layer's own folder its file layer is called freely.
+      {{{"src/town/town.cpp", "void F() {\n  WritePngFile(path, px, w, h, true);\n"
+                              "  auto* write = &WritePngFile;\n  savedata::io::RemoveFile(path);\n}\n"},
+        {"src/savedata/slots.cpp", "void F() { io::RemoveFile(path); io::WriteNew(path, b, n, true); }\n"},
+        {"tools/assetgen/canvas.cpp", "bool Canvas::WritePng(const std::string& path) const {\n"
+                                      "  return WritePngFile(path.c_str(), p, w, h, true);\n}\n"},
+        {"tools/assetgen/canvas.h", "  bool WritePng(const std::string& path) const;\n"},
+        {"tools/assetgen/main.cpp", "return MakePicture(a).WritePng(file.string());\n"}},
+       {"src/town/town.cpp:2: a call of a listed writer (WritePngFile) outside its place",
+        "src/town/town.cpp:3: a call of a listed writer (WritePngFile) outside its place",
+        "src/town/town.cpp:4: a call of a listed writer (RemoveFile) outside its place"}},
+      {{{"tools/assetgen/canvas.cpp", "void F() { WritePngFile(a, p, w, h, 1); WritePngFile(b, p, w, h, 1); }\n"}},
+       {"tools/assetgen/canvas.cpp:1: a call of a listed writer (WritePngFile) outside its place: 2 in the file "
+        "where its entry names 1",
+        "tools/assetgen/canvas.cpp:1: a call of a listed writer (WritePngFile) outside its place: 2 in the file "
+        "where its entry names 1"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MisplacedInTree(c.files), c.misplaced) << c.files.front().text;
+}
+
 TEST(OnePlace, EveryReachOfTheGamesSourcesIsInItsPlace) {
   namespace fs = std::filesystem;
   const fs::path root(VORRENDAL_SOURCE_DIR);
-  std::vector<std::string> misplaced;
-  std::vector<std::string> used;  // "file reach what" of every use found
-  int files = 0;
+  std::vector<Source> sources;
   // The build's tools and the fuzz harnesses too: their lines are the
   // game's own kind of line, and they write and remove on the same disks.
   // Not bench/: its programs measure, as the tests do, in folders and with
@@ -771,15 +981,17 @@ TEST(OnePlace, EveryReachOfTheGamesSourcesIsInItsPlace) {
   for (const char* tree : {"src", "tools", "fuzz"}) {
     for (const auto& entry : fs::recursive_directory_iterator(root / tree)) {
       if (!entry.is_regular_file() || !structure_scan::CodeFile(entry.path())) continue;
-      ++files;
-      const std::string file = fs::relative(entry.path(), root).generic_string();
-      const std::string source = Read(entry.path());
-      for (const std::string& line : Misplaced(file, source)) misplaced.push_back(line);
-      for (const Use& use : Uses(source)) used.push_back(file + " " + Named(use.reach) + " " + use.what);
+      sources.push_back({fs::relative(entry.path(), root).generic_string(), Read(entry.path())});
     }
   }
-  EXPECT_GT(files, 500);
+  EXPECT_GT(sources.size(), 500u);
+  std::vector<std::string> misplaced = MisplacedInTree(sources);
   std::sort(misplaced.begin(), misplaced.end());
+  std::vector<std::string> used;  // "file reach what" of every use found
+  const std::vector<std::string> aliases = TreeAliases(sources);
+  for (const Source& s : sources) {
+    for (const Use& use : Uses(s.text, aliases)) used.push_back(s.file + " " + Named(use.reach) + " " + use.what);
+  }
   EXPECT_EQ(misplaced, std::vector<std::string>{}) << "each belongs in its one place, or in the list with its reason";
   for (const Place& p : AllPlaces()) {
     std::istringstream uses(p.uses);

@@ -21,10 +21,15 @@ namespace fs = std::filesystem;
 // One pattern, so that each line is searched once.
 std::regex PointingWords() {
   return std::regex(
-      "the orig" "inal|we po" "rt|(by|the) des" "ign\\b|sp" "ecification|\\bsp" "ecs?\\b|"
-      "\\bpa" "rts? [0-9]+\\.[0-9]+|pie" "ce-[0-9]|over" "view\\.md|\\bsect" "ions? [0-9]+\\.[0-9]+|\xC2" "\xA7|"
+      "the orig" "inal|we po" "rt|\\b(by|the|per) des" "ign\\b|sp" "ecification|\\bsp" "ecs?\\b|"
+      // A numbered heading of it, whatever space stands before the number.
+      "\\bpa" "rts?(\\s|\xC2\xA0)+[0-9]+\\.[0-9]+|\\bsect" "ions? [0-9]+\\.[0-9]+|\xC2" "\xA7|"
+      // The written source's files by name, by number or by a mark for
+      // one (but not a piece of music, nor piece-by-piece).
+      "\\bpie" "ce([-_]?[0-9]|-[a-z*?#]+\\.md)|over" "view\\.md|"
       "refer" "ence (game|program|implementation|version|executable|binary)|sou" "rce doc|\\bups" "tream|"
-      "\\bsou" "rce[-_ ]?ports?\\b|\\bwe('|\xE2\x80\x99| a)re po" "rt|\xE5\x8E\x9F" "\xE4\xBD\x9C|"
+      "\\bsou" "rce[-_ ]?ports?\\b|\\bsou" "rce (game|program|title|release|version|executable|binary)s?\\b|"
+      "\\bwe('|\xE2\x80\x99| a)re po" "rt|\xE5\x8E\x9F" "\xE4\xBD\x9C|"
       // A label or a name for what the code was taken from.
       "\\borig" "inal:|\\borig" "inal (game|program|version|release|code|source|implementation|engine|executable|"
       "binary|title|rom)s?\\b|\\bpo" "rted\\b|\\bpo" "rt(ing)? (from|of)\\b|\\bret" "ail|"
@@ -32,7 +37,7 @@ std::regex PointingWords() {
       // not a world or a king of the game's own), and where it was brought
       // from (but not a rumour of a port in a line of the game's). A
       // character is three bytes here: one to be left out is a group.
-      "元(の)?(ゲ" "ーム|プログラム|作品|版)|移植" "元|オリジナル(版|(の)?ゲ" "ーム)",
+      "元(の)?(ゲ" "ーム|プログラム|作品|版)|移植" "(元|版)|本" "家|オリジナル(版|(の)?ゲ" "ーム)",
       std::regex::icase | std::regex::ECMAScript | std::regex::optimize);
 }
 
@@ -40,12 +45,14 @@ std::regex PointingWords() {
 // and nearly no line does.
 bool MayPoint(std::string line) {
   std::transform(line.begin(), line.end(), line.begin(), [](unsigned char c) { return std::tolower(c); });
-  for (const char* stem : {"the orig", "we po", "by des", "the des", "sp" "ec", "part ", "parts ", "piece-",
-                           "overview.", "section", "\xC2\xA7", "reference ", "sou" "rce doc", "ups" "tream",
-                           "sou" "rce po", "sou" "rce-po", "sou" "rce_po", "sou" "rcepo", "we're po",
-                           "we\xE2\x80\x99re po", "we are po", "\xE5\x8E\x9F" "\xE4\xBD\x9C", "orig" "inal",
-                           "po" "rted", "po" "rt of", "po" "rt from", "po" "rting of", "po" "rting from", "ret" "ail",
-                           "元", "オリジナル"}) {
+  for (const char* stem : {"the orig", "we po", "by des", "the des", "per des", "sp" "ec", "part ", "parts ",
+                           "part\t", "parts\t", "part\xC2\xA0", "parts\xC2\xA0", "pie" "ce", "overview.",
+                           "section", "\xC2\xA7", "reference ", "sou" "rce doc", "ups" "tream", "sou" "rce po",
+                           "sou" "rce-po", "sou" "rce_po", "sou" "rcepo", "sou" "rce game", "sou" "rce program",
+                           "sou" "rce title", "sou" "rce release", "sou" "rce version", "sou" "rce executable",
+                           "sou" "rce binar", "we're po", "we\xE2\x80\x99re po", "we are po",
+                           "\xE5\x8E\x9F" "\xE4\xBD\x9C", "orig" "inal", "po" "rted", "po" "rt of", "po" "rt from",
+                           "po" "rting of", "po" "rting from", "ret" "ail", "元", "移植", "本" "家", "オリジナル"}) {
     if (line.find(stem) != std::string::npos) return true;
   }
   return false;
@@ -72,6 +79,22 @@ std::vector<std::string> PointingLines(const std::string& file, const std::strin
     at = end + 1;
   }
   return found;
+}
+
+// Whether a file's path from the top of the tree names one of the words,
+// its words parted by '_' too (a name gives a space no room).
+bool PointingName(const std::string& file, const std::regex& words) {
+  std::string spaced = file;
+  std::replace(spaced.begin(), spaced.end(), '_', ' ');
+  return (MayPoint(file) && std::regex_search(file, words)) || (MayPoint(spaced) && std::regex_search(spaced, words));
+}
+
+// The lines found, one to a line as written: gtest would show a string's
+// bytes past ASCII as \x escapes, and a line in Japanese could not be read.
+std::string Listed(const std::vector<std::string>& found) {
+  std::string out;
+  for (const std::string& line : found) out += line + "\n";
+  return out;
 }
 
 // One line of .gitignore: a pattern, for a folder alone when it ends in a
@@ -161,15 +184,15 @@ TEST(Words, NothingPointsAtAnotherProgramOrASourceOfTheFigures) {
   const std::vector<fs::path> files = TreeFiles(root);
   std::vector<std::string> found;
   for (const fs::path& file : files) {
+    const std::string relative = fs::relative(file, root).generic_string();
+    if (PointingName(relative, words)) found.push_back(relative + ": its name");
     std::ifstream in(file, std::ios::binary);
     std::ostringstream whole;
     whole << in.rdbuf();
-    for (std::string& line : PointingLines(fs::relative(file, root).generic_string(), std::move(whole).str(), words)) {
-      found.push_back(std::move(line));
-    }
+    for (std::string& line : PointingLines(relative, std::move(whole).str(), words)) found.push_back(std::move(line));
   }
   EXPECT_GT(files.size(), 500u);
-  EXPECT_EQ(found, std::vector<std::string>{}) << "say what this game does instead";
+  EXPECT_TRUE(found.empty()) << Listed(found) << "say what this game does instead";
 }
 
 TEST(Words, TheWordsAreFoundWhereTheyStand) {
@@ -186,7 +209,11 @@ TEST(Words, TheWordsAreFoundWhereTheyStand) {
                            "Orig" "inal version: 3 frames", "po" "rted from the old draw",
                            "the first po" "rt of the game", "po" "rting from the old engine", "a source-po" "rt",
                            "sou" "rce_po" "rts", "Sou" "rcePo" "rt", "the ret" "ail version", "Ret" "ail build", "元の" "ゲームでは", "元" "ゲームの台詞",
-                           "元の" "プログラム", "移植" "元の値", "オリジナル" "版", "オリジナルの" "ゲーム"}) {
+                           "元の" "プログラム", "移植" "元の値", "オリジナル" "版", "オリジナルの" "ゲーム",
+                           "// Per des" "ign, the list is sorted", "as the sou" "rce game draws it",
+                           "The Sou" "rce Program waits", "移植" "版では", "本" "家の仕様", "as Pa" "rt\t5.103 asks",
+                           "Pa" "rt\xC2\xA0" "20.106", "Pa" "rts \t 5.1 and 5.2", "(pie" "ce-07.md)",
+                           "see pie" "ce-NN.md", "in pie" "ce-*.md", "pie" "ce_07", "over" "view.md"}) {
     EXPECT_TRUE(caught(line)) << line;
   }
   for (const char* line : {"designated initializers", "a part of the line", "the special case",
@@ -198,9 +225,32 @@ TEST(Words, TheWordsAreFoundWhereTheyStand) {
                            "the details", "a port for each", "portable",
                            // Words of the game's own.
                            "こいつのゲームが移植されるって噂、", "目が覚めたら、元の世界よ。", "六元の覇王",
-                           "四元の指輪", "元気を出して"}) {
+                           "四元の指輪", "元気を出して", "本当に", "家に帰る", "a piece of music", "piece 1 of the table",
+                           "copied piece-by-piece", "two sparks apiece", "the source code", "the upper design",
+                           "a part\tof it", "int part = 5;"}) {
     EXPECT_FALSE(caught(line)) << line;
   }
+}
+
+// A file's name points as its lines do, its words parted by '_' too.
+TEST(Words, AFilesNameIsReadAsItsLinesAre) {
+  const std::regex words = PointingWords();
+  for (const char* file : {"docs/pie" "ce-07-notes.md", "tests/sp" "ec_test.cpp", "tests/shell/over" "view.md",
+                           "src/kit/orig" "inal_game_draw.cpp", "docs/移植" "版.md"}) {
+    EXPECT_TRUE(PointingName(file, words)) << file;
+  }
+  for (const char* file : {"src/assets/manifest.cpp", "docs/spells.md", "tests/structure/words_test.cpp",
+                           "src/dungeon/floor_piece.cpp", "docs/overview_of_the_kit.md"}) {
+    EXPECT_FALSE(PointingName(file, words)) << file;
+  }
+}
+
+// A line caught is shown as it is written, Japanese too, one to a line.
+TEST(Words, ALineCaughtIsShownAsWritten) {
+  const std::regex words = PointingWords();
+  const std::vector<std::string> found = PointingLines("docs/a.md", "one\n// 元の" "ゲームでは一行\n", words);
+  EXPECT_EQ(Listed(found), "docs/a.md:2: // 元の" "ゲームでは一行\n");
+  EXPECT_EQ(Listed({"a", "b"}), "a\nb\n");
 }
 
 // A file that holds the words has each of their lines named with its path

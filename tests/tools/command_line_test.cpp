@@ -120,6 +120,35 @@ struct Said {
   const char* line;
 };
 
+// --help or -h beside another argument refuses it in every program of the
+// build, as an option none takes: one line, the usage after it on stderr,
+// exit 2 (the benchmarks that take the library's options once gave them on
+// stdout with exit 0, bench_loads and bench_spell_worst their usage). The
+// game says it in its own words: it takes no arguments at all.
+TEST_F(ToolRun, AnArgumentBesideHelpIsRefusedByEveryProgram) {
+  const struct {
+    const char* arguments;
+    const char* help;  // the first asked, which the line names
+  } kCalls[] = {{"--help extra", "--help"}, {"extra -h", "-h"}, {"-h --help extra", "-h"}};
+  int ran = 0;
+  for (const Program& p : kPrograms) {
+    if (!fs::exists(Built(p.path))) continue;
+    ++ran;
+    const std::string name = fs::path(p.path).filename().string();
+    for (const auto& call : kCalls) {
+      SCOPED_TRACE(std::string(p.path) + " " + call.arguments);
+      EXPECT_EQ(Run(Built(p.path), call.arguments), 2);
+      EXPECT_EQ(out, "");
+      const std::string why = name == "vorrendal"
+                                  ? "the game takes no arguments"
+                                  : std::string("not with ") + call.help + ", which shows the usage alone";
+      EXPECT_EQ(err.rfind(name + ": 'extra': " + why + "\n" + p.usage, 0), 0u) << err;
+      EXPECT_TRUE(Contents().empty());
+    }
+  }
+  EXPECT_GE(ran, 4);
+}
+
 // An argument a tool refuses is named with why, the usage after it, exit 2,
 // before anything is read or written: a value that is no version, one
 // operand too many, an option without its value, a key and no key at once,
@@ -181,18 +210,20 @@ TEST_F(ToolRun, WhatAToolCannotWriteIsNamedWithItsReason) {
   fs::create_directories(dir() / "game" / "wav" / "System_Decision.wav");
   fs::create_directories(dir() / "flat");
   std::ofstream(dir() / "flat" / "wav") << "a file where a folder goes";
+  std::ofstream(dir() / "two words") << "a file where a folder goes";
   fs::create_directories(dir() / "dangling");
   fs::create_symlink("nothing", dir() / "dangling" / "img");
   constexpr Said kCases[] = {
       {"assetgen", "flat wav/System_Decision", "assetgen: 'flat/wav' is no folder\n"},
-      {"makedata", "nowhere", "makedata: 'nowhere' cannot be entered (No such file or directory)\n"},
+      {"makedata", "flat/wav/game", "makedata: 'flat/wav' is no folder\n"},
       {"makedata", "''", "makedata: '' cannot be entered (No such file or directory)\n"},
-      {"makedata", "'two words'", "makedata: 'two words' cannot be entered (No such file or directory)\n"},
+      {"makedata", "'two words'", "makedata: 'two words' is no folder\n"},
+      {"makedata", "dangling/img", "makedata: 'dangling/img' cannot be made (No such file or directory)\n"},
       {"dxapack", "'' out.dxa", "dxapack: '' cannot be read (No such file or directory)\n"},
       {"assetgen", "'' img/Title_", "assetgen: '' cannot be written into (No such file or directory)\n"},
       {"dxapack", "flat/wav out.dxa", "dxapack: 'flat/wav' is not a folder\n"},
       {"dxapack", "game game/wav/System_Decision.wav",
-       "dxapack: 'game/wav/System_Decision.wav' is not a regular file; nothing is written over it\n"},
+       "dxapack: 'game/wav/System_Decision.wav' cannot be written (Is a directory)\n"},
       {"assetgen", "dangling img/Title_", "assetgen: 'dangling/img' cannot be made (No such file or directory)\n"},
   };
   // Where access(2) lets root through /proc, the entry tried is refused.

@@ -25,6 +25,24 @@ class Makedata : public tool_run::ToolRun {
   }
 };
 
+// A GAME_DIR that is missing is made, and the folders down to it, as
+// assetgen makes its own, no wider than 0755: the two run on one folder
+// alike (makedata once refused it: "cannot be entered").
+TEST_F(Makedata, AMissingGameFolderIsMadeAsAssetgenMakesIt) {
+  for (const char* game : {"game", "a/new/game"}) {
+    SCOPED_TRACE(game);
+    EXPECT_EQ(Run(Built("makedata"), game, "umask 002 && timeout 30"), 0);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, "");
+    EXPECT_TRUE(fs::is_regular_file(dir() / game / "save" / "data" / "E00.kzd"));
+    for (fs::path up = game; !up.empty(); up = up.parent_path()) {
+      struct stat st {};
+      ASSERT_EQ(::lstat((dir() / up).c_str(), &st), 0) << up;
+      EXPECT_EQ(st.st_mode & 07777, 0755u) << up;
+    }
+  }
+}
+
 // A link at save/ or save/data/ is refused with one line, exit 2, and
 // nothing is written where it leads; a file there likewise. Run as root
 // with save/data a link to /etc, makedata once wrote the new-game set into

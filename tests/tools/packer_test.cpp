@@ -34,8 +34,9 @@ class Packer : public tool_run::ToolRun {
 };
 
 // A device, a FIFO, a folder or a link named as the archive stays what it
-// was: one line, exit 2, and nothing made beside it. Run as root, the packer
-// once replaced /dev/full with a file. Where no device can be made (no
+// was: one line, exit 2, and nothing made beside it, said of each as the
+// game says it of its records (a link once "not a regular file"). Run as
+// root, the packer once replaced /dev/full with a file. Where no device can be made (no
 // root, a container that refuses mknod) the other cases still run.
 TEST_F(Packer, WhatIsNoRegularFileIsNeverWrittenOver) {
   const dev_t nullNumbers = makedev(1, 3);
@@ -49,16 +50,19 @@ TEST_F(Packer, WhatIsNoRegularFileIsNeverWrittenOver) {
   struct Case {
     const char* name;
     mode_t type;
+    const char* why;
   };
-  constexpr Case kCases[] = {{"device", S_IFCHR},   {"fifo", S_IFIFO},        {"folder", S_IFDIR},
-                             {"link.dxa", S_IFLNK}, {"dangling.dxa", S_IFLNK}};
+  const char* link = "a link stands there, and the packer writes through none";
+  const Case kCases[] = {{"device", S_IFCHR, "not a regular file"}, {"fifo", S_IFIFO, "not a regular file"},
+                         {"folder", S_IFDIR, "Is a directory"},     {"link.dxa", S_IFLNK, link},
+                         {"dangling.dxa", S_IFLNK, link}};
   int ran = 0;
   for (const Case& c : kCases) {
     if (c.type == S_IFCHR && !device) continue;
     SCOPED_TRACE(c.name);
     ++ran;
     EXPECT_EQ(Run(Built("dxapack"), std::string("in ") + c.name), 2);
-    EXPECT_EQ(err, std::string("dxapack: '") + c.name + "' is not a regular file; nothing is written over it\n");
+    EXPECT_EQ(err, std::string("dxapack: '") + c.name + "' cannot be written (" + c.why + ")\n");
     EXPECT_EQ(Stat(c.name).st_mode & S_IFMT, c.type);
   }
   EXPECT_EQ(ran, device ? 5 : 4);
@@ -94,10 +98,12 @@ TEST_F(Packer, ARegularFileIsReplacedWithItsModeKept) {
 const std::string kFaults = "ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD='" VORRENDAL_FAULT_SHIM "' ";
 
 // What the packer cannot read ends the run with one line that names it and
-// the reason, exit 2, and nothing written: a link that leads to itself, a
-// link back up to a folder being packed, a file whose read fails, a folder
-// to pack that is a link loop, a folder whose listing fails. The first four
-// once ended it with an uncaught exception (exit 134).
+// the reason, and nothing written: a link that leads to itself, a link back
+// up to a folder being packed, a folder to pack that is a link loop, exit
+// 2, a call to correct; a file whose read fails, a folder whose listing
+// fails, on an I/O error, exit 1, as a write that fails on the way (they
+// once ended with 2). The first four once ended it with an uncaught
+// exception (exit 134).
 TEST_F(Packer, WhatCannotBeReadIsNamedInOneLine) {
   fs::create_directory(dir() / "in" / "sub");
   struct Case {
@@ -105,26 +111,29 @@ TEST_F(Packer, WhatCannotBeReadIsNamedInOneLine) {
     const char* to;
     std::string before;
     const char* arguments;
+    int code;
     const char* line;
   };
   const Case kCases[] = {
-      {"in/loop", "loop", "", "in out.dxa", "dxapack: 'in/loop' cannot be read (Too many levels of symbolic links)\n"},
-      {"in/sub/up", "..", "", "in out.dxa",
+      {"in/loop", "loop", "", "in out.dxa", 2,
+       "dxapack: 'in/loop' cannot be read (Too many levels of symbolic links)\n"},
+      {"in/sub/up", "..", "", "in out.dxa", 2,
        "dxapack: 'in/sub/up' cannot be read (Too many levels of symbolic links)\n"},
-      {"", "", kFaults + "SHIM_FAIL_READ=in/a.txt", "in out.dxa",
+      {"", "", kFaults + "SHIM_FAIL_READ=in/a.txt", "in out.dxa", 1,
        "dxapack: 'in/a.txt' cannot be read (Input/output error)\n"},
-      {"self", "self", "", "self out.dxa", "dxapack: 'self' cannot be read (Too many levels of symbolic links)\n"},
+      {"self", "self", "", "self out.dxa", 2, "dxapack: 'self' cannot be read (Too many levels of symbolic links)\n"},
       // Listed by the one listing that tells a failed read of a folder from
       // its end.
-      {"", "", kFaults + "SHIM_FAIL_LISTING=in/sub", "in out.dxa",
+      {"", "", kFaults + "SHIM_FAIL_LISTING=in/sub", "in out.dxa", 1,
        "dxapack: 'in/sub' cannot be listed (Input/output error)\n"},
-      {"", "", kFaults + "SHIM_FAIL_LISTING=in", "in out.dxa", "dxapack: 'in' cannot be listed (Input/output error)\n"},
+      {"", "", kFaults + "SHIM_FAIL_LISTING=in", "in out.dxa", 1,
+       "dxapack: 'in' cannot be listed (Input/output error)\n"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.line);
     if (*c.link) fs::create_symlink(c.to, dir() / c.link);
     const std::vector<std::string> before = Contents();
-    EXPECT_EQ(Run(Built("dxapack"), c.arguments, c.before), 2);
+    EXPECT_EQ(Run(Built("dxapack"), c.arguments, c.before), c.code);
     EXPECT_EQ(out, "");
     EXPECT_EQ(err, c.line);
     EXPECT_EQ(Contents(), before);

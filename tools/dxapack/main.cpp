@@ -54,19 +54,39 @@ std::optional<std::uint16_t> Version(const char* text) {
   return static_cast<std::uint16_t>(version);
 }
 
-// What a folder's entry is, its links followed; false with the line said
-// when that cannot be known. A link that leads nowhere counts as no file.
-bool Look(const fs::path& path, struct stat* st) {
-  if (::stat(path.c_str(), st) == 0) return true;
+// The code a run ends with where a read of what it was given fails: a
+// refusal's, 2, where the reason names what the call gave (nothing there,
+// no leave to read it, a link loop: a call to correct); 1 where the system
+// failed on the way (an I/O error, no memory or descriptors left), as a
+// write that fails does.
+int ReadFailed(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+    case EACCES:
+    case EPERM:
+    case ELOOP:
+    case ENAMETOOLONG:
+      return command_line::kUsageError;
+    default:
+      return 1;
+  }
+}
+
+// What a folder's entry is, its links followed: 0, else the code to end
+// with, the line said, when that cannot be known. A link that leads
+// nowhere counts as no file.
+int Look(const fs::path& path, struct stat* st) {
+  if (::stat(path.c_str(), st) == 0) return 0;
   const int error = errno;
   struct stat link;
   if (error == ENOENT && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
     *st = {};
     st->st_mode = S_IFLNK;
-    return true;
+    return 0;
   }
   ReportLine(CannotBe(path.native(), "read", error));
-  return false;
+  return ReadFailed(error);
 }
 
 // The folders from FOLDER down to the one read, by device and inode: a link
@@ -97,54 +117,56 @@ void ReportPackedIntoItself(const std::string& archive, const std::string& where
   ReportLine(kit::Named(archive) + " is " + where + ", and would be packed into itself; nothing is written");
 }
 
-bool LoadTree(const fs::path& folder, const Target& target, Above* above, dxa::PackNode* node) {
+// The folder's tree read into `node`: 0, else the code to end with, the
+// line said.
+int LoadTree(const fs::path& folder, const Target& target, Above* above, dxa::PackNode* node) {
   std::vector<std::string> names;
   if (int error = 0; !ListFolderNames(folder.c_str(), &names, &error)) {
     ReportLine(CannotBe(folder.native(), "listed", error));
-    return false;
+    return ReadFailed(error);
   }
   std::sort(names.begin(), names.end());
   for (const std::string& name : names) {
     const fs::path path = folder / name;
     struct stat st;
-    if (!Look(path, &st)) return false;
+    if (const int code = Look(path, &st); code != 0) return code;
     dxa::PackNode child;
     child.name = name;
     child.fileTime = dxa::UnixToFileTime(st.st_mtim.tv_sec, static_cast<std::uint32_t>(st.st_mtim.tv_nsec));
     if (S_ISDIR(st.st_mode)) {
       if (std::find(above->begin(), above->end(), std::pair(st.st_dev, st.st_ino)) != above->end()) {
         ReportLine(CannotBe(path.native(), "read", ELOOP));
-        return false;
+        return command_line::kUsageError;
       }
       child.isDirectory = true;
       above->emplace_back(st.st_dev, st.st_ino);
-      const bool loaded = LoadTree(path, target, above, &child);
+      const int code = LoadTree(path, target, above, &child);
       above->pop_back();
-      if (!loaded) return false;
+      if (code != 0) return code;
     } else if (S_ISREG(st.st_mode)) {
       if (target.stands && st.st_dev == target.dev && st.st_ino == target.ino) {
         ReportPackedIntoItself(target.path, kit::Named(path.native()) + " of the folder packed");
-        return false;
+        return command_line::kUsageError;
       }
       int error = 0;
       const PlainFileState state = ReadPlainFileHead(path.c_str(), SIZE_MAX, &child.data, nullptr, &error);
       if (state == PlainFileState::NotAFile) {  // no longer a file since it was looked at
         ReportNoFile(path);
-        return false;
+        return command_line::kUsageError;
       }
       if (state != PlainFileState::File) {
         ReportLine(CannotBe(path.native(), "read", error));
-        return false;
+        return ReadFailed(error);
       }
     } else if (S_ISLNK(st.st_mode)) {
       continue;  // a link that leads nowhere is no file
     } else {
       ReportNoFile(path);
-      return false;
+      return command_line::kUsageError;
     }
     node->children.push_back(std::move(child));
   }
-  return true;
+  return 0;
 }
 
 // The line for an archive whose name takes no file, before anything is
@@ -173,8 +195,8 @@ int WriteArchive(const std::string& path, const std::vector<std::uint8_t>& bytes
   struct stat st;
   mode_t mode;
   if (::lstat(path.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) {
-      ReportLine(kit::Named(path) + " is not a regular file; nothing is written over it");
+    if (const std::string fault = kit::NoFileToWrite(st.st_mode, "the packer"); !fault.empty()) {
+      ReportLine(kit::Named(path) + " cannot be written (" + fault + ")");
       return command_line::kUsageError;
     }
     mode = st.st_mode & 07777;
@@ -254,8 +276,9 @@ int main(int argc, char** argv) {
   root.isDirectory = true;
   struct stat folder;
   // What it was given that it cannot use refuses the run, before anything
-  // is written, as the game refuses a path it cannot use.
-  if (!Look(operands[0], &folder)) return command_line::kUsageError;
+  // is written, as the game refuses a path it cannot use; a read the
+  // system fails on the way ends it as a failed write does.
+  if (const int code = Look(operands[0], &folder); code != 0) return code;
   if (!S_ISDIR(folder.st_mode)) {
     ReportLine(kit::Named(operands[0]) + " is not a folder");
     return command_line::kUsageError;
@@ -280,7 +303,7 @@ int main(int argc, char** argv) {
   }
   if (struct stat st; ::stat(operands[1].c_str(), &st) == 0) target = {operands[1], true, st.st_dev, st.st_ino};
   Above above{{folder.st_dev, folder.st_ino}};
-  if (!LoadTree(operands[0], target, &above, &root)) return command_line::kUsageError;
+  if (const int code = LoadTree(operands[0], target, &above, &root); code != 0) return code;
   std::vector<std::uint8_t> archive;
   std::string error;
   if (!dxa::PackArchive(root, options, &archive, &error)) {

@@ -1,5 +1,6 @@
 // makedata GAME_DIR: writes the game folder's data files, "save/data/" with
-// the new-game set and an empty header into each save slot that has none.
+// the new-game set and an empty header into each save slot that has none,
+// GAME_DIR made first where it is missing, as assetgen makes it.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,14 +76,27 @@ int main(int argc, char** argv) {
   constexpr const char* kUsage =
       "usage: makedata GAME_DIR\n"
       "Writes GAME_DIR/save/data/ (the new-game set, the floor maps and the event\n"
-      "states) and an empty header into each save slot that has none. A link or\n"
-      "a file at GAME_DIR/save or GAME_DIR/save/data is refused.\n";
+      "states) and an empty header into each save slot that has none. GAME_DIR is\n"
+      "made where it is missing. A link or a file at GAME_DIR/save or\n"
+      "GAME_DIR/save/data is refused.\n";
   ReportAs("makedata");
   if (const int code = command_line::CheckOperands(argc, argv, kUsage); code != command_line::kGoOn) return code;
   if (argc > 2) return command_line::Refuse(argv[2], kUsage, "an operand too many (GAME_DIR only)");
   if (argc != 2) return command_line::Missing("the operand GAME_DIR is missing", kUsage);
   // A folder it cannot use refuses the run before anything is written, as
-  // the game refuses a save folder it cannot use.
+  // the game refuses a save folder it cannot use. A missing one is made, as
+  // assetgen makes its own and the game folder's layout runs the two on the
+  // same folder, by the one maker of folders, never through a link that
+  // leads nowhere; an empty path names none (the working folder would be
+  // written into).
+  if (*argv[1] == '\0') {
+    ReportLine(CannotBe(argv[1], "entered", ENOENT));
+    return command_line::kUsageError;
+  }
+  if (const std::string line = kit::MakeFolders(argv[1]); !line.empty()) {
+    ReportLine(line);
+    return command_line::kUsageError;
+  }
   if (!Enterable(argv[1])) return command_line::kUsageError;
   // Every path is made from GAME_DIR, so that a line names the file under
   // the folder the tool was handed.
