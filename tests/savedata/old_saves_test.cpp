@@ -497,6 +497,15 @@ TEST(FirstStart, ALinkInTheLocksPlaceIsNamedAndNotFollowed) {
   EXPECT_FALSE(fs::exists(outside / "save.lock"));
 }
 
+// A file of a save that a full disk keeps out: the file size limit stands
+// one byte under it. The limit holds for every file this process writes,
+// the stderr a test captures among them, and what a carry says names the
+// test's folder many times, however deep it lies: the file is far larger
+// than any such line.
+constexpr rlim_t kPastAFullDisk = 1 << 20;
+
+void WriteFilePastAFullDisk(const fs::path& slot) { Touch(slot / "C03.kzd", std::string(kPastAFullDisk, 'c')); }
+
 // A cut switch's pair, the newer save beside the older, goes whole or stays
 // whole: whatever keeps its new half back (a file that cannot be read, a
 // folder that cannot be listed, a write to a full disk) keeps the old half
@@ -518,6 +527,7 @@ TEST(FirstStart, APairWhoseNewHalfCannotBeCarriedStaysWholeAndALaterStartCarries
       {Fault::FullDisk, "'" + c03 + "' cannot be copied into '" + staged + "' (File too large)"},
   };
   WriteSave(f.game / "save" / newer, "newer");
+  WriteFilePastAFullDisk(f.game / "save" / newer);
   WriteSave(f.game / "save" / older, "older");
   const auto before = FilesIn(f.game / "save");
   for (const auto& c : cases) {
@@ -528,7 +538,7 @@ TEST(FirstStart, APairWhoseNewHalfCannotBeCarriedStaysWholeAndALaterStartCarries
     if (c.fault == Fault::Read) player_file::test::FailOpen(c03, EIO);
     if (c.fault == Fault::Listing) player_file::test::FailListing(f.g + "/" + newer, EIO);
     {
-      FileSizeLimit full(c.fault == Fault::FullDisk ? 1000 : RLIM_INFINITY);
+      FileSizeLimit full(c.fault == Fault::FullDisk ? kPastAFullDisk - 1 : RLIM_INFINITY);
       said = Carry(f.game, f.user);
     }
     player_file::test::FailOpen("", 0);
@@ -658,6 +668,7 @@ TEST(FirstStart, WhatIsNoSaveAtASwitchsNameNeitherGoesNorKeepsTheSlotBack) {
 TEST(LaterStart, ASlotThatAFullDiskKeptBackIsCarriedWhileThePlayersSlotIsEmpty) {
   const Folders f;
   WriteSave(f.game / "save/save2", "old");
+  WriteFilePastAFullDisk(f.game / "save/save2");
   const auto before = FilesIn(f.game / "save");
   const std::string left = "vorrendal: '" + f.g + "/save2' stays in the game folder, not copied to '" + f.u + "': '" +
                            f.g + "/save2/C03.kzd' cannot be copied into '" + f.first +
@@ -666,7 +677,7 @@ TEST(LaterStart, ASlotThatAFullDiskKeptBackIsCarriedWhileThePlayersSlotIsEmpty) 
   // A start on a disk too full for the slot's largest file.
   const auto carryFull = [&](bool full) {
     savedata::test::ForbidLinks(full);
-    FileSizeLimit limit(full ? 1000 : RLIM_INFINITY);
+    FileSizeLimit limit(full ? kPastAFullDisk - 1 : RLIM_INFINITY);
     const std::string said = Carry(f.game, f.user);
     savedata::test::ForbidLinks(false);
     return said;
@@ -777,23 +788,26 @@ TEST(LaterStart, EachMoveOfACarriedSetIsOnTheDiskBeforeTheNext) {
 TEST(LaterStart, WhereNoSignTellsMountsTheFoldersACarryMakesAreItsOwnToClear) {
   const Folders f;
   const auto [newer, older] = WriteCutPair(f);
+  WriteFilePastAFullDisk(f.game / "save" / newer);
   WriteSave(f.game / "save/save2", "second");
+  WriteFilePastAFullDisk(f.game / "save/save2");
   const auto before = FilesIn(f.game / "save");
   savedata::test::TellMountRootsFrom(MountSign::Device);
   fs::remove_all(f.user);
+  std::string said;
   {
     savedata::test::ForbidLinks(true);
-    FileSizeLimit full(1000);
-    const std::string said = Carry(f.game, f.user);
+    FileSizeLimit full(kPastAFullDisk - 1);
+    said = Carry(f.game, f.user);
     savedata::test::ForbidLinks(false);
-    EXPECT_EQ(said, "vorrendal: '" + f.g + "/" + newer + "' and '" + f.g + "/" + older +
-                        "' stay in the game folder, not copied to '" + f.u + "': '" + f.g + "/" + newer +
-                        "/C03.kzd' cannot be copied into '" + f.first + "/" + newer +
-                        "' (File too large); each start tries again while '" + f.u +
-                        "/save1' is empty\nvorrendal: '" + f.g + "/save2' stays in the game folder, not copied to '" +
-                        f.u + "': '" + f.g + "/save2/C03.kzd' cannot be copied into '" + f.first +
-                        "/save2' (File too large); each start tries again while '" + f.u + "/save2' is empty\n");
   }
+  EXPECT_EQ(said, "vorrendal: '" + f.g + "/" + newer + "' and '" + f.g + "/" + older +
+                  "' stay in the game folder, not copied to '" + f.u + "': '" + f.g + "/" + newer +
+                  "/C03.kzd' cannot be copied into '" + f.first + "/" + newer +
+                  "' (File too large); each start tries again while '" + f.u +
+                  "/save1' is empty\nvorrendal: '" + f.g + "/save2' stays in the game folder, not copied to '" +
+                  f.u + "': '" + f.g + "/save2/C03.kzd' cannot be copied into '" + f.first +
+                  "/save2' (File too large); each start tries again while '" + f.u + "/save2' is empty\n");
   EXPECT_EQ(Slots(f.user), (std::vector<std::string>{"save1.left", "save2.left"}));
   // The second move of slot 1's set is not synced: the set goes back.
   savedata::test::FailSync("dir " + f.u);
