@@ -4,7 +4,10 @@
 #include "savedata/old_saves.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -13,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -230,6 +234,14 @@ TEST(FirstStart, AStartThatWaitedForTheCopyUsesTheFolderItFindsFilled) {
   // This test stands for a first start that is copying: it holds the lock.
   const int copying = savedata::io::WaitForLock((f.user / "lock").string());
   ASSERT_GE(copying, 0);
+  // The second start's opening of the lock's file is its sign that it
+  // reached the lock, found no saves, and waits there.
+  const int reached = inotify_init1(IN_CLOEXEC);
+  ASSERT_GE(reached, 0) << std::strerror(errno);
+  ASSERT_GE(inotify_add_watch(reached, (f.user / "lock").c_str(), IN_OPEN), 0) << std::strerror(errno);
+  // A pipe whose writing end only the second start holds: its end closes it.
+  int ended[2];
+  ASSERT_EQ(pipe2(ended, O_CLOEXEC), 0) << std::strerror(errno);
   const pid_t second = fork();
   ASSERT_GE(second, 0);
   if (second == 0) {
@@ -237,23 +249,37 @@ TEST(FirstStart, AStartThatWaitedForTheCopyUsesTheFolderItFindsFilled) {
     std::string why;
     _exit(savedata::CarryOldSaves(f.game.string(), f.user.string(), &why) ? 0 : 1);
   }
-  // The second start waits while the first one's copy takes the saves' place.
-  usleep(200 * 1000);
+  close(ended[1]);
+  // A start that never ends fails the test instead of holding it.
   int status = 0;
+  const auto stopSecond = [&] {
+    kill(second, SIGKILL);
+    waitpid(second, &status, 0);
+    close(ended[0]);
+  };
+  pollfd signs[] = {{reached, POLLIN, 0}, {ended[0], POLLIN, 0}};
+  poll(signs, 2, 30 * 1000);
+  close(reached);
+  if ((signs[0].revents & POLLIN) == 0) {
+    stopSecond();
+    savedata::io::Unlock(copying);
+    FAIL() << (signs[1].revents != 0 ? "the second start ended without waiting for the lock"
+                                     : "the second start never reached the lock");
+  }
+  // It waits while the first one's copy takes the saves' place.
   EXPECT_EQ(waitpid(second, &status, WNOHANG), 0);
   EXPECT_FALSE(fs::exists(f.user / "save"));
   WriteSlotHeader(f.user / "save/save2", 4, 'b');
   const std::string mine = Read(f.user / "save/save2/A00.kzd");
   fs::create_directories(f.user / "save/data");
   savedata::io::Unlock(copying);
-  // A start that never ends fails the test instead of holding it.
-  int waited = 0;
-  while (waitpid(second, &status, WNOHANG) == 0 && waited++ < 1000) usleep(10 * 1000);
-  if (waited > 1000) {
-    kill(second, SIGKILL);
-    waitpid(second, &status, 0);
+  pollfd end{ended[0], POLLIN, 0};
+  if (poll(&end, 1, 30 * 1000) != 1) {
+    stopSecond();
     FAIL() << "the second start never ended";
   }
+  close(ended[0]);
+  ASSERT_EQ(waitpid(second, &status, 0), second);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   // Nothing of its own copy went in.
