@@ -52,6 +52,16 @@ void WaitIdle(const PlainFile* file) {
   }
 }
 
+// Returns once the worker has read ahead after the commands given so far:
+// its buffer holds what the file gives from there.
+void WaitForReadAhead(const PlainFile* file) {
+  const long before = file->worker->ReadAheads();
+  for (int i = 0; i < 10000 && file->worker->ReadAheads() == before; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_GT(file->worker->ReadAheads(), before) << "the worker never read ahead";
+}
+
 struct Step {
   std::int64_t seekTo;  // -1: no seek
   int origin;
@@ -74,7 +84,7 @@ void ExpectSameAsDirect(int readAhead, int asynchronous, const std::vector<Step>
       EXPECT_EQ(SeekPlainFile(threaded.get(), s.seekTo, s.origin),
                 SeekPlainFile(direct.get(), s.seekTo, s.origin));
     }
-    if (pauseForReadAhead) std::this_thread::sleep_for(std::chrono::milliseconds(130));
+    if (pauseForReadAhead) WaitForReadAhead(threaded.get());
     std::vector<std::uint8_t> want(s.size * s.count + 1, 0xEE), got(s.size * s.count + 1, 0xEE);
     EXPECT_EQ(ReadPlainFile(got.data(), s.size, s.count, threaded.get()),
               ReadPlainFile(want.data(), s.size, s.count, direct.get()));
