@@ -155,10 +155,11 @@ TEST(FileWorker, EveryWorkerEndsWithItsFile) {
   GameFolder folder;
   folder.Write("data", Pattern(1000));
   // A first thread, so that helpers a runtime starts with it (a sanitizer's)
-  // are counted before.
+  // are counted before; the count is taken once the kernel has reaped it,
+  // back to what it was without them.
+  const int alone = ThreadCount();
   std::thread([] {}).join();
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  const int before = ThreadCount();
+  const int before = SettledThreadCount(alone);
   {
     auto a = OpenPlainFile("data", 0, 1, 1);
     auto b = OpenPlainFile("data", 1, 1, 0);
