@@ -1,6 +1,11 @@
 // Fails a test's writes past a file size, as a full disk fails them: the
 // limit holds until the object goes, and SIGXFSZ is ignored meanwhile, so a
 // write past it returns EFBIG (File too large) instead of ending the process.
+// It cuts every file the process writes, the stderr that gtest captures into
+// a file among them: it stands under the file a test must stop and far above
+// any line the test captures (which may name a deep TMPDIR many times), and
+// the test compares once the limit has gone, so that where its output goes
+// to a file its failure is not cut either.
 #pragma once
 
 #include <sys/resource.h>

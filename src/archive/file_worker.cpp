@@ -68,6 +68,11 @@ bool FileWorker::Idle() {
   return done_;
 }
 
+long FileWorker::ReadAheads() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return readAheads_;
+}
+
 void FileWorker::Run() {
   std::unique_lock<std::mutex> lock(mutex_);
   while (true) {
@@ -77,7 +82,10 @@ void FileWorker::Run() {
       while (!request_) {
         const bool woken = changed_.wait_for(lock, std::chrono::milliseconds(kReadAheadWaitMs),
                                              [this] { return request_; });
-        if (!woken) ReadAhead();
+        if (!woken) {
+          ReadAhead();
+          ++readAheads_;
+        }
       }
     }
     request_ = false;

@@ -39,6 +39,9 @@ class FileWorker {
   void Seek(std::uint64_t offset);
   // Whether the last command has finished.
   bool Idle();
+  // How many times the worker has read ahead while no command waited; once
+  // it has, after a command, the buffer holds what the file gives. For tests.
+  long ReadAheads();
 
  private:
   enum Command { kOpen = 0, kClose = 1, kRead = 2, kSeek = 3, kExit = 4 };
@@ -72,6 +75,7 @@ class FileWorker {
   std::vector<std::uint8_t> buffer_;  // read-ahead; empty without it
   std::uint64_t bufferOffset_ = 0;
   std::size_t bufferCount_ = 0;
+  long readAheads_ = 0;  // under mutex_
 
   std::thread thread_;
 };

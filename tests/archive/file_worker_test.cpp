@@ -52,6 +52,16 @@ void WaitIdle(const PlainFile* file) {
   }
 }
 
+// Returns once the worker has read ahead after the commands given so far:
+// its buffer holds what the file gives from there.
+void WaitForReadAhead(const PlainFile* file) {
+  const long before = file->worker->ReadAheads();
+  for (int i = 0; i < 10000 && file->worker->ReadAheads() == before; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_GT(file->worker->ReadAheads(), before) << "the worker never read ahead";
+}
+
 struct Step {
   std::int64_t seekTo;  // -1: no seek
   int origin;
@@ -74,7 +84,7 @@ void ExpectSameAsDirect(int readAhead, int asynchronous, const std::vector<Step>
       EXPECT_EQ(SeekPlainFile(threaded.get(), s.seekTo, s.origin),
                 SeekPlainFile(direct.get(), s.seekTo, s.origin));
     }
-    if (pauseForReadAhead) std::this_thread::sleep_for(std::chrono::milliseconds(130));
+    if (pauseForReadAhead) WaitForReadAhead(threaded.get());
     std::vector<std::uint8_t> want(s.size * s.count + 1, 0xEE), got(s.size * s.count + 1, 0xEE);
     EXPECT_EQ(ReadPlainFile(got.data(), s.size, s.count, threaded.get()),
               ReadPlainFile(want.data(), s.size, s.count, direct.get()));
@@ -145,10 +155,11 @@ TEST(FileWorker, EveryWorkerEndsWithItsFile) {
   GameFolder folder;
   folder.Write("data", Pattern(1000));
   // A first thread, so that helpers a runtime starts with it (a sanitizer's)
-  // are counted before.
+  // are counted before; the count is taken once the kernel has reaped it,
+  // back to what it was without them.
+  const int alone = ThreadCount();
   std::thread([] {}).join();
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  const int before = ThreadCount();
+  const int before = SettledThreadCount(alone);
   {
     auto a = OpenPlainFile("data", 0, 1, 1);
     auto b = OpenPlainFile("data", 1, 1, 0);

@@ -2,10 +2,8 @@
 // whichever thread decodes one, its first play waits for it and plays the
 // file's samples at the mixer's rate, and one released before its decode is
 // dropped (after it, kept for the next load of its file).
-#include <chrono>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../archive/game_folder.h"
@@ -153,21 +151,50 @@ TEST_F(DecodeAheadSoundTest, AnEffectLoadedAgainPlaysItsFilesSamplesAfterTheFirs
 }
 
 // What a worker decoded for an effect released before its first play is what
-// the next load of the file plays (kept if the worker was done by then,
-// decoded again if not: either way the file's samples).
+// the next load of the file plays, with no decoding left for that play; one
+// released before its decode leaves nothing, and the next load's first play
+// decodes the file again. The decode runs in the frames' spare time, where
+// the test decides whether it came before the release.
 TEST_F(DecodeAheadSoundTest, AnEffectReleasedUnplayedGivesItsSamplesToTheNextLoad) {
+  kit::detail::KeepForSpareTime(true);
+  struct Restore {
+    ~Restore() {
+      kit::detail::KeepForSpareTime(false);
+      kit::test::KeepMixedFrames(false);
+      kit::test::LogLoads(false);
+    }
+  } restore;
+  kit::test::UseSpareTime(10000.0);  // whatever was queued before
   kit::test::KeepMixedFrames(true);
-  const std::vector<std::uint8_t> bytes = Wav(22050, 2, 2205, 9);
-  const std::string path = Write("unplayed.wav", bytes);
-  const int first = LoadSoundFile(path.c_str(), 1);
-  ASSERT_GT(first, 0);
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // its worker is done
-  ASSERT_EQ(ReleaseSound(first), 0);
-  const int second = LoadSoundFile(path.c_str(), 1);
-  ASSERT_GT(second, first);
-  ExpectPlaysFirstTickOf(second, bytes);
-  ASSERT_EQ(ReleaseSound(second), 0);
-  kit::test::KeepMixedFrames(false);
+  const struct {
+    const char* name;
+    bool decoded;  // before the release
+    int decodes;   // at the next load's first play
+  } cases[] = {{"decoded.wav", true, 0}, {"queued.wav", false, 1}};
+  unsigned seed = 9;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::uint8_t> bytes = Wav(22050, 2, 2205, seed++);
+    const std::string path = Write(c.name, bytes);
+    const int first = LoadSoundFile(path.c_str(), 1);
+    ASSERT_GT(first, 0);
+    if (c.decoded) {
+      ASSERT_EQ(kit::test::UseSpareTime(10000.0), 1);
+    }
+    ASSERT_EQ(ReleaseSound(first), 0);
+    const int second = LoadSoundFile(path.c_str(), 1);
+    ASSERT_GT(second, first);
+    kit::test::LogLoads(true);
+    ExpectPlaysFirstTickOf(second, bytes);
+    int decodes = 0;
+    for (const kit::test::LoadEntry& load : kit::test::TakeLoads()) {
+      decodes += load.kind == kit::test::LoadKind::SoundDecode && load.path == path;
+    }
+    kit::test::LogLoads(false);
+    EXPECT_EQ(decodes, c.decodes);
+    ASSERT_EQ(StopSound(second), 0);
+    ASSERT_EQ(ReleaseSound(second), 0);
+  }
 }
 
 // An effect of an archive is read once while its archive stays open: its

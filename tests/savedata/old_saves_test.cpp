@@ -4,7 +4,10 @@
 #include "savedata/old_saves.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -13,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -230,6 +234,14 @@ TEST(FirstStart, AStartThatWaitedForTheCopyUsesTheFolderItFindsFilled) {
   // This test stands for a first start that is copying: it holds the lock.
   const int copying = savedata::io::WaitForLock((f.user / "lock").string());
   ASSERT_GE(copying, 0);
+  // The second start's opening of the lock's file is its sign that it
+  // reached the lock, found no saves, and waits there.
+  const int reached = inotify_init1(IN_CLOEXEC);
+  ASSERT_GE(reached, 0) << std::strerror(errno);
+  ASSERT_GE(inotify_add_watch(reached, (f.user / "lock").c_str(), IN_OPEN), 0) << std::strerror(errno);
+  // A pipe whose writing end only the second start holds: its end closes it.
+  int ended[2];
+  ASSERT_EQ(pipe2(ended, O_CLOEXEC), 0) << std::strerror(errno);
   const pid_t second = fork();
   ASSERT_GE(second, 0);
   if (second == 0) {
@@ -237,23 +249,37 @@ TEST(FirstStart, AStartThatWaitedForTheCopyUsesTheFolderItFindsFilled) {
     std::string why;
     _exit(savedata::CarryOldSaves(f.game.string(), f.user.string(), &why) ? 0 : 1);
   }
-  // The second start waits while the first one's copy takes the saves' place.
-  usleep(200 * 1000);
+  close(ended[1]);
+  // A start that never ends fails the test instead of holding it.
   int status = 0;
+  const auto stopSecond = [&] {
+    kill(second, SIGKILL);
+    waitpid(second, &status, 0);
+    close(ended[0]);
+  };
+  pollfd signs[] = {{reached, POLLIN, 0}, {ended[0], POLLIN, 0}};
+  poll(signs, 2, 30 * 1000);
+  close(reached);
+  if ((signs[0].revents & POLLIN) == 0) {
+    stopSecond();
+    savedata::io::Unlock(copying);
+    FAIL() << (signs[1].revents != 0 ? "the second start ended without waiting for the lock"
+                                     : "the second start never reached the lock");
+  }
+  // It waits while the first one's copy takes the saves' place.
   EXPECT_EQ(waitpid(second, &status, WNOHANG), 0);
   EXPECT_FALSE(fs::exists(f.user / "save"));
   WriteSlotHeader(f.user / "save/save2", 4, 'b');
   const std::string mine = Read(f.user / "save/save2/A00.kzd");
   fs::create_directories(f.user / "save/data");
   savedata::io::Unlock(copying);
-  // A start that never ends fails the test instead of holding it.
-  int waited = 0;
-  while (waitpid(second, &status, WNOHANG) == 0 && waited++ < 1000) usleep(10 * 1000);
-  if (waited > 1000) {
-    kill(second, SIGKILL);
-    waitpid(second, &status, 0);
+  pollfd end{ended[0], POLLIN, 0};
+  if (poll(&end, 1, 30 * 1000) != 1) {
+    stopSecond();
     FAIL() << "the second start never ended";
   }
+  close(ended[0]);
+  ASSERT_EQ(waitpid(second, &status, 0), second);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   // Nothing of its own copy went in.
@@ -497,6 +523,15 @@ TEST(FirstStart, ALinkInTheLocksPlaceIsNamedAndNotFollowed) {
   EXPECT_FALSE(fs::exists(outside / "save.lock"));
 }
 
+// A file of a save that a full disk keeps out: the file size limit stands
+// one byte under it. The limit holds for every file this process writes,
+// the stderr a test captures among them, and what a carry says names the
+// test's folder many times, however deep it lies: the file is far larger
+// than any such line.
+constexpr rlim_t kPastAFullDisk = 1 << 20;
+
+void WriteFilePastAFullDisk(const fs::path& slot) { Touch(slot / "C03.kzd", std::string(kPastAFullDisk, 'c')); }
+
 // A cut switch's pair, the newer save beside the older, goes whole or stays
 // whole: whatever keeps its new half back (a file that cannot be read, a
 // folder that cannot be listed, a write to a full disk) keeps the old half
@@ -518,6 +553,7 @@ TEST(FirstStart, APairWhoseNewHalfCannotBeCarriedStaysWholeAndALaterStartCarries
       {Fault::FullDisk, "'" + c03 + "' cannot be copied into '" + staged + "' (File too large)"},
   };
   WriteSave(f.game / "save" / newer, "newer");
+  WriteFilePastAFullDisk(f.game / "save" / newer);
   WriteSave(f.game / "save" / older, "older");
   const auto before = FilesIn(f.game / "save");
   for (const auto& c : cases) {
@@ -528,7 +564,7 @@ TEST(FirstStart, APairWhoseNewHalfCannotBeCarriedStaysWholeAndALaterStartCarries
     if (c.fault == Fault::Read) player_file::test::FailOpen(c03, EIO);
     if (c.fault == Fault::Listing) player_file::test::FailListing(f.g + "/" + newer, EIO);
     {
-      FileSizeLimit full(c.fault == Fault::FullDisk ? 1000 : RLIM_INFINITY);
+      FileSizeLimit full(c.fault == Fault::FullDisk ? kPastAFullDisk - 1 : RLIM_INFINITY);
       said = Carry(f.game, f.user);
     }
     player_file::test::FailOpen("", 0);
@@ -658,6 +694,7 @@ TEST(FirstStart, WhatIsNoSaveAtASwitchsNameNeitherGoesNorKeepsTheSlotBack) {
 TEST(LaterStart, ASlotThatAFullDiskKeptBackIsCarriedWhileThePlayersSlotIsEmpty) {
   const Folders f;
   WriteSave(f.game / "save/save2", "old");
+  WriteFilePastAFullDisk(f.game / "save/save2");
   const auto before = FilesIn(f.game / "save");
   const std::string left = "vorrendal: '" + f.g + "/save2' stays in the game folder, not copied to '" + f.u + "': '" +
                            f.g + "/save2/C03.kzd' cannot be copied into '" + f.first +
@@ -666,7 +703,7 @@ TEST(LaterStart, ASlotThatAFullDiskKeptBackIsCarriedWhileThePlayersSlotIsEmpty) 
   // A start on a disk too full for the slot's largest file.
   const auto carryFull = [&](bool full) {
     savedata::test::ForbidLinks(full);
-    FileSizeLimit limit(full ? 1000 : RLIM_INFINITY);
+    FileSizeLimit limit(full ? kPastAFullDisk - 1 : RLIM_INFINITY);
     const std::string said = Carry(f.game, f.user);
     savedata::test::ForbidLinks(false);
     return said;
@@ -777,23 +814,26 @@ TEST(LaterStart, EachMoveOfACarriedSetIsOnTheDiskBeforeTheNext) {
 TEST(LaterStart, WhereNoSignTellsMountsTheFoldersACarryMakesAreItsOwnToClear) {
   const Folders f;
   const auto [newer, older] = WriteCutPair(f);
+  WriteFilePastAFullDisk(f.game / "save" / newer);
   WriteSave(f.game / "save/save2", "second");
+  WriteFilePastAFullDisk(f.game / "save/save2");
   const auto before = FilesIn(f.game / "save");
   savedata::test::TellMountRootsFrom(MountSign::Device);
   fs::remove_all(f.user);
+  std::string said;
   {
     savedata::test::ForbidLinks(true);
-    FileSizeLimit full(1000);
-    const std::string said = Carry(f.game, f.user);
+    FileSizeLimit full(kPastAFullDisk - 1);
+    said = Carry(f.game, f.user);
     savedata::test::ForbidLinks(false);
-    EXPECT_EQ(said, "vorrendal: '" + f.g + "/" + newer + "' and '" + f.g + "/" + older +
-                        "' stay in the game folder, not copied to '" + f.u + "': '" + f.g + "/" + newer +
-                        "/C03.kzd' cannot be copied into '" + f.first + "/" + newer +
-                        "' (File too large); each start tries again while '" + f.u +
-                        "/save1' is empty\nvorrendal: '" + f.g + "/save2' stays in the game folder, not copied to '" +
-                        f.u + "': '" + f.g + "/save2/C03.kzd' cannot be copied into '" + f.first +
-                        "/save2' (File too large); each start tries again while '" + f.u + "/save2' is empty\n");
   }
+  EXPECT_EQ(said, "vorrendal: '" + f.g + "/" + newer + "' and '" + f.g + "/" + older +
+                  "' stay in the game folder, not copied to '" + f.u + "': '" + f.g + "/" + newer +
+                  "/C03.kzd' cannot be copied into '" + f.first + "/" + newer +
+                  "' (File too large); each start tries again while '" + f.u +
+                  "/save1' is empty\nvorrendal: '" + f.g + "/save2' stays in the game folder, not copied to '" +
+                  f.u + "': '" + f.g + "/save2/C03.kzd' cannot be copied into '" + f.first +
+                  "/save2' (File too large); each start tries again while '" + f.u + "/save2' is empty\n");
   EXPECT_EQ(Slots(f.user), (std::vector<std::string>{"save1.left", "save2.left"}));
   // The second move of slot 1's set is not synced: the set goes back.
   savedata::test::FailSync("dir " + f.u);

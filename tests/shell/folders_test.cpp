@@ -312,7 +312,7 @@ TEST(PlayersFolder, ASettingThatStandsThereIsNeverWrittenOverNorTradedForTheGame
 TEST(PlayersFolder, TheSettingsCopyIsWholeOrNotMadeAndWhyIsSaid) {
   TempDir dir;
   const fs::path game = dir.path() / "game", user = dir.path() / "user";
-  const std::string bytes(4096, 's');
+  const std::string bytes(1 << 15, 's');
   Touch(game / "setting", bytes);
   fs::create_directories(user / "save/data");  // not the first start: only the setting is copied
   const auto staged = [&] {
@@ -324,11 +324,13 @@ TEST(PlayersFolder, TheSettingsCopyIsWholeOrNotMadeAndWhyIsSaid) {
     return false;
   };
 
-  // A file size limit cuts the write short, as a full disk does.
+  // A file size limit just under the setting cuts its write short, as a full
+  // disk does. The stderr captured under it names the player's folder
+  // twice, however deep it lies, and stays far below the setting's size.
   bool filled = false;
   std::string said;
   {
-    FileSizeLimit limit(1000);
+    FileSizeLimit limit(bytes.size() - 1);
     ASSERT_TRUE(limit.Held());
     said = FillSaying(game, user, &filled);
   }

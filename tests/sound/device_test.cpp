@@ -18,6 +18,8 @@
 #include "kit/kit.h"
 #include "kit/kit_internal.h"
 #include "kit/kit_test.h"
+#include "kit/mixer.h"
+#include "kit/sound_test.h"
 
 TEST(SoundDevice, AnEffectReachesTheDevice) {
   ASSERT_EQ(kit::test::InitHeadless(), 0);
@@ -30,14 +32,20 @@ TEST(SoundDevice, AnEffectReachesTheDevice) {
     EndPlatform();
     GTEST_SKIP() << "SDL has no disk audio driver here";
   }
-  // Ten seconds of tone: on a loaded machine the 0.3 s of pumping below can
-  // stretch well past a second, and a short tone would end before the check.
+  // Ten seconds of tone: on a loaded machine the pumping below can stretch
+  // well past a second, and a short tone would end before the check.
   const int tone = LoadSoundFile(
       fixtures::WriteFile("tone.wav", fixtures::WavTone(44100, 2, 16, 10 * 44100)).c_str(), 3);
   ASSERT_GT(tone, 0);
   ASSERT_EQ(PlaySoundHandle(tone, 1, 1), 0);
-  // The device pulls on its own clock; the frame loop only keeps streams fed.
-  for (int i = 0; i < 30; ++i) {
+  // The device pulls on its own clock; the frame loop only keeps streams fed
+  // until it has mixed a quarter of a second, however long that takes. The
+  // minute only keeps a device that never asks for frames from holding the
+  // test for ever.
+  const long long mixed = kit::test::DeviceFramesMixed();
+  const auto start = std::chrono::steady_clock::now();
+  while (kit::test::DeviceFramesMixed() - mixed < kit::detail::kMixRate / 4 &&
+         std::chrono::steady_clock::now() - start < std::chrono::minutes(1)) {
     PumpMessages();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }

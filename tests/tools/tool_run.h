@@ -2,6 +2,7 @@
 // folder of its own, and read back what they said and left there.
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -80,16 +81,30 @@ class ToolRun : public testing::Test {
 inline std::string Built(const std::string& name) { return std::string(VORRENDAL_BINARY_DIR) + "/" + name; }
 
 // Makes a socket at `path`, as a program that served on it leaves one
-// behind: true when it stands there.
+// behind: true when it stands there. A socket's address holds no more than
+// 107 bytes, and a test's folder may lie deeper: it is bound by its bare
+// name from inside its folder, and the working folder is then the one it
+// was, by a descriptor, however deep that lies.
 inline bool MakeSocket(const std::string& path) {
+  const fs::path at(path);
+  const std::string name = at.filename().string();
   sockaddr_un address{};
-  if (path.size() >= sizeof address.sun_path) return false;
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  if (fd < 0) return false;
+  if (name.size() >= sizeof address.sun_path) return false;
   address.sun_family = AF_UNIX;
-  path.copy(address.sun_path, path.size());
-  const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-  ::close(fd);
+  name.copy(address.sun_path, name.size());
+  const int here = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (here < 0) return false;
+  bool bound = false;
+  if (::chdir(at.has_parent_path() ? at.parent_path().c_str() : ".") == 0) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0) ::close(fd);
+    if (::fchdir(here) != 0) {
+      ADD_FAILURE() << "the working folder cannot be entered again after binding '" << path << "'";
+      bound = false;
+    }
+  }
+  ::close(here);
   return bound;
 }
 
