@@ -27,6 +27,7 @@
 #include "kit/kit_test.h"
 #include "kit/png.h"
 #include "kit/quote.h"
+#include "kit/records.h"
 #include "kit/report.h"
 #include "kit/switches.h"
 #include "kit/work_ahead.h"
@@ -129,7 +130,7 @@ void LoseTrace(Core& c, const std::string& why) {
 // start; what stands there now is checked again as it is opened.
 void OpenTrace(Core& c) {
   std::string why;
-  const int fd = kit::switches::OpenRecord(c.tracePath, kit::switches::Record::Trace, &why);
+  const int fd = kit::records::OpenRecord(c.tracePath, kit::records::Record::Trace, &why);
   if (fd >= 0 && (c.traceFile = fdopen(fd, "w"))) return;
   if (fd >= 0) {
     why = std::strerror(errno);
@@ -466,11 +467,11 @@ void ShowScreen(Core& c) {
 void Dump(Core& c) {
   long long f = c.frames.presented;
   if (c.dumpDir.empty() || !(c.dumpAll || c.dumpFrames.Contains(f))) return;
-  const std::string path = c.dumpDir + "/" + kit::switches::FrameFileName(f);
+  const std::string path = c.dumpDir + "/" + kit::records::FrameFileName(f);
   // What stands at the frame's name now may have been put there since the
   // start: checked again as it is opened.
   std::string why;
-  const int fd = kit::switches::OpenRecord(path, kit::switches::Record::Frame, &why);
+  const int fd = kit::records::OpenRecord(path, kit::records::Record::Frame, &why);
   if (fd >= 0 && WritePng(fd, path.c_str(), kit::detail::Screen(), kScreenWidth, kScreenHeight, false, &why)) return;
   // Said once, as the trace's loss is; no frame is dumped after it.
   ReportLine("cannot write the VORRENDAL_DUMP frame " + kit::Named(path) + " (" + why + "); the run ends");

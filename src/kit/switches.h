@@ -77,10 +77,9 @@ struct Switches {
 // goes where nothing stands, not even a link, or over an empty file or a
 // trace, a frame that the game wrote (a trace by its first line, a frame as
 // a PNG of the screen's size), with no second name; anything else is
-// refused, by the look OpenRecord makes again as each is written. The save
-// folder it looks at as
-// far as access(2) tells, and the game tries it once a window is known to
-// open (folders::CheckSaveFolder).
+// refused (records.h), by the look made again as each is written. The save
+// folder it looks at as far as access(2) tells, and the game tries it once
+// a window is known to open (folders::CheckSaveFolder).
 Switches Read(const char* const* environment, const std::string& startDir);
 
 // Read of this process's environment and working folder.
@@ -101,21 +100,6 @@ void Hand(Switches s);
 // with each value that cannot be read said on stderr and left out, and its
 // record places made (MakeRecordPlaces), each that cannot be said on stderr.
 const Switches& Current();
-
-// What a run writes where an earlier run may have written the same: the
-// trace file and the dumped frames.
-enum class Record { Trace, Frame };
-
-// The file at `path` opened for the run to write its `record` in: made
-// where nothing stands, else emptied where a regular file stands that is
-// empty or that the game wrote as such a record, with no second name, the
-// same check Read makes at the start, made here on what is opened. Never
-// through a link at that name, nor waiting on a FIFO there. Its descriptor,
-// else -1 with the reason in *why, in words for a line.
-int OpenRecord(const std::string& path, Record record, std::string* why);
-
-// The name of the file the frame `frame` is dumped as in the dump folder.
-std::string FrameFileName(long long frame);
 
 // A line for each of the trace file and the dump folder of `s` that would
 // stand at or below `dir`, `why` after the variable that names it: for a
