@@ -163,30 +163,53 @@ void LoadInputScript(const std::string& given, const std::string& path, Switches
   std::string_view rest = text;
   if (rest.substr(0, kByteOrderMark.size()) == kByteOrderMark) rest.remove_prefix(kByteOrderMark.size());
   for (int lineNo = 1; !rest.empty(); ++lineNo) {
-    const std::size_t newline = rest.find('\n');
-    std::string_view line = rest.substr(0, newline);
-    rest.remove_prefix(newline == std::string_view::npos ? rest.size() : newline + 1);
+    // A line ends at a line feed, a carriage return or the two together, as
+    // editors of every system write them.
+    const std::size_t end = rest.find_first_of("\r\n");
+    std::string_view line = rest.substr(0, end);
+    std::size_t next = end == std::string_view::npos ? rest.size() : end + 1;
+    if (end != std::string_view::npos && rest.substr(end, 2) == "\r\n") ++next;
+    rest.remove_prefix(next);
     line = line.substr(0, line.find('#'));
     std::vector<std::string_view> tokens;
     for (std::size_t at = 0;;) {
-      at = line.find_first_not_of(" \t\r", at);
+      at = line.find_first_not_of(" \t", at);
       if (at == std::string_view::npos) break;
-      const std::size_t end = line.find_first_of(" \t\r", at);
-      tokens.push_back(line.substr(at, end - at));
-      if (end == std::string_view::npos) break;
-      at = end;
+      const std::size_t stop = line.find_first_of(" \t", at);
+      tokens.push_back(line.substr(at, stop - at));
+      if (stop == std::string_view::npos) break;
+      at = stop;
     }
     if (tokens.empty()) continue;
     std::vector<std::string> faults;
     std::size_t unknownKeys = 0;
     InputLine held;
-    if (const auto range = FrameRange(tokens[0])) {
+    // A range written with spaces ("10 - 20") would read as a frame and keys
+    // named '-' and '20': said once, as what it is.
+    std::size_t keysFrom = 1;
+    auto range = FrameRange(tokens[0]);
+    std::string joined(tokens[0]);
+    while (keysFrom < tokens.size() && (joined.back() == '-' || tokens[keysFrom].front() == '-')) {
+      joined += tokens[keysFrom++];
+    }
+    if (const auto spaced = FrameRange(joined); keysFrom > 1 && spaced) {
+      const std::string_view written(tokens[0].data(),
+                                     tokens[keysFrom - 1].data() + tokens[keysFrom - 1].size() - tokens[0].data());
+      faults.push_back("a frame range takes no spaces: " + NamedValue(joined) + ", not " + NamedValue(written));
+      range = spaced;
+    } else {
+      keysFrom = 1;
+    }
+    if (range) {
       held.first = range->first;
       held.last = range->second;
       // Frames and no key are a line cut short or keys gone to the next
       // line: a run that played on without them would not be the one asked for.
-      if (tokens.size() == 1) faults.push_back("no key after the frames " + NamedValue(tokens[0]) + " (a line holds one or more)");
-      for (std::size_t t = 1; t < tokens.size(); ++t) {
+      if (tokens.size() == keysFrom) {
+        faults.push_back("no key after the frames " + NamedValue(keysFrom > 1 ? std::string_view(joined) : tokens[0]) +
+                         " (a line holds one or more)");
+      }
+      for (std::size_t t = keysFrom; t < tokens.size(); ++t) {
         const ScriptKey* key = nullptr;
         for (const auto& k : kScriptKeys)
           if (tokens[t] == k.name) key = &k;

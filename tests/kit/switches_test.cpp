@@ -494,6 +494,56 @@ TEST_F(SwitchesRead, AnInputLineOfFramesAndNoKeyIsRefused) {
   EXPECT_EQ(s.script.size(), 2u);
 }
 
+// A frame range written with spaces is one fault, said as what it is, not
+// keys named '-' and '20'; a line whose first words make no range keeps
+// its faults.
+TEST_F(SwitchesRead, AnInputRangeWrittenWithSpacesIsOneLine) {
+  const std::string spaces = "VORRENDAL_INPUT='spaced.txt':1: a frame range takes no spaces: '10-20', not ";
+  const struct {
+    const char* line;
+    Lines said;
+  } cases[] = {
+      {"10 - 20 Z", {spaces + "'10 - 20'"}},
+      {"10 -20 Z", {spaces + "'10 -20'"}},
+      {"10- 20 Z", {spaces + "'10- 20'"}},
+      {"10 -\t20 ZZ", {spaces + "'10 -\\t20'", "VORRENDAL_INPUT='spaced.txt':1: unknown key 'ZZ'"}},
+      {"10 - 20",
+       {spaces + "'10 - 20'",
+        "VORRENDAL_INPUT='spaced.txt':1: no key after the frames '10-20' (a line holds one or more)"}},
+      {"10 - Z", {"VORRENDAL_INPUT='spaced.txt':1: unknown key '-'"}},
+      {"20 - 10 Z",
+       {"VORRENDAL_INPUT='spaced.txt':1: unknown key '-'", "VORRENDAL_INPUT='spaced.txt':1: unknown key '10'"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    WriteFile("spaced.txt", std::string(c.line) + "\n");
+    const Switches s = ReadOf({"VORRENDAL_INPUT=spaced.txt"});
+    EXPECT_EQ(s.errors, c.said);
+    EXPECT_EQ(s.script.size(), 0u);
+  }
+}
+
+// A line ends at a line feed, a carriage return or the two together: a
+// script of each is read line by line, its lines numbered alike.
+TEST_F(SwitchesRead, AnInputFileOfEveryLineEndIsRead) {
+  for (const std::string end : {"\n", "\r", "\r\n"}) {
+    SCOPED_TRACE(::testing::PrintToString(end));
+    WriteFile("ends.txt", "1 Z" + end + "2-3 X" + end + end + "# a comment" + end + "4 ZZ" + end + "5 Z");
+    const Switches s = ReadOf({"VORRENDAL_INPUT=ends.txt"});
+    EXPECT_EQ(s.errors, Lines{"VORRENDAL_INPUT='ends.txt':5: unknown key 'ZZ'"});
+    WriteFile("ends.txt", "1 Z" + end + "2-3 X" + end + end + "# a comment" + end + "6 Z" + end);
+    const Switches good = ReadOf({"VORRENDAL_INPUT=ends.txt"});
+    EXPECT_EQ(good.errors, Lines{});
+    // Each line as its frames and keys.
+    std::vector<std::string> held;
+    for (const kit::switches::InputLine& l : good.script) {
+      held.push_back(std::to_string(l.first) + "-" + std::to_string(l.last) + ":" +
+                     ::testing::PrintToString(l.scanCodes));
+    }
+    EXPECT_EQ(held, (Lines{"1-1:{ 44 }", "2-3:{ 45 }", "6-6:{ 44 }"}));
+  }
+}
+
 TEST_F(SwitchesRead, WhatAnInputFileAndAValueSayIsQuotedAndCut) {
   WriteFile("escapes.txt", "1 Z \x1b]0;owned\x07 \x1b[2J\n\x1b[31m Z\n3 Z\0Z\n4 Z\xE2\x80\x8B RIGHT\n"s);
   WriteFile("long.txt", "1 " + std::string(1 << 20, 'Z') + "\n" + std::string(1 << 20, '7') + "\n");

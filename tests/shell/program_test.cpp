@@ -574,6 +574,9 @@ constexpr Refused kRefused[] = {
     {"VORRENDAL_INPUT=/proc/version", "",
      "vorrendal: VORRENDAL_INPUT='/proc/version':1: bad frame range 'Linux' (FIRST or FIRST-LAST, frames from 1)\n"},
     {"VORRENDAL_INPUT=keys.txt", "", "vorrendal: VORRENDAL_INPUT='keys.txt':3: unknown key 'ZZ'\n"},
+    // A range written with spaces: one line that says so, not two keys.
+    {"VORRENDAL_INPUT=spaced.txt", "",
+     "vorrendal: VORRENDAL_INPUT='spaced.txt':1: a frame range takes no spaces: '10-20', not '10 - 20'\n"},
     {"VORRENDAL_INPUT=lower.txt", "", "vorrendal: VORRENDAL_INPUT='lower.txt':1: unknown key 'z'\n"},
     {"VORRENDAL_INPUT=other.txt", "",
      "vorrendal: VORRENDAL_INPUT='other.txt':1: unknown key 'ENTER'; did you mean RETURN?\n"
@@ -654,6 +657,7 @@ TEST_F(ProgramTest, WhatCannotBeReadIsRefusedBeforeTheFirstFrameWithExitCode2) {
   std::ofstream("other.txt") << "1 ENTER\n2 ESC\n";
   ASSERT_EQ(mkfifo("fifo", 0600), 0);
   std::ofstream("ranges.txt") << "5-3 Z\n0 Z\nZ\n1- Z\n";
+  std::ofstream("spaced.txt") << "10 - 20 Z\n";
   std::ofstream prose("prose.txt");
   for (int line = 0; line < 500; ++line) prose << "Some words of a text that is no script.\n";
   prose.close();
@@ -995,6 +999,24 @@ TEST_F(ProgramTest, ALinkOrAFifoThatAppearsAtAFramesNameDuringTheRunIsNotWritten
     EXPECT_EQ(Text("mine.png"), "the player's picture\n");
     std::snprintf(next, sizeof next, "dumps/frame-%06d.png", last + 2);
     EXPECT_FALSE(fs::exists(next)) << "a frame was dumped after the refused one";
+  }
+}
+
+// A script whose lines end in carriage returns alone, or with line feeds,
+// plays as one of line feeds: here its ESCAPE on the second line ends the
+// run at frame 3.
+TEST_F(ProgramTest, AnInputScriptOfAnyLineEndPlays) {
+  std::string said;
+  for (const std::string end : {"\r", "\r\n", "\n"}) {
+    SCOPED_TRACE(::testing::PrintToString(end));
+    std::ofstream("ends.txt", std::ios::binary) << "1-2 Z" + end + "3 ESCAPE" + end;
+    EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_FRAMES=100 VORRENDAL_INPUT=ends.txt VORRENDAL_TRACE=trace.txt",
+                        &said),
+              0);
+    EXPECT_EQ(said, "");
+    const auto frames = TraceByFrame();
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames.rbegin()->first, 3);
   }
 }
 
