@@ -373,6 +373,16 @@ std::string TraceFault(const std::string& path) {
   return ReplaceFault(path, Record::Trace);
 }
 
+// The way on for a trace asked where its name leads to no regular file or
+// folder (a FIFO, a terminal, /dev/stdout, a link to one of them), as one
+// who would watch it live asks: empty elsewhere.
+std::string LiveTraceWayOn(const std::string& path) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) return "";
+  if (S_ISLNK(st.st_mode) && (stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))) return "";
+  return "; the trace grows as the run goes, so a regular file followed with tail -f shows it live";
+}
+
 // Whether the run dumps frame `f`: one it lists (every one without a list)
 // that comes before the run's end.
 bool Dumps(const Switches& s, long long f) {
@@ -504,7 +514,7 @@ Switches Read(const char* const* environment, const std::string& startDir) {
     s.trace = path(v);
     s.traceGiven = v;
     if (const std::string why = TraceFault(s.trace); !why.empty()) {
-      refuse("VORRENDAL_TRACE", v, "cannot write it (" + why + ")");
+      refuse("VORRENDAL_TRACE", v, "cannot write it (" + why + ")" + LiveTraceWayOn(s.trace));
       s.trace.clear();
     }
   }

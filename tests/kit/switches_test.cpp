@@ -61,6 +61,9 @@ class SwitchesRead : public ::testing::Test {
 
 using Lines = std::vector<std::string>;
 
+// The way on of a trace refused where no regular file stands.
+const std::string kLive = "; the trace grows as the run goes, so a regular file followed with tail -f shows it live";
+
 TEST_F(SwitchesRead, HeadlessTakesZeroAndOneAndRefusesTheRest) {
   struct Case {
     const char* value;
@@ -124,10 +127,15 @@ TEST_F(SwitchesRead, PathsThatCannotBeWrittenAreRefusedWithTheirReasons) {
       {"VORRENDAL_SAVE_DIR=plain.txt/player",
        "VORRENDAL_SAVE_DIR='plain.txt/player': cannot make or write that folder (Not a directory)"},
       // A FIFO would hold the start until something read it.
-      {"VORRENDAL_TRACE=fifo", "VORRENDAL_TRACE='fifo': cannot write it (not a regular file)"},
-      {"VORRENDAL_TRACE=/dev/null", "VORRENDAL_TRACE='/dev/null': cannot write it (not a regular file)"},
+      // Asked where no regular file stands, as one would to watch it live,
+      // the way to do so is said.
+      {"VORRENDAL_TRACE=fifo", "VORRENDAL_TRACE='fifo': cannot write it (not a regular file)" + kLive},
+      {"VORRENDAL_TRACE=/dev/null", "VORRENDAL_TRACE='/dev/null': cannot write it (not a regular file)" + kLive},
+      {"VORRENDAL_TRACE=to-fifo",
+       "VORRENDAL_TRACE='to-fifo': cannot write it (a link stands there, and the game writes through none)" + kLive},
   };
   ASSERT_EQ(mkfifo(At("fifo").c_str(), 0600), 0);
+  fs::create_symlink("fifo", start_ / "to-fifo");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.variable);
     const Switches s = ReadOf({c.variable});

@@ -613,8 +613,15 @@ constexpr Refused kRefused[] = {
     // A name that ends in a slash names a folder, made or not.
     {"VORRENDAL_TRACE=made/sub/", "", "vorrendal: VORRENDAL_TRACE='made/sub/': cannot write it (Is a directory)\n"},
     {"VORRENDAL_TRACE=made/.", "", "vorrendal: VORRENDAL_TRACE='made/.': cannot write it (Is a directory)\n"},
-    // Opened to be written, a FIFO would hold the start until something read it.
-    {"VORRENDAL_TRACE=fifo", "", "vorrendal: VORRENDAL_TRACE='fifo': cannot write it (not a regular file)\n"},
+    // Opened to be written, a FIFO would hold the start until something
+    // read it. Asked there or on stdout, to watch it live, the way to do so
+    // is said.
+    {"VORRENDAL_TRACE=fifo", "",
+     "vorrendal: VORRENDAL_TRACE='fifo': cannot write it (not a regular file); the trace grows as the run goes, so a "
+     "regular file followed with tail -f shows it live\n"},
+    {"VORRENDAL_TRACE=/dev/stdout", "",
+     "vorrendal: VORRENDAL_TRACE='/dev/stdout': cannot write it (a link stands there, and the game writes through "
+     "none); the trace grows as the run goes, so a regular file followed with tail -f shows it live\n"},
     {"VORRENDAL_DUMP=plain.txt", "",
      "vorrendal: VORRENDAL_DUMP='plain.txt': cannot make or write that folder (Not a directory)\n"},
     {"VORRENDAL_SAVE_DIR=plain.txt", "",
