@@ -126,6 +126,14 @@ void LoseTrace(Core& c, const std::string& why) {
   c.recordLost = true;
 }
 
+// The trace goes on only while its name leads to it: written on after its
+// name was removed or taken, all of it would be lost, unsaid.
+void CheckTraceName(Core& c) {
+  if (!c.traceFile) return;
+  const std::string why = kit::records::NameLostFault(fileno(c.traceFile), c.tracePath);
+  if (!why.empty()) LoseTrace(c, why);
+}
+
 // The trace file, made or emptied, as the switches found it may be at the
 // start; what stands there now is checked again as it is opened.
 void OpenTrace(Core& c) {
@@ -598,6 +606,7 @@ int EndPlatform() {
     c.started = false;
   }
   if (c.traceFile && std::fflush(c.traceFile) != 0) LoseTrace(c, std::strerror(errno));
+  CheckTraceName(c);
   return c.recordLost || FileLayerLost() ? -1 : 0;
 }
 
@@ -626,6 +635,7 @@ int PresentScreen() {
   // pixels but through those, so it runs the same.
   kit::detail::TextWatchPresent();
   Dump(c);
+  CheckTraceName(c);
   if (c.window && !c.headless) {
     ShowScreen(c);
     Pace(c);

@@ -136,6 +136,18 @@ int OpenRecord(const std::string& path, Record record, std::string* why) {
   return OpenAt(path, record, true, why);
 }
 
+std::string NameLostFault(int fd, const std::string& path) {
+  struct stat opened, named;
+  if (fstat(fd, &opened) != 0) return std::strerror(errno);
+  if (lstat(path.c_str(), &named) != 0) {
+    return errno == ENOENT ? "it was removed during the run" : std::strerror(errno);
+  }
+  if (named.st_dev != opened.st_dev || named.st_ino != opened.st_ino) {
+    return "another entry was put at its name during the run";
+  }
+  return "";
+}
+
 std::string FrameFileName(long long frame) {
   char name[32];
   std::snprintf(name, sizeof name, "frame-%06lld.png", frame);

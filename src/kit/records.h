@@ -27,6 +27,12 @@ int OpenRecord(const std::string& path, Record record, std::string* why);
 // /proc/version). Nothing is made or changed.
 std::string ReplaceFault(const std::string& path, Record record);
 
+// Why the record open at `fd` is no longer the file at `path`, in words for
+// a line: its name removed, or another file put at it, since it was opened,
+// so that what is written in it would be lost with it. Empty while the
+// name still leads to it.
+std::string NameLostFault(int fd, const std::string& path);
+
 // The name of the file the frame `frame` is dumped as in the dump folder.
 std::string FrameFileName(long long frame);
 

@@ -94,6 +94,46 @@ class ProgramTest : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
   }
 
+  // Starts the program with the environment given (besides PATH and the
+  // leak checker's) and nothing else of the test's, its stderr into
+  // said.txt: its process, not waited for.
+  static pid_t Start(const std::vector<std::string>& given) {
+    std::vector<std::string> env = {
+        "PATH=/usr/bin:/bin",
+        "LSAN_OPTIONS=print_suppressions=0:suppressions=" VORRENDAL_SOURCE_DIR "/tests/shell/desktop_leaks.supp"};
+    env.insert(env.end(), given.begin(), given.end());
+    std::vector<char*> envp;
+    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    const std::string binary = VORRENDAL_BINARY_DIR "/vorrendal";
+    char* argv[] = {const_cast<char*>(binary.c_str()), nullptr};
+    const pid_t game = fork();
+    if (game == 0) {
+      const int said = ::open("said.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int null = ::open("/dev/null", O_WRONLY);
+      if (said < 0 || null < 0 || dup2(said, 2) < 0 || dup2(null, 1) < 0) _exit(127);
+      execve(argv[0], argv, envp.data());
+      _exit(127);
+    }
+    return game;
+  }
+
+  // The exit code of `game` once it ends, else (by `deadline`) -1000, the
+  // game killed and the test failed with `waiting`, where it waited.
+  static int Ended(pid_t game, std::chrono::steady_clock::time_point deadline, const std::string& waiting) {
+    int status = 0;
+    while (::waitpid(game, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        ::kill(game, SIGKILL);
+        ::waitpid(game, &status, 0);
+        ADD_FAILURE() << "the run waited " << waiting;
+        return -1000;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
+  }
+
   // Kit calls of the trace by frame number: "frame<TAB>op<TAB>args<TAB>result".
   std::map<int, std::vector<std::string>> TraceByFrame() {
     std::map<int, std::vector<std::string>> frames;
@@ -944,15 +984,6 @@ TEST_F(ProgramTest, NothingOutsideChangesThroughALinkAtAFramesOrTheTracesName) {
 TEST_F(ProgramTest, ALinkOrAFifoThatAppearsAtAFramesNameDuringTheRunIsNotWrittenNorWaitedOn) {
   std::ofstream("mine.png") << "the player's picture\n";
   const std::string here = fs::current_path().string();
-  const std::string binary = VORRENDAL_BINARY_DIR "/vorrendal";
-  const std::vector<std::string> env = {
-      "PATH=/usr/bin:/bin", "VORRENDAL_SAVE_DIR=.", "VORRENDAL_HEADLESS=1", "VORRENDAL_FRAMES=100000",
-      "VORRENDAL_DUMP=dumps",
-      "LSAN_OPTIONS=print_suppressions=0:suppressions=" VORRENDAL_SOURCE_DIR "/tests/shell/desktop_leaks.supp"};
-  std::vector<char*> envp;
-  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-  envp.push_back(nullptr);
-  char* argv[] = {const_cast<char*>(binary.c_str()), nullptr};
   const struct {
     const char* what;
     std::function<void(const std::string&)> put;
@@ -965,14 +996,8 @@ TEST_F(ProgramTest, ALinkOrAFifoThatAppearsAtAFramesNameDuringTheRunIsNotWritten
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all("dumps");
-    const pid_t game = fork();
-    if (game == 0) {
-      const int said = ::open("said.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      const int null = ::open("/dev/null", O_WRONLY);
-      if (said < 0 || null < 0 || dup2(said, 2) < 0 || dup2(null, 1) < 0) _exit(127);
-      execve(argv[0], argv, envp.data());
-      _exit(127);
-    }
+    const pid_t game =
+        Start({"VORRENDAL_SAVE_DIR=.", "VORRENDAL_HEADLESS=1", "VORRENDAL_FRAMES=100000", "VORRENDAL_DUMP=dumps"});
     ASSERT_GT(game, 0);
     // Stopped once it dumps, while no frame is being opened: the name after
     // the last frame that stands is the next one it opens.
@@ -992,20 +1017,52 @@ TEST_F(ProgramTest, ALinkOrAFifoThatAppearsAtAFramesNameDuringTheRunIsNotWritten
     std::snprintf(next, sizeof next, "dumps/frame-%06d.png", last + 1);
     c.put(next);
     ASSERT_EQ(::kill(game, SIGCONT), 0);
-    while (::waitpid(game, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    if (!WIFEXITED(status) && !WIFSIGNALED(status)) {
-      ::kill(game, SIGKILL);
-      ::waitpid(game, &status, 0);
-      ADD_FAILURE() << "the run waited at " << next;
-    }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_EQ(Ended(game, deadline, std::string("at ") + next), 1);
     EXPECT_EQ(Text("said.txt"), "vorrendal: cannot write the VORRENDAL_DUMP frame '" + here + "/" + next + "' (" +
                                     c.why + "); the run ends\n");
     EXPECT_EQ(Text("mine.png"), "the player's picture\n");
     std::snprintf(next, sizeof next, "dumps/frame-%06d.png", last + 2);
     EXPECT_FALSE(fs::exists(next)) << "a frame was dumped after the refused one";
+  }
+}
+
+// A trace whose name is removed, or taken by another file, during the run
+// would be lost with all it records: said in one line a second into the
+// run, the run ends with exit code 1 as for a trace that cannot be
+// written, and the file put at its name stays as it was.
+TEST_F(ProgramTest, ATraceWhoseNameIsRemovedOrTakenDuringTheRunIsSaidAndTheRunEndsWith1) {
+  const std::string trace = fs::current_path().string() + "/trace.txt";
+  const struct {
+    const char* what;
+    std::function<void()> take;
+    const char* why;
+    const char* left;  // what stands at the trace's name after the run, "" for nothing
+  } cases[] = {
+      {"removed", [] { fs::remove("trace.txt"); }, "it was removed during the run", ""},
+      {"taken",
+       [] {
+         std::ofstream("notes.txt") << "the player's notes\n";
+         fs::rename("notes.txt", "trace.txt");
+       },
+       "another entry was put at its name during the run", "the player's notes\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove("trace.txt");
+    const pid_t game = Start({"VORRENDAL_SAVE_DIR=.", "VORRENDAL_HEADLESS=1", "VORRENDAL_FRAMES=100000",
+                              "VORRENDAL_TRACE=trace.txt"});
+    ASSERT_GT(game, 0);
+    // A second into the run, however long a busy machine takes to start it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!fs::exists("trace.txt") && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    c.take();
+    EXPECT_EQ(Ended(game, deadline + std::chrono::seconds(60), "on"), 1);
+    EXPECT_EQ(Text("said.txt"), "vorrendal: cannot write the VORRENDAL_TRACE file '" + trace + "' (" + c.why +
+                                    "); the run ends\n");
+    EXPECT_EQ(fs::exists("trace.txt") ? Text("trace.txt") : "", c.left);
   }
 }
 
