@@ -607,6 +607,10 @@ int EndPlatform() {
   }
   if (c.traceFile && std::fflush(c.traceFile) != 0) LoseTrace(c, std::strerror(errno));
   CheckTraceName(c);
+  if (!c.dumpDir.empty()) {
+    const std::string unreached = kit::switches::FramesNotReached(kit::switches::Current(), c.frames.presented);
+    if (!unreached.empty()) ReportLine(unreached);
+  }
   return c.recordLost || FileLayerLost() ? -1 : 0;
 }
 

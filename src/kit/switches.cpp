@@ -528,6 +528,7 @@ Switches Read(const char* const* environment, const std::string& startDir) {
   }
   bool framesRead = true;
   if (const char* v = env("VORRENDAL_DUMP_FRAMES")) {
+    s.framesGiven = v;
     if (!ParseFrameList(v, &s.dumpFrames)) {
       refuse("VORRENDAL_DUMP_FRAMES", v, "not a list of frames such as 1,60,100-120");
       framesRead = false;
@@ -656,6 +657,32 @@ std::string TraceAt(const Switches& s, const std::string& path, const std::strin
   if (s.trace.empty()) return "";
   const std::optional<fs::path> trace = Resolved(s.trace), at = Resolved(path);
   return trace && at && *trace == *at ? Setting("VORRENDAL_TRACE", s.traceGiven) + ": " + why : "";
+}
+
+std::string FramesNotReached(const Switches& s, long long last) {
+  if (s.dumpDir.empty() || s.dumpAll) return "";
+  std::vector<std::pair<long long, long long>> left;
+  for (const auto& [first, end] : s.dumpFrames.ranges) {
+    if (end > last) left.emplace_back(std::max(first, last + 1), end);
+  }
+  if (left.empty()) return "";
+  // In order, each frame once: the list may repeat a frame or go back.
+  std::sort(left.begin(), left.end());
+  std::vector<std::pair<long long, long long>> merged{left.front()};
+  for (const auto& range : left) {
+    if (range.first <= merged.back().second + 1) {
+      merged.back().second = std::max(merged.back().second, range.second);
+    } else {
+      merged.push_back(range);
+    }
+  }
+  std::string list;
+  for (const auto& [first, end] : merged) {
+    list += (list.empty() ? "" : ",") + std::to_string(first) + (end > first ? "-" + std::to_string(end) : "");
+  }
+  const bool one = merged.size() == 1 && merged[0].first == merged[0].second;
+  return Setting("VORRENDAL_DUMP_FRAMES", s.framesGiven) + ": the run ended at frame " + std::to_string(last) +
+         (one ? ", before frame " + list + ", which is not dumped" : ", before frames " + list + ", which are not dumped");
 }
 
 std::vector<std::string> MakeRecordPlaces(const Switches& s) {

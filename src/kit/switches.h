@@ -42,7 +42,7 @@ struct Switches {
   // the game leaves for its game folder: absolute, or empty when unset.
   std::string trace;
   std::string dumpDir;
-  std::string traceGiven, dumpGiven;  // their values as set, for a line that names them
+  std::string traceGiven, dumpGiven, framesGiven;  // their values as set, for a line that names them
   std::string saveDir;  // empty: the player's usual folder
   bool dumpAll = false;
   FrameList dumpFrames;
@@ -110,6 +110,11 @@ std::vector<std::string> RecordPlacesBelow(const Switches& s, const std::string&
 // (by the folders that stand, links followed), `why` after the variable
 // that names it; empty where it would not: for a file of the game's own.
 std::string TraceAt(const Switches& s, const std::string& path, const std::string& why);
+
+// The line for the frames `s` dumps that a run which ended at its frame
+// `last` never reached, all of them named; empty where it reached them all
+// (or dumps none, or every frame).
+std::string FramesNotReached(const Switches& s, long long last);
 
 // Makes the trace file's folder and the dump folder of `s`, with the folders
 // above them (kit::MakeFolders), before the run makes anything else. Read

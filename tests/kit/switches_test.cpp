@@ -552,6 +552,34 @@ TEST_F(SwitchesRead, AnInputFileOfEveryLineEndIsRead) {
   }
 }
 
+// The frames a run that ended early never reached, named in one line, in
+// order, each once; nothing where it reached them or dumps every frame.
+TEST_F(SwitchesRead, TheFramesToDumpARunNeverReachedAreNamedInOneLine) {
+  const struct {
+    const char* frames;
+    long long last;
+    std::string said;
+  } cases[] = {
+      {"3,7-9", 5, "VORRENDAL_DUMP_FRAMES='3,7-9': the run ended at frame 5, before frames 7-9, which are not dumped"},
+      {"190", 100, "VORRENDAL_DUMP_FRAMES='190': the run ended at frame 100, before frame 190, which is not dumped"},
+      {"1,60,100-120", 110,
+       "VORRENDAL_DUMP_FRAMES='1,60,100-120': the run ended at frame 110, before frames 111-120, which are not "
+       "dumped"},
+      {"30,10-12,11-20,21,40", 9,
+       "VORRENDAL_DUMP_FRAMES='30,10-12,11-20,21,40': the run ended at frame 9, before frames 10-21,30,40, which are "
+       "not dumped"},
+      {"1,60,100-120", 120, ""},
+      {"5", 5, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.frames);
+    const Switches s = ReadOf({"VORRENDAL_DUMP=dumps", "VORRENDAL_DUMP_FRAMES="s + c.frames});
+    ASSERT_EQ(s.errors, Lines{});
+    EXPECT_EQ(kit::switches::FramesNotReached(s, c.last), c.said);
+  }
+  EXPECT_EQ(kit::switches::FramesNotReached(ReadOf({"VORRENDAL_DUMP=dumps"}), 5), "");
+}
+
 TEST_F(SwitchesRead, WhatAnInputFileAndAValueSayIsQuotedAndCut) {
   WriteFile("escapes.txt", "1 Z \x1b]0;owned\x07 \x1b[2J\n\x1b[31m Z\n3 Z\0Z\n4 Z\xE2\x80\x8B RIGHT\n"s);
   WriteFile("long.txt", "1 " + std::string(1 << 20, 'Z') + "\n" + std::string(1 << 20, '7') + "\n");

@@ -1066,6 +1066,34 @@ TEST_F(ProgramTest, ATraceWhoseNameIsRemovedOrTakenDuringTheRunIsSaidAndTheRunEn
   }
 }
 
+// Frames to dump past the run's end, by its frame count or by the input's
+// ESCAPE, are named in one line; those it reached are dumped, and the run
+// ends as it would.
+TEST_F(ProgramTest, FramesToDumpThatTheRunNeverReachedAreNamedInOneLine) {
+  std::ofstream("escape.txt") << "2 ESCAPE\n";
+  const struct {
+    const char* env;
+    const char* said;
+    std::vector<std::string> dumped;
+  } cases[] = {
+      {"VORRENDAL_DUMP_FRAMES=3,7-9",
+       "vorrendal: VORRENDAL_DUMP_FRAMES='3,7-9': the run ended at frame 5, before frames 7-9, which are not dumped\n",
+       {"frame-000003.png"}},
+      {"VORRENDAL_DUMP_FRAMES=1,4 VORRENDAL_INPUT=escape.txt",
+       "vorrendal: VORRENDAL_DUMP_FRAMES='1,4': the run ended at frame 2, before frame 4, which is not dumped\n",
+       {"frame-000001.png"}},
+      {"VORRENDAL_DUMP_FRAMES=2-5", "", {"frame-000002.png", "frame-000003.png", "frame-000004.png", "frame-000005.png"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.env);
+    fs::remove_all("dumps");
+    std::string said;
+    EXPECT_EQ(RunSaying(std::string("VORRENDAL_HEADLESS=1 VORRENDAL_DUMP=dumps ") + c.env, &said), 0);
+    EXPECT_EQ(said, c.said);
+    EXPECT_EQ(NamesIn("dumps"), c.dumped);
+  }
+}
+
 // A script whose lines end in carriage returns alone, or with line feeds,
 // plays as one of line feeds: here its ESCAPE on the second line ends the
 // run at frame 3.
