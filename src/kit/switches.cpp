@@ -439,12 +439,18 @@ std::optional<fs::path> Resolved(const std::string& path) {
   return resolved;
 }
 
-// Whether `path` is `top` or lies below it, by the folders that stand (links
-// followed) and the names that follow them.
-bool AtOrBelow(const std::string& path, const std::string& top) {
+// The path of `path` below `top` ("" where it is `top` itself), by the
+// folders that stand (links followed) and the names that follow them; none
+// where it lies elsewhere.
+std::optional<std::string> Below(const std::string& path, const std::string& top) {
   const std::optional<fs::path> a = Resolved(path), b = Resolved(top);
-  return a && b && std::mismatch(b->begin(), b->end(), a->begin(), a->end()).first == b->end();
+  if (!a || !b || std::mismatch(b->begin(), b->end(), a->begin(), a->end()).first != b->end()) return std::nullopt;
+  const std::string relative = a->lexically_relative(*b).generic_string();
+  return relative == "." ? "" : relative;
 }
+
+// Whether `path` is `top` or lies below it.
+bool AtOrBelow(const std::string& path, const std::string& top) { return Below(path, top).has_value(); }
 
 // A variable's value in an environment: the first of the name counts, as
 // for getenv; null when it is unset or empty.
@@ -646,17 +652,25 @@ const Switches& Current() {
   return current;
 }
 
-std::vector<std::string> RecordPlacesBelow(const Switches& s, const std::string& dir, const std::string& why) {
-  std::vector<std::string> lines;
-  if (!s.trace.empty() && AtOrBelow(s.trace, dir)) lines.push_back(Setting("VORRENDAL_TRACE", s.traceGiven) + ": " + why);
-  if (!s.dumpDir.empty() && AtOrBelow(s.dumpDir, dir)) lines.push_back(Setting("VORRENDAL_DUMP", s.dumpGiven) + ": " + why);
-  return lines;
+std::vector<RecordWithin> RecordsWithin(const Switches& s, const std::string& dir) {
+  std::vector<RecordWithin> within;
+  const struct {
+    const std::string& path;
+    const char* name;
+    const std::string& given;
+    bool folder;
+  } records[] = {{s.trace, "VORRENDAL_TRACE", s.traceGiven, false}, {s.dumpDir, "VORRENDAL_DUMP", s.dumpGiven, true}};
+  for (const auto& r : records) {
+    const std::optional<std::string> relative = r.path.empty() ? std::nullopt : Below(r.path, dir);
+    if (relative) within.push_back({Setting(r.name, r.given), *relative, r.folder});
+  }
+  return within;
 }
 
-std::string TraceAt(const Switches& s, const std::string& path, const std::string& why) {
-  if (s.trace.empty()) return "";
-  const std::optional<fs::path> trace = Resolved(s.trace), at = Resolved(path);
-  return trace && at && *trace == *at ? Setting("VORRENDAL_TRACE", s.traceGiven) + ": " + why : "";
+std::vector<std::string> RecordPlacesBelow(const Switches& s, const std::string& dir, const std::string& why) {
+  std::vector<std::string> lines;
+  for (const RecordWithin& r : RecordsWithin(s, dir)) lines.push_back(r.setting + ": " + why);
+  return lines;
 }
 
 std::string FramesNotReached(const Switches& s, long long last) {

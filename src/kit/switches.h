@@ -101,15 +101,22 @@ void Hand(Switches s);
 // record places made (MakeRecordPlaces), each that cannot be said on stderr.
 const Switches& Current();
 
+// The trace file or the dump folder of `s` as it would stand at or below a
+// folder (by the folders that stand, links followed): the head of a line
+// that names it, its variable and value ("VORRENDAL_TRACE='mine/lock'"),
+// its path below that folder ("lock"; empty for the folder itself), and
+// whether it is the dump folder.
+struct RecordWithin {
+  std::string setting;
+  std::string relative;
+  bool folder = false;
+};
+std::vector<RecordWithin> RecordsWithin(const Switches& s, const std::string& dir);
+
 // A line for each of the trace file and the dump folder of `s` that would
 // stand at or below `dir`, `why` after the variable that names it: for a
 // folder of the game's own that the run must not make before the game does.
 std::vector<std::string> RecordPlacesBelow(const Switches& s, const std::string& dir, const std::string& why);
-
-// The line for the trace file of `s` where it would be written at `path`
-// (by the folders that stand, links followed), `why` after the variable
-// that names it; empty where it would not: for a file of the game's own.
-std::string TraceAt(const Switches& s, const std::string& path, const std::string& why);
 
 // The line for the frames `s` dumps that a run which ended at its frame
 // `last` never reached, all of them named; empty where it reached them all

@@ -1112,43 +1112,58 @@ TEST_F(ProgramTest, AnInputScriptOfAnyLineEndPlays) {
   }
 }
 
-// The files the game keeps beside the saves take no trace: one named at
-// the player's folder's lock or setting before the first start would be
-// written there and then taken for them, and a lock, which is empty, holds
-// nothing a trace would lose. Refused at any such name, and nothing is made.
-TEST_F(ProgramTest, ATraceAtANameTheGameKeepsInThePlayersFolderIsRefused) {
+// The entries the game keeps beside the saves take no trace and no dump
+// folder: one named at the player's folder's lock or setting before the
+// first start would be written there and then taken for them, one in the
+// first start's folder would go when a start clears it, and a lock or a
+// first start's note, which are empty, hold nothing a trace would lose.
+// Refused at any such name, and nothing is made or changed: the note stays.
+TEST_F(ProgramTest, ARecordAtANameTheGameKeepsIsRefused) {
   fs::create_directory("mine");
-  const std::string u = fs::current_path().string() + "/mine";
+  const std::string here = fs::current_path().string(), u = here + "/mine";
+  const std::string first = "the first start's copy of the old saves";
   const struct {
-    const char* name;
-    const char* what;
+    std::string env;
+    std::string said;
+    bool onceSaveStands;  // save/ is made by the first start, and refused before it
   } cases[] = {
-      {"lock", "the player's folder's lock"},
-      {"setting", "the player's setting"},
-      {"save.first", "the first start's copy of the old saves"},
-      {"save/lock", "the saves' lock"},
+      {"VORRENDAL_TRACE=mine/lock", "VORRENDAL_TRACE='mine/lock': cannot write it (the game keeps the player's "
+                                    "folder's lock at '" + u + "/lock')", false},
+      {"VORRENDAL_TRACE=mine/setting", "VORRENDAL_TRACE='mine/setting': cannot write it (the game keeps the player's "
+                                       "setting at '" + u + "/setting')", false},
+      {"VORRENDAL_TRACE=mine/save.first", "VORRENDAL_TRACE='mine/save.first': cannot write it (the game keeps " +
+                                              first + " at '" + u + "/save.first')", false},
+      {"VORRENDAL_TRACE=mine/save.first/trace.txt", "VORRENDAL_TRACE='mine/save.first/trace.txt': cannot write it "
+                                                    "(the game keeps " + first + " at '" + u + "/save.first')", false},
+      {"VORRENDAL_DUMP=mine/save.first", "VORRENDAL_DUMP='mine/save.first': cannot make or write that folder (the "
+                                         "game keeps " + first + " at '" + u + "/save.first')", false},
+      {"VORRENDAL_TRACE=save/lock", "VORRENDAL_TRACE='save/lock': cannot write it (the game keeps the saves' lock at "
+                                    "'" + here + "/save/lock')", false},
+      {"VORRENDAL_TRACE=mine/save/lock", "VORRENDAL_TRACE='mine/save/lock': cannot write it (the game keeps the "
+                                         "saves' lock at '" + u + "/save/lock')", true},
+      {"VORRENDAL_TRACE=mine/save/save2.left",
+       "VORRENDAL_TRACE='mine/save/save2.left': cannot write it (the game keeps the note that save2 is still to be "
+       "carried from the game folder at '" + u + "/save/save2.left')", true},
   };
   std::string said;
   for (bool firstStart : {true, false}) {
     if (!firstStart) {
       ASSERT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=mine", &said), 0) << said;
+      // A first start's note, as one leaves it for a slot it could not carry.
+      std::ofstream("mine/save/save2.left");
     }
     const auto mine = FilesBelow("mine");
     const std::vector<std::string> before = PathsBelow(".");
     for (const auto& c : cases) {
-      // Before the first start, save/ would be made by the trace, refused
-      // for that.
-      if (firstStart && std::string(c.name) == "save/lock") continue;
-      SCOPED_TRACE(std::string(c.name) + (firstStart ? " before the first start" : ""));
-      EXPECT_EQ(RunSaying(std::string("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=mine VORRENDAL_TRACE=mine/") + c.name,
-                          &said),
-                2);
-      EXPECT_EQ(said, std::string("vorrendal: VORRENDAL_TRACE='mine/") + c.name + "': cannot write it (the game keeps " +
-                          c.what + " at '" + u + "/" + c.name + "')\n");
+      if (firstStart && c.onceSaveStands) continue;
+      SCOPED_TRACE(c.env + (firstStart ? " before the first start" : ""));
+      EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=mine " + c.env, &said), 2);
+      EXPECT_EQ(said, "vorrendal: " + c.said + "\n");
       EXPECT_EQ(PathsBelow("."), before);
       EXPECT_EQ(FilesBelow("mine"), mine);
     }
   }
+  EXPECT_EQ(Text("mine/save/save2.left"), "");
 }
 
 // A trace that is a link to nothing would be made where the link leads,
