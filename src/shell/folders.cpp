@@ -201,7 +201,7 @@ int EnterGameFolder(const std::string& saveDir, Places* found) {
   found->user = UserFolder(saveDir.c_str(), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (found->game.empty() || chdir(found->game.c_str()) != 0) {
     ReportLine("no game folder in " + kit::Named(working) + " or beside " + kit::Named(executable) +
-               " (the folder with IMG.DXA); start the game with scripts/play or from its game folder");
+               " (the folder with IMG.DXA or img/); start the game with scripts/play or from its game folder");
     return 1;
   }
   return command_line::kGoOn;

@@ -1112,6 +1112,35 @@ TEST_F(ProgramTest, AnInputScriptOfAnyLineEndPlays) {
   }
 }
 
+// The game folder is the one where anything stands at IMG.DXA's name or
+// that holds img/: a folder with neither, started from with none beside the
+// executable, ends the start with one line and exit code 1; img/ alone
+// marks one, played without the archives it lacks.
+TEST_F(ProgramTest, AGameFolderIsMarkedByIMGDXAOrImgAndNoneEndsTheStartWith1) {
+  // The executable alone, with no game folder beside it.
+  fs::create_directories("alone/nowhere");
+  fs::create_directories("alone/loose/img");
+  std::error_code e;
+  fs::create_hard_link(VORRENDAL_BINARY_DIR "/vorrendal", "alone/vorrendal", e);
+  if (e) fs::copy_file(VORRENDAL_BINARY_DIR "/vorrendal", "alone/vorrendal");
+  const std::string alone = fs::current_path().string() + "/alone";
+  const std::string run = "env -i PATH=/usr/bin:/bin VORRENDAL_HEADLESS=1 VORRENDAL_FRAMES=5 VORRENDAL_SAVE_DIR=. "
+                          "LSAN_OPTIONS=print_suppressions=0:suppressions='" VORRENDAL_SOURCE_DIR
+                          "/tests/shell/desktop_leaks.supp' timeout 60 ../vorrendal >/dev/null 2>said.txt";
+  int status = std::system(("cd alone/nowhere && " + run).c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_EQ(Text("alone/nowhere/said.txt"), "vorrendal: no game folder in '" + alone + "/nowhere' or beside '" + alone +
+                                                "/vorrendal' (the folder with IMG.DXA or img/); start the game with "
+                                                "scripts/play or from its game folder\n");
+  EXPECT_EQ(NamesIn("alone/nowhere"), std::vector<std::string>{});
+  status = std::system(("cd alone/loose && " + run).c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  const std::string said = Text("alone/loose/said.txt");
+  EXPECT_EQ(said.find("no game folder"), std::string::npos) << said;
+  EXPECT_NE(said.find("vorrendal: WAV.DXA: missing, and no wav/ folder in its place\n"), std::string::npos) << said;
+  EXPECT_TRUE(fs::is_directory("alone/loose/save/data"));
+}
+
 // The entries the game keeps beside the saves take no trace and no dump
 // folder: one named at the player's folder's lock or setting before the
 // first start would be written there and then taken for them, one in the
