@@ -607,7 +607,9 @@ int EndPlatform() {
   }
   if (c.traceFile && std::fflush(c.traceFile) != 0) LoseTrace(c, std::strerror(errno));
   CheckTraceName(c);
-  if (!c.dumpDir.empty()) {
+  // Ended by a fault, which its own line said, the frames it kept from
+  // the dump go without another.
+  if (!c.dumpDir.empty() && !c.recordLost && !FileLayerLost()) {
     const std::string unreached = kit::switches::FramesNotReached(kit::switches::Current(), c.frames.presented);
     if (!unreached.empty()) ReportLine(unreached);
   }

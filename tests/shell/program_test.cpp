@@ -1049,8 +1049,9 @@ TEST_F(ProgramTest, ATraceWhoseNameIsRemovedOrTakenDuringTheRunIsSaidAndTheRunEn
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove("trace.txt");
+    // Frames listed past the end it comes to add no line to the fault's.
     const pid_t game = Start({"VORRENDAL_SAVE_DIR=.", "VORRENDAL_HEADLESS=1", "VORRENDAL_FRAMES=100000",
-                              "VORRENDAL_TRACE=trace.txt"});
+                              "VORRENDAL_TRACE=trace.txt", "VORRENDAL_DUMP=dumps", "VORRENDAL_DUMP_FRAMES=100000"});
     ASSERT_GT(game, 0);
     // A second into the run, however long a busy machine takes to start it.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
