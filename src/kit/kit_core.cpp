@@ -27,6 +27,7 @@
 #include "kit/kit_test.h"
 #include "kit/png.h"
 #include "kit/quote.h"
+#include "kit/records.h"
 #include "kit/report.h"
 #include "kit/switches.h"
 #include "kit/work_ahead.h"
@@ -125,11 +126,19 @@ void LoseTrace(Core& c, const std::string& why) {
   c.recordLost = true;
 }
 
+// The trace goes on only while its name leads to it: written on after its
+// name was removed or taken, all of it would be lost, unsaid.
+void CheckTraceName(Core& c) {
+  if (!c.traceFile) return;
+  const std::string why = kit::records::NameLostFault(fileno(c.traceFile), c.tracePath);
+  if (!why.empty()) LoseTrace(c, why);
+}
+
 // The trace file, made or emptied, as the switches found it may be at the
 // start; what stands there now is checked again as it is opened.
 void OpenTrace(Core& c) {
   std::string why;
-  const int fd = kit::switches::OpenRecord(c.tracePath, kit::switches::Record::Trace, &why);
+  const int fd = kit::records::OpenRecord(c.tracePath, kit::records::Record::Trace, &why);
   if (fd >= 0 && (c.traceFile = fdopen(fd, "w"))) return;
   if (fd >= 0) {
     why = std::strerror(errno);
@@ -466,11 +475,11 @@ void ShowScreen(Core& c) {
 void Dump(Core& c) {
   long long f = c.frames.presented;
   if (c.dumpDir.empty() || !(c.dumpAll || c.dumpFrames.Contains(f))) return;
-  const std::string path = c.dumpDir + "/" + kit::switches::FrameFileName(f);
+  const std::string path = c.dumpDir + "/" + kit::records::FrameFileName(f);
   // What stands at the frame's name now may have been put there since the
   // start: checked again as it is opened.
   std::string why;
-  const int fd = kit::switches::OpenRecord(path, kit::switches::Record::Frame, &why);
+  const int fd = kit::records::OpenRecord(path, kit::records::Record::Frame, &why);
   if (fd >= 0 && WritePng(fd, path.c_str(), kit::detail::Screen(), kScreenWidth, kScreenHeight, false, &why)) return;
   // Said once, as the trace's loss is; no frame is dumped after it.
   ReportLine("cannot write the VORRENDAL_DUMP frame " + kit::Named(path) + " (" + why + "); the run ends");
@@ -597,6 +606,13 @@ int EndPlatform() {
     c.started = false;
   }
   if (c.traceFile && std::fflush(c.traceFile) != 0) LoseTrace(c, std::strerror(errno));
+  CheckTraceName(c);
+  // Ended by a fault, which its own line said, the frames it kept from
+  // the dump go without another.
+  if (!c.dumpDir.empty() && !c.recordLost && !FileLayerLost()) {
+    const std::string unreached = kit::switches::FramesNotReached(kit::switches::Current(), c.frames.presented);
+    if (!unreached.empty()) ReportLine(unreached);
+  }
   return c.recordLost || FileLayerLost() ? -1 : 0;
 }
 
@@ -625,6 +641,7 @@ int PresentScreen() {
   // pixels but through those, so it runs the same.
   kit::detail::TextWatchPresent();
   Dump(c);
+  CheckTraceName(c);
   if (c.window && !c.headless) {
     ShowScreen(c);
     Pace(c);

@@ -53,6 +53,6 @@ bool WritePng(int fd, const char* path, const std::uint32_t* pixels, int w, int 
               std::string* why = nullptr);
 // WritePng of the file at `path`, made or emptied: never through a link at
 // that name, nor waiting on a FIFO there. For the tools and the tests; a
-// dumped frame is opened as a record of the run (kit::switches::OpenRecord).
+// dumped frame is opened as a record of the run (kit::records::OpenRecord).
 bool WritePngFile(const char* path, const std::uint32_t* pixels, int w, int h, bool alpha,
                   std::string* why = nullptr);

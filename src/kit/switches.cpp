@@ -20,6 +20,7 @@
 
 #include "kit/kit.h"
 #include "kit/new_folders.h"
+#include "kit/records.h"
 #include "kit/quote.h"
 #include "kit/report.h"
 #include "playerfile/player_file.h"
@@ -28,6 +29,9 @@ namespace kit::switches {
 namespace {
 
 namespace fs = std::filesystem;
+using records::FrameFileName;
+using records::Record;
+using records::ReplaceFault;
 
 // Far beyond any run (a year of play is 1.9 billion frames), and small
 // enough that a frame count never overflows.
@@ -159,30 +163,53 @@ void LoadInputScript(const std::string& given, const std::string& path, Switches
   std::string_view rest = text;
   if (rest.substr(0, kByteOrderMark.size()) == kByteOrderMark) rest.remove_prefix(kByteOrderMark.size());
   for (int lineNo = 1; !rest.empty(); ++lineNo) {
-    const std::size_t newline = rest.find('\n');
-    std::string_view line = rest.substr(0, newline);
-    rest.remove_prefix(newline == std::string_view::npos ? rest.size() : newline + 1);
+    // A line ends at a line feed, a carriage return or the two together, as
+    // editors of every system write them.
+    const std::size_t end = rest.find_first_of("\r\n");
+    std::string_view line = rest.substr(0, end);
+    std::size_t next = end == std::string_view::npos ? rest.size() : end + 1;
+    if (end != std::string_view::npos && rest.substr(end, 2) == "\r\n") ++next;
+    rest.remove_prefix(next);
     line = line.substr(0, line.find('#'));
     std::vector<std::string_view> tokens;
     for (std::size_t at = 0;;) {
-      at = line.find_first_not_of(" \t\r", at);
+      at = line.find_first_not_of(" \t", at);
       if (at == std::string_view::npos) break;
-      const std::size_t end = line.find_first_of(" \t\r", at);
-      tokens.push_back(line.substr(at, end - at));
-      if (end == std::string_view::npos) break;
-      at = end;
+      const std::size_t stop = line.find_first_of(" \t", at);
+      tokens.push_back(line.substr(at, stop - at));
+      if (stop == std::string_view::npos) break;
+      at = stop;
     }
     if (tokens.empty()) continue;
     std::vector<std::string> faults;
     std::size_t unknownKeys = 0;
     InputLine held;
-    if (const auto range = FrameRange(tokens[0])) {
+    // A range written with spaces ("10 - 20") would read as a frame and keys
+    // named '-' and '20': said once, as what it is.
+    std::size_t keysFrom = 1;
+    auto range = FrameRange(tokens[0]);
+    std::string joined(tokens[0]);
+    while (keysFrom < tokens.size() && (joined.back() == '-' || tokens[keysFrom].front() == '-')) {
+      joined += tokens[keysFrom++];
+    }
+    if (const auto spaced = FrameRange(joined); keysFrom > 1 && spaced) {
+      const std::string_view written(tokens[0].data(),
+                                     tokens[keysFrom - 1].data() + tokens[keysFrom - 1].size() - tokens[0].data());
+      faults.push_back("a frame range takes no spaces: " + NamedValue(joined) + ", not " + NamedValue(written));
+      range = spaced;
+    } else {
+      keysFrom = 1;
+    }
+    if (range) {
       held.first = range->first;
       held.last = range->second;
       // Frames and no key are a line cut short or keys gone to the next
       // line: a run that played on without them would not be the one asked for.
-      if (tokens.size() == 1) faults.push_back("no key after the frames " + NamedValue(tokens[0]) + " (a line holds one or more)");
-      for (std::size_t t = 1; t < tokens.size(); ++t) {
+      if (tokens.size() == keysFrom) {
+        faults.push_back("no key after the frames " + NamedValue(keysFrom > 1 ? std::string_view(joined) : tokens[0]) +
+                         " (a line holds one or more)");
+      }
+      for (std::size_t t = keysFrom; t < tokens.size(); ++t) {
         const ScriptKey* key = nullptr;
         for (const auto& k : kScriptKeys)
           if (tokens[t] == k.name) key = &k;
@@ -332,120 +359,6 @@ std::string FolderFault(const std::string& dir, bool tryEntry = true) {
   }
 }
 
-// How a frame the dump wrote begins: a PNG of the screen's size, 8-bit RGB.
-constexpr std::uint8_t kFrameHead[] = {
-    0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-    0, 0, kScreenWidth >> 8, kScreenWidth & 0xFF, 0, 0, kScreenHeight >> 8, kScreenHeight & 0xFF,
-    8, 2};  // bits a channel, RGB
-// Enough of a trace's head to hold its first line, which is far shorter
-// (the window's title).
-constexpr std::size_t kTraceHeadBytes = 4096;
-
-// Whether a file's head is that of a record the game writes. A frame begins
-// as kFrameHead. A trace begins with a call before the main loop: "0", the
-// operation's name, its arguments and its result, tab-separated (no argument
-// or result holds a tab of its own, as texts have theirs escaped), ended by
-// a line feed.
-bool WrittenAs(Record record, const std::vector<std::uint8_t>& head) {
-  if (record == Record::Frame) {
-    return head.size() >= sizeof kFrameHead && std::equal(std::begin(kFrameHead), std::end(kFrameHead), head.begin());
-  }
-  const std::string_view text(reinterpret_cast<const char*>(head.data()), head.size());
-  const std::size_t end = text.find('\n');
-  if (end == std::string_view::npos || !text.starts_with("0\t")) return false;
-  const std::string_view line = text.substr(2, end - 2);
-  const std::string_view operation = line.substr(0, line.find('\t'));
-  const auto inName = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); };
-  return !operation.empty() && operation[0] >= 'A' && operation[0] <= 'Z' &&
-         std::all_of(operation.begin(), operation.end(), inName) && std::count(line.begin(), line.end(), '\t') == 2;
-}
-
-// Every open of a record's name: never through a link at it, never
-// waiting on a FIFO there, and read as well as written, for its head.
-constexpr int kRecordOpen = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-
-// What kind of entry `st` is, for a record to be written at it: empty for a
-// regular file, else in words. Of what stands at the name before it is
-// opened (so that nothing but a regular file is opened: a FIFO would answer
-// a writer that waits on it, and a device is no file to keep), and of what
-// was opened.
-std::string KindFault(const struct stat& st) {
-  if (S_ISLNK(st.st_mode)) return "a link stands there, and the game writes through none";
-  if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
-  if (!S_ISREG(st.st_mode)) return "not a regular file";
-  return "";
-}
-
-// Why the run may not write its `record` over the file open at `fd`, in
-// words for a line; empty where it may: a regular file that is empty, and
-// so holds nothing to lose (as mktemp makes one), or that the game wrote as
-// such a record (WrittenAs), with no second name, whose file would change
-// with it. The game writes over nothing else: a name given by mistake (an
-// archive, a save, the input script) would lose what it holds. The one
-// check of what a record replaces, made on what is written.
-std::string HeldFault(int fd, const std::string& path, Record record) {
-  struct stat st;
-  if (fstat(fd, &st) != 0) return std::strerror(errno);
-  if (std::string kind = KindFault(st); !kind.empty()) return kind;
-  if (st.st_size > 0) {
-    std::vector<std::uint8_t> head(record == Record::Frame ? sizeof kFrameHead : kTraceHeadBytes);
-    const ReadOutcome read = ReadOpenFileAt(fd, path.c_str(), 0, head.data(), head.size());
-    if (read.error != 0) {
-      return std::string("what stands there cannot be read to tell whether the game wrote it: ") +
-             std::strerror(read.error);
-    }
-    head.resize(read.got);
-    if (!WrittenAs(record, head)) {
-      return record == Record::Trace ? "a file stands there that the game did not write as a trace"
-                                     : "a file stands there that the game did not write as a frame";
-    }
-  }
-  if (st.st_nlink != 1) return "a file stands there that has a second name, which would change with it";
-  return "";
-}
-
-// The file at `path` opened to write `record` in, made where nothing stands
-// (with `make`) and emptied: its descriptor, else -1 with the reason in
-// *why (left empty where nothing stands and nothing is made). Only the
-// entry at that very name is opened, and only as HeldFault passes it.
-int OpenAt(const std::string& path, Record record, bool make, std::string* why) {
-  why->clear();
-  struct stat st;
-  if (lstat(path.c_str(), &st) == 0) {
-    *why = KindFault(st);
-  } else if (errno != ENOENT) {
-    *why = std::strerror(errno);
-  } else if (!make) {
-    return -1;
-  }
-  if (!why->empty()) return -1;
-  const int fd = open(path.c_str(), kRecordOpen | (make ? O_CREAT : 0), 0666);
-  if (fd < 0) {
-    // Put in its place since the look: a link, which O_NOFOLLOW refuses.
-    const int error = errno;
-    *why = error == ELOOP && lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) ? KindFault(st)
-           : error == ENOENT && !make                                               ? ""
-                                                                                    : std::strerror(error);
-    return -1;
-  }
-  *why = HeldFault(fd, path, record);
-  if (why->empty() && make && ftruncate(fd, 0) != 0) *why = std::strerror(errno);
-  if (why->empty()) return fd;
-  close(fd);
-  return -1;
-}
-
-// Why a run may not write its `record` at `path`, in words for a line;
-// empty where nothing stands at the name, not even a link, or where what
-// stands there passes HeldFault and can be opened for writing (access(2)
-// lets root through where the open is refused: /proc/version).
-std::string ReplaceFault(const std::string& path, Record record) {
-  std::string why;
-  const int fd = OpenAt(path, record, false, &why);
-  if (fd >= 0) close(fd);
-  return why;
-}
-
 // Why the trace file cannot be written in words, empty when it can or can be
 // made: what stands there must be a file it may replace (ReplaceFault).
 std::string TraceFault(const std::string& path) {
@@ -458,6 +371,16 @@ std::string TraceFault(const std::string& path) {
     return errno == ENOENT ? FolderFault(fs::path(path).parent_path().string()) : std::strerror(errno);
   }
   return ReplaceFault(path, Record::Trace);
+}
+
+// The way on for a trace asked where its name leads to no regular file or
+// folder (a FIFO, a terminal, /dev/stdout, a link to one of them), as one
+// who would watch it live asks: empty elsewhere.
+std::string LiveTraceWayOn(const std::string& path) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) return "";
+  if (S_ISLNK(st.st_mode) && (stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))) return "";
+  return "; the trace grows as the run goes, so a regular file followed with tail -f shows it live";
 }
 
 // Whether the run dumps frame `f`: one it lists (every one without a list)
@@ -516,12 +439,18 @@ std::optional<fs::path> Resolved(const std::string& path) {
   return resolved;
 }
 
-// Whether `path` is `top` or lies below it, by the folders that stand (links
-// followed) and the names that follow them.
-bool AtOrBelow(const std::string& path, const std::string& top) {
+// The path of `path` below `top` ("" where it is `top` itself), by the
+// folders that stand (links followed) and the names that follow them; none
+// where it lies elsewhere.
+std::optional<std::string> Below(const std::string& path, const std::string& top) {
   const std::optional<fs::path> a = Resolved(path), b = Resolved(top);
-  return a && b && std::mismatch(b->begin(), b->end(), a->begin(), a->end()).first == b->end();
+  if (!a || !b || std::mismatch(b->begin(), b->end(), a->begin(), a->end()).first != b->end()) return std::nullopt;
+  const std::string relative = a->lexically_relative(*b).generic_string();
+  return relative == "." ? "" : relative;
 }
+
+// Whether `path` is `top` or lies below it.
+bool AtOrBelow(const std::string& path, const std::string& top) { return Below(path, top).has_value(); }
 
 // A variable's value in an environment: the first of the name counts, as
 // for getenv; null when it is unset or empty.
@@ -591,7 +520,7 @@ Switches Read(const char* const* environment, const std::string& startDir) {
     s.trace = path(v);
     s.traceGiven = v;
     if (const std::string why = TraceFault(s.trace); !why.empty()) {
-      refuse("VORRENDAL_TRACE", v, "cannot write it (" + why + ")");
+      refuse("VORRENDAL_TRACE", v, "cannot write it (" + why + ")" + LiveTraceWayOn(s.trace));
       s.trace.clear();
     }
   }
@@ -605,6 +534,7 @@ Switches Read(const char* const* environment, const std::string& startDir) {
   }
   bool framesRead = true;
   if (const char* v = env("VORRENDAL_DUMP_FRAMES")) {
+    s.framesGiven = v;
     if (!ParseFrameList(v, &s.dumpFrames)) {
       refuse("VORRENDAL_DUMP_FRAMES", v, "not a list of frames such as 1,60,100-120");
       framesRead = false;
@@ -722,27 +652,51 @@ const Switches& Current() {
   return current;
 }
 
-int OpenRecord(const std::string& path, Record record, std::string* why) {
-  return OpenAt(path, record, true, why);
-}
-
-std::string FrameFileName(long long frame) {
-  char name[32];
-  std::snprintf(name, sizeof name, "frame-%06lld.png", frame);
-  return name;
+std::vector<RecordWithin> RecordsWithin(const Switches& s, const std::string& dir) {
+  std::vector<RecordWithin> within;
+  const struct {
+    const std::string& path;
+    const char* name;
+    const std::string& given;
+    bool folder;
+  } records[] = {{s.trace, "VORRENDAL_TRACE", s.traceGiven, false}, {s.dumpDir, "VORRENDAL_DUMP", s.dumpGiven, true}};
+  for (const auto& r : records) {
+    const std::optional<std::string> relative = r.path.empty() ? std::nullopt : Below(r.path, dir);
+    if (relative) within.push_back({Setting(r.name, r.given), *relative, r.folder});
+  }
+  return within;
 }
 
 std::vector<std::string> RecordPlacesBelow(const Switches& s, const std::string& dir, const std::string& why) {
   std::vector<std::string> lines;
-  if (!s.trace.empty() && AtOrBelow(s.trace, dir)) lines.push_back(Setting("VORRENDAL_TRACE", s.traceGiven) + ": " + why);
-  if (!s.dumpDir.empty() && AtOrBelow(s.dumpDir, dir)) lines.push_back(Setting("VORRENDAL_DUMP", s.dumpGiven) + ": " + why);
+  for (const RecordWithin& r : RecordsWithin(s, dir)) lines.push_back(r.setting + ": " + why);
   return lines;
 }
 
-std::string TraceAt(const Switches& s, const std::string& path, const std::string& why) {
-  if (s.trace.empty()) return "";
-  const std::optional<fs::path> trace = Resolved(s.trace), at = Resolved(path);
-  return trace && at && *trace == *at ? Setting("VORRENDAL_TRACE", s.traceGiven) + ": " + why : "";
+std::string FramesNotReached(const Switches& s, long long last) {
+  if (s.dumpDir.empty() || s.dumpAll) return "";
+  std::vector<std::pair<long long, long long>> left;
+  for (const auto& [first, end] : s.dumpFrames.ranges) {
+    if (end > last) left.emplace_back(std::max(first, last + 1), end);
+  }
+  if (left.empty()) return "";
+  // In order, each frame once: the list may repeat a frame or go back.
+  std::sort(left.begin(), left.end());
+  std::vector<std::pair<long long, long long>> merged{left.front()};
+  for (const auto& range : left) {
+    if (range.first <= merged.back().second + 1) {
+      merged.back().second = std::max(merged.back().second, range.second);
+    } else {
+      merged.push_back(range);
+    }
+  }
+  std::string list;
+  for (const auto& [first, end] : merged) {
+    list += (list.empty() ? "" : ",") + std::to_string(first) + (end > first ? "-" + std::to_string(end) : "");
+  }
+  const bool one = merged.size() == 1 && merged[0].first == merged[0].second;
+  return Setting("VORRENDAL_DUMP_FRAMES", s.framesGiven) + ": the run ended at frame " + std::to_string(last) +
+         (one ? ", before frame " + list + ", which is not dumped" : ", before frames " + list + ", which are not dumped");
 }
 
 std::vector<std::string> MakeRecordPlaces(const Switches& s) {

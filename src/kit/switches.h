@@ -42,7 +42,7 @@ struct Switches {
   // the game leaves for its game folder: absolute, or empty when unset.
   std::string trace;
   std::string dumpDir;
-  std::string traceGiven, dumpGiven;  // their values as set, for a line that names them
+  std::string traceGiven, dumpGiven, framesGiven;  // their values as set, for a line that names them
   std::string saveDir;  // empty: the player's usual folder
   bool dumpAll = false;
   FrameList dumpFrames;
@@ -77,10 +77,9 @@ struct Switches {
 // goes where nothing stands, not even a link, or over an empty file or a
 // trace, a frame that the game wrote (a trace by its first line, a frame as
 // a PNG of the screen's size), with no second name; anything else is
-// refused, by the look OpenRecord makes again as each is written. The save
-// folder it looks at as
-// far as access(2) tells, and the game tries it once a window is known to
-// open (folders::CheckSaveFolder).
+// refused (records.h), by the look made again as each is written. The save
+// folder it looks at as far as access(2) tells, and the game tries it once
+// a window is known to open (folders::CheckSaveFolder).
 Switches Read(const char* const* environment, const std::string& startDir);
 
 // Read of this process's environment and working folder.
@@ -102,30 +101,27 @@ void Hand(Switches s);
 // record places made (MakeRecordPlaces), each that cannot be said on stderr.
 const Switches& Current();
 
-// What a run writes where an earlier run may have written the same: the
-// trace file and the dumped frames.
-enum class Record { Trace, Frame };
-
-// The file at `path` opened for the run to write its `record` in: made
-// where nothing stands, else emptied where a regular file stands that is
-// empty or that the game wrote as such a record, with no second name, the
-// same check Read makes at the start, made here on what is opened. Never
-// through a link at that name, nor waiting on a FIFO there. Its descriptor,
-// else -1 with the reason in *why, in words for a line.
-int OpenRecord(const std::string& path, Record record, std::string* why);
-
-// The name of the file the frame `frame` is dumped as in the dump folder.
-std::string FrameFileName(long long frame);
+// The trace file or the dump folder of `s` as it would stand at or below a
+// folder (by the folders that stand, links followed): the head of a line
+// that names it, its variable and value ("VORRENDAL_TRACE='mine/lock'"),
+// its path below that folder ("lock"; empty for the folder itself), and
+// whether it is the dump folder.
+struct RecordWithin {
+  std::string setting;
+  std::string relative;
+  bool folder = false;
+};
+std::vector<RecordWithin> RecordsWithin(const Switches& s, const std::string& dir);
 
 // A line for each of the trace file and the dump folder of `s` that would
 // stand at or below `dir`, `why` after the variable that names it: for a
 // folder of the game's own that the run must not make before the game does.
 std::vector<std::string> RecordPlacesBelow(const Switches& s, const std::string& dir, const std::string& why);
 
-// The line for the trace file of `s` where it would be written at `path`
-// (by the folders that stand, links followed), `why` after the variable
-// that names it; empty where it would not: for a file of the game's own.
-std::string TraceAt(const Switches& s, const std::string& path, const std::string& why);
+// The line for the frames `s` dumps that a run which ended at its frame
+// `last` never reached, all of them named; empty where it reached them all
+// (or dumps none, or every frame).
+std::string FramesNotReached(const Switches& s, long long last);
 
 // Makes the trace file's folder and the dump folder of `s`, with the folders
 // above them (kit::MakeFolders), before the run makes anything else. Read

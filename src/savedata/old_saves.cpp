@@ -20,6 +20,7 @@
 #include "savedata/carry_lines.h"
 #include "savedata/file_copy.h"
 #include "savedata/file_io.h"
+#include "savedata/kept_names.h"
 #include "savedata/layout.h"
 #include "savedata/mount_roots.h"
 #include "savedata/savedata.h"
@@ -53,12 +54,6 @@ bool HoldsAnything(const fs::path& slot) {
 }
 
 std::string SlotName(int slot) { return "save" + std::to_string(slot); }
-
-// The note that a first start leaves in the player's save folder for a slot
-// it left in the game folder: each later start tries again to carry it, so
-// that a fault that passes (a full disk, a file that could not be read
-// once) does not keep it out of reach for good.
-std::string LeftNote(int slot) { return SlotName(slot) + ".left"; }
 
 // How the carry of one folder ended.
 enum class Carried { Whole, Left, Failed };

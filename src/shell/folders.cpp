@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "playerfile/player_file.h"
 #include "savedata/file_copy.h"
 #include "savedata/file_io.h"
+#include "savedata/kept_names.h"
 #include "savedata/leftover_maker.h"
 #include "savedata/old_saves.h"
 #include "savedata/savedata.h"
@@ -199,7 +201,7 @@ int EnterGameFolder(const std::string& saveDir, Places* found) {
   found->user = UserFolder(saveDir.c_str(), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (found->game.empty() || chdir(found->game.c_str()) != 0) {
     ReportLine("no game folder in " + kit::Named(working) + " or beside " + kit::Named(executable) +
-               " (the folder with IMG.DXA); start the game with scripts/play or from its game folder");
+               " (the folder with IMG.DXA or img/); start the game with scripts/play or from its game folder");
     return 1;
   }
   return command_line::kGoOn;
@@ -214,40 +216,38 @@ int RefuseAskedFolder(const std::string& user, const std::string& why) {
   return command_line::kUsageError;
 }
 
-// The line for a trace named at a file the game keeps beside the saves,
-// empty where none is: one written there first would be taken for that file
-// (a trace for the setting), and a lock, which is empty, holds nothing a
+// A line for the trace or the dump folder asked at an entry the game keeps
+// beside the saves, each a line: one written there first would be taken for
+// that entry (a trace for the setting), one in the folder a start clears
+// would go with it, and a lock or a note, which is empty, holds nothing a
 // trace would lose, so that the check of what a trace may replace lets it
 // through.
-std::string TraceAtAKeptFile(const Places& places) {
-  struct Kept {
+std::vector<std::string> RecordsAtKeptNames(const Places& places) {
+  std::vector<std::string> lines, named;
+  // The player's folder first: it is the game folder where the saves are
+  // asked to be kept there, and each record is named once.
+  const struct {
     const std::string& folder;
-    const char* name;
-    const char* what;
-  };
-  const Kept kept[] = {
-      {places.user, "lock", "the player's folder's lock"},
-      {places.user, "setting", "the player's setting"},
-      {places.user, "save.first", "the first start's copy of the old saves"},
-      {places.user, "save/lock", "the saves' lock"},
-      {places.game, "save/lock", "the saves' lock"},
-  };
-  for (const Kept& k : kept) {
-    if (k.folder.empty()) continue;
-    const std::string path = k.folder + "/" + k.name;
-    const std::string line = kit::switches::TraceAt(kit::switches::Current(), path,
-                                                    "cannot write it (the game keeps " + std::string(k.what) +
-                                                        " at " + kit::Named(path) + ")");
-    if (!line.empty()) return line;
+    savedata::KeptIn in;
+  } folders[] = {{places.user, savedata::KeptIn::PlayersFolder}, {places.game, savedata::KeptIn::GameFolder}};
+  for (const auto& [folder, in] : folders) {
+    if (folder.empty()) continue;
+    for (const kit::switches::RecordWithin& r : kit::switches::RecordsWithin(kit::switches::Current(), folder)) {
+      const savedata::KeptEntry kept = savedata::KeptAt(in, r.relative);
+      if (kept.path.empty() || std::find(named.begin(), named.end(), r.setting) != named.end()) continue;
+      named.push_back(r.setting);
+      lines.push_back(r.setting + (r.folder ? ": cannot make or write that folder" : ": cannot write it") +
+                      " (the game keeps " + kept.what + " at " + kit::Named(folder + "/" + kept.path) + ")");
+    }
   }
-  return "";
+  return lines;
 }
 
 }  // namespace
 
 int CheckSaveFolder(const std::string& saveDir, Places* found) {
-  if (const std::string line = TraceAtAKeptFile(*found); !line.empty()) {
-    ReportLine(line);
+  if (const std::vector<std::string> lines = RecordsAtKeptNames(*found); !lines.empty()) {
+    for (const std::string& line : lines) ReportLine(line);
     return command_line::kUsageError;
   }
   if (found->user.empty()) return command_line::kGoOn;

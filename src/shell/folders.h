@@ -71,9 +71,9 @@ int EnterGameFolder(const std::string& saveDir, Places* found);
 // anything (SaveFolderFault): before the run makes its trace or dump folder,
 // so that a refused start leaves none of them. Returns command_line::kGoOn,
 // else 2 after a line on stderr: the folder asked for (VORRENDAL_SAVE_DIR)
-// cannot be used, the trace would be written at a name the game keeps beside
-// the saves (the player's folder's "lock", "setting" or "save.first", the
-// "lock" of a "save/"), or the trace or the dump would stand in a "save/" of
+// cannot be used, the trace or the dump folder would stand at a name the
+// game keeps beside the saves (savedata::KeptAt), or the trace or the dump
+// would stand in a "save/" of
 // the player's folder that is not yet made, which only the first start
 // makes. Of the usual folder, the fault is kept in `found->fault`, and the
 // second step says it and keeps the saves in the game folder.

@@ -61,6 +61,9 @@ class SwitchesRead : public ::testing::Test {
 
 using Lines = std::vector<std::string>;
 
+// The way on of a trace refused where no regular file stands.
+const std::string kLive = "; the trace grows as the run goes, so a regular file followed with tail -f shows it live";
+
 TEST_F(SwitchesRead, HeadlessTakesZeroAndOneAndRefusesTheRest) {
   struct Case {
     const char* value;
@@ -124,10 +127,15 @@ TEST_F(SwitchesRead, PathsThatCannotBeWrittenAreRefusedWithTheirReasons) {
       {"VORRENDAL_SAVE_DIR=plain.txt/player",
        "VORRENDAL_SAVE_DIR='plain.txt/player': cannot make or write that folder (Not a directory)"},
       // A FIFO would hold the start until something read it.
-      {"VORRENDAL_TRACE=fifo", "VORRENDAL_TRACE='fifo': cannot write it (not a regular file)"},
-      {"VORRENDAL_TRACE=/dev/null", "VORRENDAL_TRACE='/dev/null': cannot write it (not a regular file)"},
+      // Asked where no regular file stands, as one would to watch it live,
+      // the way to do so is said.
+      {"VORRENDAL_TRACE=fifo", "VORRENDAL_TRACE='fifo': cannot write it (not a regular file)" + kLive},
+      {"VORRENDAL_TRACE=/dev/null", "VORRENDAL_TRACE='/dev/null': cannot write it (not a regular file)" + kLive},
+      {"VORRENDAL_TRACE=to-fifo",
+       "VORRENDAL_TRACE='to-fifo': cannot write it (a link stands there, and the game writes through none)" + kLive},
   };
   ASSERT_EQ(mkfifo(At("fifo").c_str(), 0600), 0);
+  fs::create_symlink("fifo", start_ / "to-fifo");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.variable);
     const Switches s = ReadOf({c.variable});
@@ -492,6 +500,84 @@ TEST_F(SwitchesRead, AnInputLineOfFramesAndNoKeyIsRefused) {
                              "VORRENDAL_INPUT='bare.txt':5: no key after the frames '13'" + keys,
                              "VORRENDAL_INPUT='bare.txt':7: no key after the frames '15-16'" + keys}));
   EXPECT_EQ(s.script.size(), 2u);
+}
+
+// A frame range written with spaces is one fault, said as what it is, not
+// keys named '-' and '20'; a line whose first words make no range keeps
+// its faults.
+TEST_F(SwitchesRead, AnInputRangeWrittenWithSpacesIsOneLine) {
+  const std::string spaces = "VORRENDAL_INPUT='spaced.txt':1: a frame range takes no spaces: '10-20', not ";
+  const struct {
+    const char* line;
+    Lines said;
+  } cases[] = {
+      {"10 - 20 Z", {spaces + "'10 - 20'"}},
+      {"10 -20 Z", {spaces + "'10 -20'"}},
+      {"10- 20 Z", {spaces + "'10- 20'"}},
+      {"10 -\t20 ZZ", {spaces + "'10 -\\t20'", "VORRENDAL_INPUT='spaced.txt':1: unknown key 'ZZ'"}},
+      {"10 - 20",
+       {spaces + "'10 - 20'",
+        "VORRENDAL_INPUT='spaced.txt':1: no key after the frames '10-20' (a line holds one or more)"}},
+      {"10 - Z", {"VORRENDAL_INPUT='spaced.txt':1: unknown key '-'"}},
+      {"20 - 10 Z",
+       {"VORRENDAL_INPUT='spaced.txt':1: unknown key '-'", "VORRENDAL_INPUT='spaced.txt':1: unknown key '10'"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    WriteFile("spaced.txt", std::string(c.line) + "\n");
+    const Switches s = ReadOf({"VORRENDAL_INPUT=spaced.txt"});
+    EXPECT_EQ(s.errors, c.said);
+    EXPECT_EQ(s.script.size(), 0u);
+  }
+}
+
+// A line ends at a line feed, a carriage return or the two together: a
+// script of each is read line by line, its lines numbered alike.
+TEST_F(SwitchesRead, AnInputFileOfEveryLineEndIsRead) {
+  for (const std::string end : {"\n", "\r", "\r\n"}) {
+    SCOPED_TRACE(::testing::PrintToString(end));
+    WriteFile("ends.txt", "1 Z" + end + "2-3 X" + end + end + "# a comment" + end + "4 ZZ" + end + "5 Z");
+    const Switches s = ReadOf({"VORRENDAL_INPUT=ends.txt"});
+    EXPECT_EQ(s.errors, Lines{"VORRENDAL_INPUT='ends.txt':5: unknown key 'ZZ'"});
+    WriteFile("ends.txt", "1 Z" + end + "2-3 X" + end + end + "# a comment" + end + "6 Z" + end);
+    const Switches good = ReadOf({"VORRENDAL_INPUT=ends.txt"});
+    EXPECT_EQ(good.errors, Lines{});
+    // Each line as its frames and keys.
+    std::vector<std::string> held;
+    for (const kit::switches::InputLine& l : good.script) {
+      held.push_back(std::to_string(l.first) + "-" + std::to_string(l.last) + ":" +
+                     ::testing::PrintToString(l.scanCodes));
+    }
+    EXPECT_EQ(held, (Lines{"1-1:{ 44 }", "2-3:{ 45 }", "6-6:{ 44 }"}));
+  }
+}
+
+// The frames a run that ended early never reached, named in one line, in
+// order, each once; nothing where it reached them or dumps every frame.
+TEST_F(SwitchesRead, TheFramesToDumpARunNeverReachedAreNamedInOneLine) {
+  const struct {
+    const char* frames;
+    long long last;
+    std::string said;
+  } cases[] = {
+      {"3,7-9", 5, "VORRENDAL_DUMP_FRAMES='3,7-9': the run ended at frame 5, before frames 7-9, which are not dumped"},
+      {"190", 100, "VORRENDAL_DUMP_FRAMES='190': the run ended at frame 100, before frame 190, which is not dumped"},
+      {"1,60,100-120", 110,
+       "VORRENDAL_DUMP_FRAMES='1,60,100-120': the run ended at frame 110, before frames 111-120, which are not "
+       "dumped"},
+      {"30,10-12,11-20,21,40", 9,
+       "VORRENDAL_DUMP_FRAMES='30,10-12,11-20,21,40': the run ended at frame 9, before frames 10-21,30,40, which are "
+       "not dumped"},
+      {"1,60,100-120", 120, ""},
+      {"5", 5, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.frames);
+    const Switches s = ReadOf({"VORRENDAL_DUMP=dumps", "VORRENDAL_DUMP_FRAMES="s + c.frames});
+    ASSERT_EQ(s.errors, Lines{});
+    EXPECT_EQ(kit::switches::FramesNotReached(s, c.last), c.said);
+  }
+  EXPECT_EQ(kit::switches::FramesNotReached(ReadOf({"VORRENDAL_DUMP=dumps"}), 5), "");
 }
 
 TEST_F(SwitchesRead, WhatAnInputFileAndAValueSayIsQuotedAndCut) {

@@ -94,6 +94,46 @@ class ProgramTest : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
   }
 
+  // Starts the program with the environment given (besides PATH and the
+  // leak checker's) and nothing else of the test's, its stderr into
+  // said.txt: its process, not waited for.
+  static pid_t Start(const std::vector<std::string>& given) {
+    std::vector<std::string> env = {
+        "PATH=/usr/bin:/bin",
+        "LSAN_OPTIONS=print_suppressions=0:suppressions=" VORRENDAL_SOURCE_DIR "/tests/shell/desktop_leaks.supp"};
+    env.insert(env.end(), given.begin(), given.end());
+    std::vector<char*> envp;
+    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    const std::string binary = VORRENDAL_BINARY_DIR "/vorrendal";
+    char* argv[] = {const_cast<char*>(binary.c_str()), nullptr};
+    const pid_t game = fork();
+    if (game == 0) {
+      const int said = ::open("said.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int null = ::open("/dev/null", O_WRONLY);
+      if (said < 0 || null < 0 || dup2(said, 2) < 0 || dup2(null, 1) < 0) _exit(127);
+      execve(argv[0], argv, envp.data());
+      _exit(127);
+    }
+    return game;
+  }
+
+  // The exit code of `game` once it ends, else (by `deadline`) -1000, the
+  // game killed and the test failed with `waiting`, where it waited.
+  static int Ended(pid_t game, std::chrono::steady_clock::time_point deadline, const std::string& waiting) {
+    int status = 0;
+    while (::waitpid(game, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        ::kill(game, SIGKILL);
+        ::waitpid(game, &status, 0);
+        ADD_FAILURE() << "the run waited " << waiting;
+        return -1000;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
+  }
+
   // Kit calls of the trace by frame number: "frame<TAB>op<TAB>args<TAB>result".
   std::map<int, std::vector<std::string>> TraceByFrame() {
     std::map<int, std::vector<std::string>> frames;
@@ -574,6 +614,9 @@ constexpr Refused kRefused[] = {
     {"VORRENDAL_INPUT=/proc/version", "",
      "vorrendal: VORRENDAL_INPUT='/proc/version':1: bad frame range 'Linux' (FIRST or FIRST-LAST, frames from 1)\n"},
     {"VORRENDAL_INPUT=keys.txt", "", "vorrendal: VORRENDAL_INPUT='keys.txt':3: unknown key 'ZZ'\n"},
+    // A range written with spaces: one line that says so, not two keys.
+    {"VORRENDAL_INPUT=spaced.txt", "",
+     "vorrendal: VORRENDAL_INPUT='spaced.txt':1: a frame range takes no spaces: '10-20', not '10 - 20'\n"},
     {"VORRENDAL_INPUT=lower.txt", "", "vorrendal: VORRENDAL_INPUT='lower.txt':1: unknown key 'z'\n"},
     {"VORRENDAL_INPUT=other.txt", "",
      "vorrendal: VORRENDAL_INPUT='other.txt':1: unknown key 'ENTER'; did you mean RETURN?\n"
@@ -610,8 +653,15 @@ constexpr Refused kRefused[] = {
     // A name that ends in a slash names a folder, made or not.
     {"VORRENDAL_TRACE=made/sub/", "", "vorrendal: VORRENDAL_TRACE='made/sub/': cannot write it (Is a directory)\n"},
     {"VORRENDAL_TRACE=made/.", "", "vorrendal: VORRENDAL_TRACE='made/.': cannot write it (Is a directory)\n"},
-    // Opened to be written, a FIFO would hold the start until something read it.
-    {"VORRENDAL_TRACE=fifo", "", "vorrendal: VORRENDAL_TRACE='fifo': cannot write it (not a regular file)\n"},
+    // Opened to be written, a FIFO would hold the start until something
+    // read it. Asked there or on stdout, to watch it live, the way to do so
+    // is said.
+    {"VORRENDAL_TRACE=fifo", "",
+     "vorrendal: VORRENDAL_TRACE='fifo': cannot write it (not a regular file); the trace grows as the run goes, so a "
+     "regular file followed with tail -f shows it live\n"},
+    {"VORRENDAL_TRACE=/dev/stdout", "",
+     "vorrendal: VORRENDAL_TRACE='/dev/stdout': cannot write it (a link stands there, and the game writes through "
+     "none); the trace grows as the run goes, so a regular file followed with tail -f shows it live\n"},
     {"VORRENDAL_DUMP=plain.txt", "",
      "vorrendal: VORRENDAL_DUMP='plain.txt': cannot make or write that folder (Not a directory)\n"},
     {"VORRENDAL_SAVE_DIR=plain.txt", "",
@@ -654,6 +704,7 @@ TEST_F(ProgramTest, WhatCannotBeReadIsRefusedBeforeTheFirstFrameWithExitCode2) {
   std::ofstream("other.txt") << "1 ENTER\n2 ESC\n";
   ASSERT_EQ(mkfifo("fifo", 0600), 0);
   std::ofstream("ranges.txt") << "5-3 Z\n0 Z\nZ\n1- Z\n";
+  std::ofstream("spaced.txt") << "10 - 20 Z\n";
   std::ofstream prose("prose.txt");
   for (int line = 0; line < 500; ++line) prose << "Some words of a text that is no script.\n";
   prose.close();
@@ -933,15 +984,6 @@ TEST_F(ProgramTest, NothingOutsideChangesThroughALinkAtAFramesOrTheTracesName) {
 TEST_F(ProgramTest, ALinkOrAFifoThatAppearsAtAFramesNameDuringTheRunIsNotWrittenNorWaitedOn) {
   std::ofstream("mine.png") << "the player's picture\n";
   const std::string here = fs::current_path().string();
-  const std::string binary = VORRENDAL_BINARY_DIR "/vorrendal";
-  const std::vector<std::string> env = {
-      "PATH=/usr/bin:/bin", "VORRENDAL_SAVE_DIR=.", "VORRENDAL_HEADLESS=1", "VORRENDAL_FRAMES=100000",
-      "VORRENDAL_DUMP=dumps",
-      "LSAN_OPTIONS=print_suppressions=0:suppressions=" VORRENDAL_SOURCE_DIR "/tests/shell/desktop_leaks.supp"};
-  std::vector<char*> envp;
-  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-  envp.push_back(nullptr);
-  char* argv[] = {const_cast<char*>(binary.c_str()), nullptr};
   const struct {
     const char* what;
     std::function<void(const std::string&)> put;
@@ -954,14 +996,8 @@ TEST_F(ProgramTest, ALinkOrAFifoThatAppearsAtAFramesNameDuringTheRunIsNotWritten
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all("dumps");
-    const pid_t game = fork();
-    if (game == 0) {
-      const int said = ::open("said.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      const int null = ::open("/dev/null", O_WRONLY);
-      if (said < 0 || null < 0 || dup2(said, 2) < 0 || dup2(null, 1) < 0) _exit(127);
-      execve(argv[0], argv, envp.data());
-      _exit(127);
-    }
+    const pid_t game =
+        Start({"VORRENDAL_SAVE_DIR=.", "VORRENDAL_HEADLESS=1", "VORRENDAL_FRAMES=100000", "VORRENDAL_DUMP=dumps"});
     ASSERT_GT(game, 0);
     // Stopped once it dumps, while no frame is being opened: the name after
     // the last frame that stands is the next one it opens.
@@ -981,15 +1017,7 @@ TEST_F(ProgramTest, ALinkOrAFifoThatAppearsAtAFramesNameDuringTheRunIsNotWritten
     std::snprintf(next, sizeof next, "dumps/frame-%06d.png", last + 1);
     c.put(next);
     ASSERT_EQ(::kill(game, SIGCONT), 0);
-    while (::waitpid(game, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    if (!WIFEXITED(status) && !WIFSIGNALED(status)) {
-      ::kill(game, SIGKILL);
-      ::waitpid(game, &status, 0);
-      ADD_FAILURE() << "the run waited at " << next;
-    }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_EQ(Ended(game, deadline, std::string("at ") + next), 1);
     EXPECT_EQ(Text("said.txt"), "vorrendal: cannot write the VORRENDAL_DUMP frame '" + here + "/" + next + "' (" +
                                     c.why + "); the run ends\n");
     EXPECT_EQ(Text("mine.png"), "the player's picture\n");
@@ -998,43 +1026,174 @@ TEST_F(ProgramTest, ALinkOrAFifoThatAppearsAtAFramesNameDuringTheRunIsNotWritten
   }
 }
 
-// The files the game keeps beside the saves take no trace: one named at
-// the player's folder's lock or setting before the first start would be
-// written there and then taken for them, and a lock, which is empty, holds
-// nothing a trace would lose. Refused at any such name, and nothing is made.
-TEST_F(ProgramTest, ATraceAtANameTheGameKeepsInThePlayersFolderIsRefused) {
-  fs::create_directory("mine");
-  const std::string u = fs::current_path().string() + "/mine";
+// A trace whose name is removed, or taken by another file, during the run
+// would be lost with all it records: said in one line a second into the
+// run, the run ends with exit code 1 as for a trace that cannot be
+// written, and the file put at its name stays as it was.
+TEST_F(ProgramTest, ATraceWhoseNameIsRemovedOrTakenDuringTheRunIsSaidAndTheRunEndsWith1) {
+  const std::string trace = fs::current_path().string() + "/trace.txt";
   const struct {
-    const char* name;
     const char* what;
+    std::function<void()> take;
+    const char* why;
+    const char* left;  // what stands at the trace's name after the run, "" for nothing
   } cases[] = {
-      {"lock", "the player's folder's lock"},
-      {"setting", "the player's setting"},
-      {"save.first", "the first start's copy of the old saves"},
-      {"save/lock", "the saves' lock"},
+      {"removed", [] { fs::remove("trace.txt"); }, "it was removed during the run", ""},
+      {"taken",
+       [] {
+         std::ofstream("notes.txt") << "the player's notes\n";
+         fs::rename("notes.txt", "trace.txt");
+       },
+       "another entry was put at its name during the run", "the player's notes\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove("trace.txt");
+    // Frames listed past the end it comes to add no line to the fault's.
+    const pid_t game = Start({"VORRENDAL_SAVE_DIR=.", "VORRENDAL_HEADLESS=1", "VORRENDAL_FRAMES=100000",
+                              "VORRENDAL_TRACE=trace.txt", "VORRENDAL_DUMP=dumps", "VORRENDAL_DUMP_FRAMES=100000"});
+    ASSERT_GT(game, 0);
+    // A second into the run, however long a busy machine takes to start it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!fs::exists("trace.txt") && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    c.take();
+    EXPECT_EQ(Ended(game, deadline + std::chrono::seconds(60), "on"), 1);
+    EXPECT_EQ(Text("said.txt"), "vorrendal: cannot write the VORRENDAL_TRACE file '" + trace + "' (" + c.why +
+                                    "); the run ends\n");
+    EXPECT_EQ(fs::exists("trace.txt") ? Text("trace.txt") : "", c.left);
+  }
+}
+
+// Frames to dump past the run's end, by its frame count or by the input's
+// ESCAPE, are named in one line; those it reached are dumped, and the run
+// ends as it would.
+TEST_F(ProgramTest, FramesToDumpThatTheRunNeverReachedAreNamedInOneLine) {
+  std::ofstream("escape.txt") << "2 ESCAPE\n";
+  const struct {
+    const char* env;
+    const char* said;
+    std::vector<std::string> dumped;
+  } cases[] = {
+      {"VORRENDAL_DUMP_FRAMES=3,7-9",
+       "vorrendal: VORRENDAL_DUMP_FRAMES='3,7-9': the run ended at frame 5, before frames 7-9, which are not dumped\n",
+       {"frame-000003.png"}},
+      {"VORRENDAL_DUMP_FRAMES=1,4 VORRENDAL_INPUT=escape.txt",
+       "vorrendal: VORRENDAL_DUMP_FRAMES='1,4': the run ended at frame 2, before frame 4, which is not dumped\n",
+       {"frame-000001.png"}},
+      {"VORRENDAL_DUMP_FRAMES=2-5", "", {"frame-000002.png", "frame-000003.png", "frame-000004.png", "frame-000005.png"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.env);
+    fs::remove_all("dumps");
+    std::string said;
+    EXPECT_EQ(RunSaying(std::string("VORRENDAL_HEADLESS=1 VORRENDAL_DUMP=dumps ") + c.env, &said), 0);
+    EXPECT_EQ(said, c.said);
+    EXPECT_EQ(NamesIn("dumps"), c.dumped);
+  }
+}
+
+// A script whose lines end in carriage returns alone, or with line feeds,
+// plays as one of line feeds: here its ESCAPE on the second line ends the
+// run at frame 3.
+TEST_F(ProgramTest, AnInputScriptOfAnyLineEndPlays) {
+  std::string said;
+  for (const std::string end : {"\r", "\r\n", "\n"}) {
+    SCOPED_TRACE(::testing::PrintToString(end));
+    std::ofstream("ends.txt", std::ios::binary) << "1-2 Z" + end + "3 ESCAPE" + end;
+    EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_FRAMES=100 VORRENDAL_INPUT=ends.txt VORRENDAL_TRACE=trace.txt",
+                        &said),
+              0);
+    EXPECT_EQ(said, "");
+    const auto frames = TraceByFrame();
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames.rbegin()->first, 3);
+  }
+}
+
+// The game folder is the one where anything stands at IMG.DXA's name or
+// that holds img/: a folder with neither, started from with none beside the
+// executable, ends the start with one line and exit code 1; img/ alone
+// marks one, played without the archives it lacks.
+TEST_F(ProgramTest, AGameFolderIsMarkedByIMGDXAOrImgAndNoneEndsTheStartWith1) {
+  // The executable alone, with no game folder beside it.
+  fs::create_directories("alone/nowhere");
+  fs::create_directories("alone/loose/img");
+  std::error_code e;
+  fs::create_hard_link(VORRENDAL_BINARY_DIR "/vorrendal", "alone/vorrendal", e);
+  if (e) fs::copy_file(VORRENDAL_BINARY_DIR "/vorrendal", "alone/vorrendal");
+  const std::string alone = fs::current_path().string() + "/alone";
+  const std::string run = "env -i PATH=/usr/bin:/bin VORRENDAL_HEADLESS=1 VORRENDAL_FRAMES=5 VORRENDAL_SAVE_DIR=. "
+                          "LSAN_OPTIONS=print_suppressions=0:suppressions='" VORRENDAL_SOURCE_DIR
+                          "/tests/shell/desktop_leaks.supp' timeout 60 ../vorrendal >/dev/null 2>said.txt";
+  int status = std::system(("cd alone/nowhere && " + run).c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_EQ(Text("alone/nowhere/said.txt"), "vorrendal: no game folder in '" + alone + "/nowhere' or beside '" + alone +
+                                                "/vorrendal' (the folder with IMG.DXA or img/); start the game with "
+                                                "scripts/play or from its game folder\n");
+  EXPECT_EQ(NamesIn("alone/nowhere"), std::vector<std::string>{});
+  status = std::system(("cd alone/loose && " + run).c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  const std::string said = Text("alone/loose/said.txt");
+  EXPECT_EQ(said.find("no game folder"), std::string::npos) << said;
+  EXPECT_NE(said.find("vorrendal: WAV.DXA: missing, and no wav/ folder in its place\n"), std::string::npos) << said;
+  EXPECT_TRUE(fs::is_directory("alone/loose/save/data"));
+}
+
+// The entries the game keeps beside the saves take no trace and no dump
+// folder: one named at the player's folder's lock or setting before the
+// first start would be written there and then taken for them, one in the
+// first start's folder would go when a start clears it, and a lock or a
+// first start's note, which are empty, hold nothing a trace would lose.
+// Refused at any such name, and nothing is made or changed: the note stays.
+TEST_F(ProgramTest, ARecordAtANameTheGameKeepsIsRefused) {
+  fs::create_directory("mine");
+  const std::string here = fs::current_path().string(), u = here + "/mine";
+  const std::string first = "the first start's copy of the old saves";
+  const struct {
+    std::string env;
+    std::string said;
+    bool onceSaveStands;  // save/ is made by the first start, and refused before it
+  } cases[] = {
+      {"VORRENDAL_TRACE=mine/lock", "VORRENDAL_TRACE='mine/lock': cannot write it (the game keeps the player's "
+                                    "folder's lock at '" + u + "/lock')", false},
+      {"VORRENDAL_TRACE=mine/setting", "VORRENDAL_TRACE='mine/setting': cannot write it (the game keeps the player's "
+                                       "setting at '" + u + "/setting')", false},
+      {"VORRENDAL_TRACE=mine/save.first", "VORRENDAL_TRACE='mine/save.first': cannot write it (the game keeps " +
+                                              first + " at '" + u + "/save.first')", false},
+      {"VORRENDAL_TRACE=mine/save.first/trace.txt", "VORRENDAL_TRACE='mine/save.first/trace.txt': cannot write it "
+                                                    "(the game keeps " + first + " at '" + u + "/save.first')", false},
+      {"VORRENDAL_DUMP=mine/save.first", "VORRENDAL_DUMP='mine/save.first': cannot make or write that folder (the "
+                                         "game keeps " + first + " at '" + u + "/save.first')", false},
+      {"VORRENDAL_TRACE=save/lock", "VORRENDAL_TRACE='save/lock': cannot write it (the game keeps the saves' lock at "
+                                    "'" + here + "/save/lock')", false},
+      {"VORRENDAL_TRACE=mine/save/lock", "VORRENDAL_TRACE='mine/save/lock': cannot write it (the game keeps the "
+                                         "saves' lock at '" + u + "/save/lock')", true},
+      {"VORRENDAL_TRACE=mine/save/save2.left",
+       "VORRENDAL_TRACE='mine/save/save2.left': cannot write it (the game keeps the note that save2 is still to be "
+       "carried from the game folder at '" + u + "/save/save2.left')", true},
   };
   std::string said;
   for (bool firstStart : {true, false}) {
     if (!firstStart) {
       ASSERT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=mine", &said), 0) << said;
+      // A first start's note, as one leaves it for a slot it could not carry.
+      std::ofstream("mine/save/save2.left");
     }
     const auto mine = FilesBelow("mine");
     const std::vector<std::string> before = PathsBelow(".");
     for (const auto& c : cases) {
-      // Before the first start, save/ would be made by the trace, refused
-      // for that.
-      if (firstStart && std::string(c.name) == "save/lock") continue;
-      SCOPED_TRACE(std::string(c.name) + (firstStart ? " before the first start" : ""));
-      EXPECT_EQ(RunSaying(std::string("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=mine VORRENDAL_TRACE=mine/") + c.name,
-                          &said),
-                2);
-      EXPECT_EQ(said, std::string("vorrendal: VORRENDAL_TRACE='mine/") + c.name + "': cannot write it (the game keeps " +
-                          c.what + " at '" + u + "/" + c.name + "')\n");
+      if (firstStart && c.onceSaveStands) continue;
+      SCOPED_TRACE(c.env + (firstStart ? " before the first start" : ""));
+      EXPECT_EQ(RunSaying("VORRENDAL_HEADLESS=1 VORRENDAL_SAVE_DIR=mine " + c.env, &said), 2);
+      EXPECT_EQ(said, "vorrendal: " + c.said + "\n");
       EXPECT_EQ(PathsBelow("."), before);
       EXPECT_EQ(FilesBelow("mine"), mine);
     }
   }
+  EXPECT_EQ(Text("mine/save/save2.left"), "");
 }
 
 // A trace that is a link to nothing would be made where the link leads,

@@ -184,11 +184,11 @@ constexpr Place kPlaces[] = {
      .reach = Reach::FileOpen,
      .uses = "open",
      .why = "a process's /proc entry: does it still run"},
-    {.file = "src/kit/switches.cpp",
+    {.file = "src/kit/records.cpp",
      .reach = Reach::FileOpen,
      .uses = "open",
      .why = "the trace file and a dumped frame, checked on what is opened, at the start and as each is written"},
-    {.file = "src/kit/switches.cpp",
+    {.file = "src/kit/records.cpp",
      .reach = Reach::Emptying,
      .uses = "ftruncate",
      .why = "the trace file and a dumped frame, emptied only once the open has found them the game's own"},
@@ -853,10 +853,10 @@ TEST(OnePlace, AListedFileMayUseOnlyWhatItsEntryNames) {
                                       "the file where its entry names 1",
                                       "tools/assetgen/main.cpp:3: a write to stdout (printf) outside its place: 2 in "
                                       "the file where its entry names 1"}));
-  EXPECT_EQ(Misplaced("src/kit/switches.cpp", "open(a, O_RDONLY);\nopen(b, O_RDONLY);\n"),
-            (std::vector<std::string>{"src/kit/switches.cpp:1: an open of a file (open) outside its place: 2 in the "
+  EXPECT_EQ(Misplaced("src/kit/records.cpp", "open(a, O_RDONLY);\nopen(b, O_RDONLY);\n"),
+            (std::vector<std::string>{"src/kit/records.cpp:1: an open of a file (open) outside its place: 2 in the "
                                       "file where its entry names 1",
-                                      "src/kit/switches.cpp:2: an open of a file (open) outside its place: 2 in the "
+                                      "src/kit/records.cpp:2: an open of a file (open) outside its place: 2 in the "
                                       "file where its entry names 1"}));
   // A second move placed above the packer's own is named at its line too.
   EXPECT_EQ(Misplaced("tools/dxapack/main.cpp", "void F() {\n  std::rename(a, b);\n}\n\n"
@@ -866,7 +866,7 @@ TEST(OnePlace, AListedFileMayUseOnlyWhatItsEntryNames) {
                                       "tools/dxapack/main.cpp:7: a move on the disk (rename) outside its place: 2 in "
                                       "the file where its entry names 1"}));
   // A shell run, a copy over a file and main's environment are misplaced
-  // in a file that may write, remove and read the environment.
+  // in the file that may read the environment.
   EXPECT_EQ(Misplaced("src/kit/switches.cpp", "void F() {\n  std::system(\"rm -r save\");\n}\n"
                                               "int main(int argc, char** argv, char** envp) {\n"
                                               "  fs::copy_file(a, b, fs::copy_options::overwrite_existing);\n}\n"),
@@ -909,8 +909,8 @@ TEST(OnePlace, TheWaysPastTheListAreNamedAtTheirLines) {
                 "src/kit/new_folders.cpp:3: a folder made (mkdir) outside its place: 2 in the file where its entry "
                 "names 1"}));
   EXPECT_EQ(
-      Misplaced("src/kit/switches.cpp", "fs::resize_file(path, 0);\nftruncate(fd, 0);\n"),
-      (std::vector<std::string>{"src/kit/switches.cpp:1: a file emptied in place (resize_file) outside its place"}));
+      Misplaced("src/kit/records.cpp", "fs::resize_file(path, 0);\nftruncate(fd, 0);\n"),
+      (std::vector<std::string>{"src/kit/records.cpp:1: a file emptied in place (resize_file) outside its place"}));
 }
 
 // The ways past the list that once passed it, each in the files that make
