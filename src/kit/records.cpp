@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "kit/kit.h"
+#include "kit/new_folders.h"
 #include "playerfile/player_file.h"
 
 namespace kit::records {
@@ -57,12 +58,7 @@ constexpr int kRecordOpen = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOE
 // opened (so that nothing but a regular file is opened: a FIFO would answer
 // a writer that waits on it, and a device is no file to keep), and of what
 // was opened.
-std::string KindFault(const struct stat& st) {
-  if (S_ISLNK(st.st_mode)) return "a link stands there, and the game writes through none";
-  if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
-  if (!S_ISREG(st.st_mode)) return "not a regular file";
-  return "";
-}
+std::string KindFault(const struct stat& st) { return NoFileToWrite(st.st_mode, "the game"); }
 
 // Why the run may not write its `record` over the file open at `fd`, in
 // words for a line; empty where it may: a regular file that is empty, and
