@@ -27,8 +27,8 @@ enum class CarryMet {
 // save folder `save`.
 struct CarrySaid {
   CarryMet met;
-  std::string gameSlot;
-  std::string save;
+  std::string gameSlot = "";
+  std::string save = "";
   std::string other = "";
   int error = 0;
   std::string why = "";

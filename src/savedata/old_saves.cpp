@@ -165,7 +165,7 @@ Carried CarrySlotSet(const fs::path& gameSave, const fs::path& to, const fs::pat
     if (carried == Carried::Left) break;
   }
   if (made == set.size()) return Carried::Whole;
-  SayMet({CarryMet::Left, "", "", "", 0, reason}, gameSave, slot, user / "save", set);
+  SayMet({.met = CarryMet::Left, .why = reason}, gameSave, slot, user / "save", set);
   return ClearCarried(to, set, why) ? Carried::Left : Carried::Failed;
 }
 
@@ -183,7 +183,8 @@ bool CarryOldSlotAndBeside(const fs::path& game, const fs::path& staged, const f
     // The slot named where it holds anything, else what may stand beside it.
     std::vector<std::string> holds;
     if (HoldsAnything(old)) holds.push_back(SlotName(slot));
-    SayMet({CarryMet::GameUnlisted, "", "", gameSave.string(), unlisted}, gameSave, slot, save, holds);
+    SayMet({.met = CarryMet::GameUnlisted, .other = gameSave.string(), .error = unlisted}, gameSave, slot, save,
+           holds);
   } else {
     const std::vector<std::string> set = SlotSet(gameSave, slot, beside);
     if (set.empty()) return true;
@@ -247,7 +248,7 @@ bool CopyOldSaves(const fs::path& game, const fs::path& user, std::string* why) 
   // which copies them again from the game folder.
   if (!io::SyncDir(user.string())) {
     const int error = errno;
-    ReportCarry({CarryMet::FirstUnsynced, "", save.string(), user.string(), error});
+    ReportCarry({.met = CarryMet::FirstUnsynced, .save = save.string(), .other = user.string(), .error = error});
   }
   return true;
 }
@@ -308,13 +309,13 @@ bool HoldsACopy(const fs::path& save, int slot, const std::vector<Neighbour>& mi
 void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
   const fs::path save = user / "save", gameSave = game / "save", note = save / LeftNote(slot);
   const auto said = [&](CarryMet met, int error = 0, const std::string& why = "") {
-    SayMet({met, "", "", note.string(), error, why}, gameSave, slot, save);
+    SayMet({.met = met, .other = note.string(), .error = error, .why = why}, gameSave, slot, save);
   };
   std::vector<Neighbour> mine, beside;
   for (const auto& [dir, names] : {std::pair{save, &mine}, std::pair{gameSave, &beside}}) {
     if (!NeighboursIn(dir.string(), slot, names) && errno != ENOENT) {
       const int error = errno;
-      SayMet({CarryMet::Unlisted, "", "", dir.string(), error}, gameSave, slot, save);
+      SayMet({.met = CarryMet::Unlisted, .other = dir.string(), .error = error}, gameSave, slot, save);
       return;
     }
   }
@@ -361,7 +362,7 @@ void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
     return;
   }
   const bool copy = !set.empty() && kind.empty() && HoldsACopy(save, slot, mine, gameSave, set);
-  if (!set.empty() && kind.empty() && !copy) SayMet({CarryMet::Taken, "", ""}, gameSave, slot, save, set);
+  if (!set.empty() && kind.empty() && !copy) SayMet({.met = CarryMet::Taken}, gameSave, slot, save, set);
   if (kind.empty() && !io::RemoveFile(note.string()) && !copy) said(CarryMet::Stays, errno);
 }
 
@@ -382,7 +383,7 @@ void CarryLeftSlots(const fs::path& game, const fs::path& user) {
   for (const int slot : noted) CarryLeftSlot(game, user, slot);
   if (!io::RemoveFolder(staged.string())) {
     const int error = errno;
-    ReportCarry({CarryMet::Stays, "", "", staged.string(), error});
+    ReportCarry({.met = CarryMet::Stays, .other = staged.string(), .error = error});
   }
 }
 
