@@ -58,6 +58,8 @@ std::string CarryLine(const CarrySaid& s) {
              " is given that copy again; remove it yourself";
     case CarryMet::Taken:
       return Staying(s.staying) + " in the game folder: " + place + " holds a save now, which no copy replaces";
+    case CarryMet::StagedStays:
+      return s.why + "; the next start tries again";
     case CarryMet::Stays: break;
   }
   return CannotBe(s.other, "removed", s.error) + "; the next start tries again";

@@ -20,7 +20,8 @@ enum class CarryMet {
   NoteNotEmpty,  // at the note's name `other` stands `why` (a kind), the player's
   NoteKept,      // copied, but the note `other` cannot be removed (`error`)
   Taken,         // the player's slot holds a save now, which no copy replaces
-  Stays,         // `other` (the note, or the carries' folder) cannot be removed (`error`)
+  Stays,         // the note `other` cannot be removed (`error`)
+  StagedStays,   // the carries' folder cannot be cleared (`why`)
 };
 
 // What was met, for the slot `gameSlot` of the game folder and the player's

@@ -132,22 +132,62 @@ void SayMet(CarrySaid said, const fs::path& gameSave, int slot, const fs::path& 
   ReportCarry(said);
 }
 
-// Removes what this carry made of a slot's set in the folder `to`, each
-// folder moved first to a name of its own, which proves it no mount point
-// where no sign tells (the kernel moves none), and removed under that name:
-// a carry puts no folder in it that no sign tells from one (CarrySlot).
-// False, with *why, when one stays.
-bool ClearCarried(const fs::path& to, const std::vector<std::string>& set, std::string* why) {
-  for (const std::string& name : set) {
-    const std::string made = (to / name).string(), gone = made + ".gone";
-    if (!io::Stands(made)) continue;
-    if (!io::MoveNew(made, gone) || !io::RemoveFolder(gone, nullptr, true)) {
-      const int error = errno;
-      *why = CannotBe(made, "cleared", error);
+// A free name beside `path` for the move that proves it no mount point:
+// its own name with ".gone", numbered where that stands.
+std::string FreeNameBeside(const std::string& path) {
+  std::string name = path + ".gone";
+  for (int n = 1; io::Stands(name); ++n) name = path + ".gone" + std::to_string(n);
+  return name;
+}
+
+// Removes the folder `dir`, which a carry made, with everything in it;
+// `moved` where the caller's own move put it there just now. A folder in it
+// that no sign tells from a mount point, `dir` too, is moved to a free name
+// beside it first, which proves it none (the kernel moves no mount point),
+// and removed there: every folder there was made by a carry, the one cut
+// short too, so a move that takes it may prove it. A folder an overlay's
+// lower layer holds moves nowhere (EXDEV, answered only once the kernel
+// found no mount point there) and goes where it stands. False, with *why,
+// when something stays: a mount point met is named with what the player can
+// do, never a removal.
+bool ClearMadeFolder(std::string dir, bool moved, std::string* why) {
+  for (;;) {
+    io::MetMount mount;
+    if (io::RemoveFolder(dir, &mount, moved)) return true;
+    const int error = errno;
+    if (mount.path.empty()) {
+      *why = CannotBe(dir, "cleared", error);
+      return false;
+    }
+    std::string gone = FreeNameBeside(mount.path);
+    int moveError = 0;
+    if (!mount.told && !io::MoveNew(mount.path, gone)) {
+      moveError = errno;
+      if (moveError == EXDEV) gone = mount.path;
+    }
+    if (mount.told || moveError == EBUSY) {
+      *why = kit::Named(dir) + " cannot be cleared: " +
+             io::MountMetSaid({mount.path, true}, "no removal enters one", "; unmount it", "");
+      return false;
+    }
+    if (moveError != 0 && moveError != EXDEV) {
+      *why = CannotBe(mount.path, "moved to " + kit::Named(gone), moveError);
+      return false;
+    }
+    if (mount.path == dir) {
+      dir = gone;
+      moved = true;
+    } else if (!ClearMadeFolder(gone, true, why)) {
       return false;
     }
   }
-  return true;
+}
+
+// Removes what this carry made of a slot's set in the folder `to`
+// (ClearMadeFolder). False, with *why, when one stays.
+bool ClearCarried(const fs::path& to, const std::vector<std::string>& set, std::string* why) {
+  return std::all_of(set.begin(), set.end(),
+                     [&](const std::string& name) { return ClearMadeFolder((to / name).string(), false, why); });
 }
 
 // Carries a slot's set (SlotSet) into the folder `to`, all of it or none:
@@ -198,19 +238,29 @@ bool CarryOldSlotAndBeside(const fs::path& game, const fs::path& staged, const f
   return false;
 }
 
+// The name the carry's staging folder `staged` is cleared under
+// (ClearMadeFolder): what a clear cut short leaves.
+std::string StagedGone(const fs::path& staged) { return staged.string() + ".gone"; }
+
+// Whether a folder, no link, stands at `path`.
+bool FolderAt(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 // Clears the carry's staging folder `staged`, which a carry cut short may
-// have left: false, with *why, when it stays. What the player can do about
-// a mount point met is never a removal: where no sign tells one, the game
-// could not tell it either.
+// have left, every folder in it made by a carry (ClearMadeFolder): false,
+// with *why, when it stays. A clear cut short leaves it under the name it
+// was moved to: taken back first, and cleared as it is. What else stands at
+// that name (a file, a link) is the player's and stays.
 bool ClearStaged(const fs::path& staged, std::string* why) {
-  io::MetMount mount;
-  if (io::RemoveFolder(staged.string(), &mount)) return true;
-  const int error = errno;
-  *why = mount.path.empty() ? CannotBe(staged.string(), "cleared", error)
-                            : kit::Named(staged.string()) + " cannot be cleared: " +
-                                  io::MountMetSaid(mount, "no removal enters one", "; unmount it",
-                                                   "; give it another name, unmounted if it is one");
-  return false;
+  const std::string gone = StagedGone(staged);
+  if (FolderAt(gone) && !io::Stands(staged.string()) && !io::MoveNew(gone, staged.string())) {
+    const int error = errno;
+    *why = CannotBe(gone, "moved to " + kit::Named(staged.string()), error);
+    return false;
+  }
+  return ClearMadeFolder(staged.string(), false, why);
 }
 
 // The first start: a folder made aside and renamed whole, so a start that
@@ -378,12 +428,11 @@ void CarryLeftSlots(const fs::path& game, const fs::path& user) {
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     if (io::Stands((user / "save" / LeftNote(slot)).string())) noted.push_back(slot);
   }
-  if (noted.empty() && !io::Stands(staged.string())) return;
+  if (noted.empty() && !io::Stands(staged.string()) && !FolderAt(StagedGone(staged))) return;
   if (io::LockFolder((user / "save").string()) == 0) return;
   for (const int slot : noted) CarryLeftSlot(game, user, slot);
-  if (!io::RemoveFolder(staged.string())) {
-    const int error = errno;
-    ReportCarry({.met = CarryMet::Stays, .other = staged.string(), .error = error});
+  if (std::string why; !ClearStaged(staged, &why)) {
+    ReportCarry({.met = CarryMet::StagedStays, .why = why});
   }
 }
 
@@ -417,7 +466,8 @@ bool CarryOldSaves(const std::string& gameDir, const std::string& userDir, std::
   const bool filled = ::stat(save.c_str(), &st) == 0 || CopyOldSaves(game, user, why);
   io::Unlock(lock);
   if (!filled) {
-    *why = "the old saves cannot be copied to " + kit::Named(save.string()) + ": " + *why;
+    *why = "the old saves cannot be copied to " + kit::Named(save.string()) + " now (the next start tries again): " +
+           *why;
     return false;
   }
   // A folder the game cannot write fails above and is said so by the caller.

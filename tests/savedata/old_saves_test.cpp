@@ -208,7 +208,8 @@ TEST(FirstStart, TheCopyIsOnTheDiskBeforeItTakesTheSavesPlace) {
   // A sync of the staging folder, after both slots, that fails leaves no
   // "save" folder: the next start copies anew.
   savedata::test::FailSync("dir " + f.first);
-  EXPECT_EQ(Carry(f.game, f.user), "refused: the old saves cannot be copied to '" + f.u + "': '" + f.first +
+  EXPECT_EQ(Carry(f.game, f.user), "refused: the old saves cannot be copied to '" + f.u +
+                                       "' now (the next start tries again): '" + f.first +
                                        "' cannot be synced (Input/output error)\n");
   savedata::test::FailSync("");
   EXPECT_FALSE(fs::exists(f.user / "save"));
@@ -269,7 +270,8 @@ TEST(FirstStart, EveryStepOfTheCopyThatFailsIsNamedWithItsReason) {
   const Folders f;
   WriteSlotHeader(f.game / "save/save1", 3, 'a');
   const std::string copied = Read(f.game / "save/save1/A00.kzd");
-  const std::string refused = "refused: the old saves cannot be copied to '" + f.u + "': '";
+  const std::string refused =
+      "refused: the old saves cannot be copied to '" + f.u + "' now (the next start tries again): '";
   const std::string eio = " (Input/output error)\n";
   const std::string left = "vorrendal: '" + f.g + "/save1' stays in the game folder, not copied to '" + f.u + "': '" +
                            f.g + "/save1/A00.kzd' cannot be copied into '" + f.first +
@@ -332,7 +334,8 @@ TEST(FirstStart, EachFolderOfASlotIsSyncedAfterItsModeAndTimes) {
   Touch(f.game / "save/save2/notes/map.txt", "mine");
   const std::string left = "vorrendal: '" + f.g + "/save2' stays in the game folder, not copied to '" + f.u + "': '";
   const std::string again = " (Input/output error); each start tries again while '" + f.u + "/save2' is empty\n";
-  const std::string refused = "refused: the old saves cannot be copied to '" + f.u + "': '";
+  const std::string refused =
+      "refused: the old saves cannot be copied to '" + f.u + "' now (the next start tries again): '";
   const struct {
     long fail;  // after the folders made (1-4) and the file linked (5)
     std::string said;
@@ -936,7 +939,7 @@ TEST(LaterStart, EachStepOfACarryThatFailsIsSaidOnceAndTheNextStartFinishesIt) {
     } else if (fs::exists(f.user / "save.first")) {
       seen.insert("staging");
       EXPECT_FALSE(noted);
-      EXPECT_EQ(said, "vorrendal: '" + f.first + "' cannot be removed (Input/output error); the next start tries "
+      EXPECT_EQ(said, "vorrendal: '" + f.first + "' cannot be cleared (Input/output error); the next start tries "
                       "again\n");
     } else if (said != NoteStays(f, note)) {
       // The note stays until the move is on the disk: a power cut could
@@ -1074,6 +1077,58 @@ TEST(LaterStart, ASlotWhoseNeighboursAreUnknownStaysAndTheNextStartCarriesTheNew
   EXPECT_EQ(FilesIn(f.game / "save"), before);
 }
 
+// Where no sign tells mounts, whichever step of the first start fails, the
+// next start clears what it made in 'save.first', each folder proved by the
+// move that takes it, and carries every slot; so it does where a clear of
+// it was cut short after its first move. Before, a 'save.first' that held
+// anything could not be cleared where nothing tells mounts, by that start
+// nor by any later one.
+TEST(FirstStart, WhereNoSignTellsMountsWhatAFailedFirstStartMadeIsClearedByTheNext) {
+  const Folders f;
+  WriteSave(f.game / "save/save1", "one");
+  WriteSave(f.game / "save/save3", "three");
+  const auto before = FilesIn(f.game / "save");
+  savedata::test::TellMountRootsFrom(MountSign::Device);
+  const auto carriedWhole = [&] {
+    EXPECT_EQ(Slots(f.user), (std::vector<std::string>{"save1", "save3"}));
+    EXPECT_EQ(Read(f.user / "save/save1/which.txt"), "one");
+    EXPECT_EQ(Read(f.user / "save/save3/which.txt"), "three");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(f.first)));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(f.first + ".gone")));
+  };
+  long failing = 1;
+  for (;; ++failing) {
+    SCOPED_TRACE(failing);
+    ASSERT_LT(failing, 100);
+    fs::remove_all(f.user);
+    savedata::test::ResetOperations();
+    savedata::test::FailAtOperation(failing);
+    bool filled = false;
+    const std::string said = Carry(f.game, f.user, &filled);
+    savedata::test::FailAtOperation(0);
+    if (savedata::test::Operations() < failing) break;
+    if (!filled) {
+      EXPECT_NE(said.find("refused: the old saves cannot be copied to '" + f.u +
+                          "' now (the next start tries again): "),
+                std::string::npos)
+          << said;
+    }
+    EXPECT_EQ(Carry(f.game, f.user), "");
+    carriedWhole();
+    EXPECT_EQ(Carry(f.game, f.user), "");
+  }
+  EXPECT_GT(failing, 10);
+  // A clear cut short after its first move: the staging folder under the
+  // name it was moved to.
+  fs::remove_all(f.user);
+  Touch(f.first + ".gone/data/A00.kzd", "cut");
+  Touch(f.first + ".gone/save1/A00.kzd", "cut");
+  Touch(f.first + ".gone/save1.left");
+  CarryWithoutAWord(f.game, f.user);
+  carriedWhole();
+  EXPECT_EQ(FilesIn(f.game / "save"), before);
+}
+
 // The first start in mounts of its own (tests/mount_namespace.h), its own
 // ctest entry, shown skipped where no mount can be made.
 
@@ -1109,26 +1164,23 @@ TEST(FirstStartMountsAlone, ASlotLeftForAMountInsideIsCarriedOnceItIsUnmounted) 
   EXPECT_EQ(FilesIn(f.dir.path() / "album"), album);
 }
 
-// A leftover staging folder, bind-mounted or the player's own, is never
-// entered: the copy is refused, named in one line that says what the player
-// can do, and every file is kept. Where no sign tells a mount, the kernel's
-// refusal to remove the folder tells a mounted one; the player's own folder
-// no sign tells from one is never advised removed, as the game could not
-// tell what that would remove either. Each case in mounts of its own.
-TEST(StagingFolderMountsAlone, AStagingFolderThatIsOrMayBeAMountPointIsNeverCleared) {
+// A leftover staging folder that is bind-mounted is never entered: the copy
+// is refused, named in one line that says what the player can do, and every
+// file is kept. Where no sign tells a mount, the kernel's refusal to remove
+// or move the folder tells a mounted one; a staging folder that is none is
+// proved so by the move that takes it, and cleared, as every folder in it
+// was made by a start. Each case in mounts of its own.
+TEST(StagingFolderMountsAlone, AStagingFolderThatIsAMountPointIsNeverCleared) {
   const std::string mounted = " is a mount point, and no removal enters one; unmount it";
-  const std::string untold =
-      " may be a mount point, which nothing on this system tells (statx and name_to_handle_at give no answer, and "
-      "/proc/self/mountinfo cannot be read), and no removal enters one; give it another name, unmounted if it is one";
   const struct {
     MountSign sign;
     bool mounted;
-    std::string said;  // after the staging folder's name
+    std::string said;  // after the staging folder's name; empty where it is cleared
   } cases[] = {
       {MountSign::RootAttribute, true, mounted},
       {MountSign::MountHandle, true, mounted},
       {MountSign::Device, true, mounted},
-      {MountSign::Device, false, untold},
+      {MountSign::Device, false, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(c.sign) << (c.mounted ? " mounted" : " left"));
@@ -1147,10 +1199,18 @@ TEST(StagingFolderMountsAlone, AStagingFolderThatIsOrMayBeAMountPointIsNeverClea
       return filled ? 1 : 0;
     });
     if (result == mount_namespace::kNoMounts) GTEST_SKIP() << "no mounts of the test's own can be made here";
+    if (c.said.empty()) {
+      EXPECT_EQ(result, 1);
+      EXPECT_EQ(Read(f.dir.path() / "why.txt"), "");
+      EXPECT_EQ(Read(f.user / "save/save1/A00.kzd"), std::string(80, 'a'));
+      EXPECT_FALSE(fs::exists(f.first));
+      continue;
+    }
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(Read(f.dir.path() / "why.txt"), "the old saves cannot be copied to '" + f.u + "': '" + f.first +
+    EXPECT_EQ(Read(f.dir.path() / "why.txt"), "the old saves cannot be copied to '" + f.u +
+                                                  "' now (the next start tries again): '" + f.first +
                                                   "' cannot be cleared: '" + f.first + "'" + c.said);
-    EXPECT_EQ(FilesIn(c.mounted ? album : fs::path(f.first)), before);
+    EXPECT_EQ(FilesIn(album), before);
     EXPECT_FALSE(fs::exists(f.user / "save"));
   }
 }
