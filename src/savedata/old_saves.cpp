@@ -303,47 +303,68 @@ bool CopyOldSaves(const fs::path& game, const fs::path& user, std::string* why) 
   return true;
 }
 
+// How the moves of a carried set into the player's save folder ended.
+struct SetMoved {
+  bool whole = true;                       // every member moved
+  std::string why = "";                    // else the move or the sync that failed
+  std::vector<std::string> standing = {};  // the members whose move back failed
+  std::string stuck = "";                  // what their moves back met
+};
+
 // Moves the carried set of a slot from `staged` into the player's save
 // folder, in the set's order, never over anything that stands there, and
 // each move on the disk before the next: where nothing else orders them
 // (FAT, exFAT) a cut could keep a later move and lose an earlier one. The
-// last one the caller syncs. False, with *why, when one move or a sync
-// between them fails, the ones made before it moved back.
-bool MoveInto(const fs::path& staged, const fs::path& save, const std::vector<std::string>& set, std::string* why) {
-  for (std::size_t i = 0; i < set.size(); ++i) {
+// last one the caller syncs. Where one move or a sync between them fails,
+// the ones made before it are moved back, never over anything either; one
+// that cannot be is named in what it returns, standing in the player's
+// folder.
+SetMoved MoveInto(const fs::path& staged, const fs::path& save, const std::vector<std::string>& set) {
+  SetMoved moved;
+  std::size_t i = 0;
+  for (; i < set.size() && moved.whole; ++i) {
     const std::string from = (staged / set[i]).string(), to = (save / set[i]).string();
-    bool moved = i == 0 || io::SyncDir(save.string());
-    if (!moved) {
-      *why = CannotBe(save.string(), "synced", errno);
-    } else {
+    if (i > 0 && !io::SyncDir(save.string())) {
+      moved = {.whole = false, .why = CannotBe(save.string(), "synced", errno)};
+    } else if (!io::MoveNew(from, to)) {
       // Where the file system cannot rename without replacing, the slot was
       // just found empty, under the save folder's lock.
-      moved = io::MoveNew(from, to);
-      if (!moved) *why = CannotBe(from, "moved to " + kit::Named(to), errno);
+      moved = {.whole = false, .why = CannotBe(from, "moved to " + kit::Named(to), errno)};
     }
-    if (moved) continue;
-    while (i-- > 0) io::RenameNew((save / set[i]).string(), (staged / set[i]).string());
-    return false;
   }
-  return true;
+  if (moved.whole) return moved;
+  // The member that failed is where it was; each before it goes back.
+  for (--i; i-- > 0;) {
+    const std::string from = (save / set[i]).string(), to = (staged / set[i]).string();
+    if (io::MoveNew(from, to)) continue;
+    const int error = errno;
+    moved.stuck += (moved.stuck.empty() ? "" : "; ") + CannotBe(from, "moved back to " + kit::Named(to), error);
+    moved.standing.insert(moved.standing.begin(), set[i]);
+  }
+  return moved;
 }
 
-// Whether the player's slot `slot`, or a save beside it (`mine`), is alike
-// to a folder of the game folder's set (SlotSet): the copy a start carried
-// but did not remove the note of, as its moves were not yet synced or the
-// removal failed (put in place by a load since, or not), or one the player
-// made. That is the game folder's save in place, not a save of the
-// player's that kept it out.
-bool HoldsACopy(const fs::path& save, int slot, const std::vector<Neighbour>& mine, const fs::path& gameSave,
-                const std::vector<std::string>& set) {
+// The members of the game folder's set (SlotSet) that neither the player's
+// slot `slot` nor a save beside it (`mine`) is alike to. None where they
+// hold the copy a start carried but did not remove the note of, as its
+// moves were not yet synced or the removal failed (put in place by a load
+// since, or not), or one the player made: the game folder's save in place,
+// not a save of the player's that kept it out. Only the whole set counts as
+// that copy: a carry whose move back failed leaves a part of it, and the
+// rest is never carried in beside it.
+std::vector<std::string> NotHeld(const fs::path& save, int slot, const std::vector<Neighbour>& mine,
+                                 const fs::path& gameSave, const std::vector<std::string>& set) {
   std::vector<fs::path> places{save / SlotName(slot)};
   for (const Neighbour& n : mine) {
     if (MayHoldSave(n)) places.emplace_back(n.path);
   }
-  return std::any_of(places.begin(), places.end(), [&](const fs::path& place) {
-    return std::any_of(set.begin(), set.end(),
-                       [&](const std::string& name) { return io::SameTree(place.string(), (gameSave / name).string()); });
+  std::vector<std::string> missing;
+  std::copy_if(set.begin(), set.end(), std::back_inserter(missing), [&](const std::string& name) {
+    return std::none_of(places.begin(), places.end(), [&](const fs::path& place) {
+      return io::SameTree(place.string(), (gameSave / name).string());
+    });
   });
+  return missing;
 }
 
 // A later start carries a slot that the first start left in the game
@@ -392,12 +413,28 @@ void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
     } else {
       carried = CarrySlotSet(gameSave, staged, user, slot, set, &why);
     }
-    if (carried != Carried::Whole || !MoveInto(staged, save, set, &why)) {
+    SetMoved moved;
+    if (carried == Carried::Whole) {
+      moved = MoveInto(staged, save, set);
+    } else {
+      moved = {.whole = false, .why = why};
+    }
+    if (!moved.whole) {
       // A set moved back stays in the folder this carry made: cleared now,
       // as its folders are this carry's own; what stays, the removal of
       // that folder once the carries are done names.
       if (std::string left; carried == Carried::Whole) ClearCarried(staged, set, &left);
-      if (carried != Carried::Left) said(CarryMet::NotCopied, 0, why);
+      if (!moved.standing.empty()) {
+        std::vector<std::string> staying;
+        std::copy_if(set.begin(), set.end(), std::back_inserter(staying), [&](const std::string& name) {
+          return std::find(moved.standing.begin(), moved.standing.end(), name) == moved.standing.end();
+        });
+        CarrySaid split{.met = CarryMet::PartlyMoved, .other = moved.stuck, .why = moved.why};
+        for (const std::string& name : moved.standing) split.standing.push_back((save / name).string());
+        SayMet(split, gameSave, slot, save, staying);
+      } else if (carried != Carried::Left) {
+        said(CarryMet::NotCopied, 0, moved.why);
+      }
       return;
     }
     // The slot is in place and is used, as the first start's copy is. Its
@@ -411,8 +448,20 @@ void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
     if (synced && kind.empty() && !io::RemoveFile(note.string())) said(CarryMet::NoteKept, errno);
     return;
   }
-  const bool copy = !set.empty() && kind.empty() && HoldsACopy(save, slot, mine, gameSave, set);
-  if (!set.empty() && kind.empty() && !copy) SayMet({.met = CarryMet::Taken}, gameSave, slot, save, set);
+  const bool looked = !set.empty() && kind.empty();
+  const std::vector<std::string> missing = looked ? NotHeld(save, slot, mine, gameSave, set) : set;
+  const bool copy = looked && missing.empty();
+  if (looked && missing.size() == set.size()) {
+    SayMet({.met = CarryMet::Taken}, gameSave, slot, save, set);
+  } else if (looked && !copy) {
+    CarrySaid part{.met = CarryMet::PartlyHeld};
+    for (const std::string& name : set) {
+      if (std::find(missing.begin(), missing.end(), name) == missing.end()) {
+        part.held.push_back((gameSave / name).string());
+      }
+    }
+    SayMet(part, gameSave, slot, save, missing);
+  }
   if (kind.empty() && !io::RemoveFile(note.string()) && !copy) said(CarryMet::Stays, errno);
 }
 

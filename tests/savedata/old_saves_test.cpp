@@ -1129,6 +1129,110 @@ TEST(FirstStart, WhereNoSignTellsMountsWhatAFailedFirstStartMadeIsClearedByTheNe
   EXPECT_EQ(FilesIn(f.game / "save"), before);
 }
 
+// A set beside slot 1 of the game folder: a cut pair, or a whole save
+// beside the slot. Its names, in the order a later start moves them.
+std::vector<std::string> WriteASet(const Folders& f, bool pair) {
+  fs::remove_all(f.game / "save");
+  if (pair) {
+    const auto [newer, older] = WriteCutPair(f);
+    return {newer, older};
+  }
+  const std::string whole = "save1.whole." + std::to_string(EndedProcess());
+  WriteLoadableSave(f.game / "save/save1", "slot");
+  WriteLoadableSave(f.game / "save" / whole, "whole");
+  // The whole save is the older: carried alone, it would come up.
+  fs::last_write_time(f.game / "save" / whole / "A00.kzd",
+                      fs::last_write_time(f.game / "save/save1/A00.kzd") - std::chrono::seconds(60));
+  return {whole, "save1"};
+}
+
+// A first start into a new player's folder that leaves the set `set` in the
+// game folder, noted, as its first folder cannot be listed.
+void LeaveTheSetBehind(const Folders& f, const std::vector<std::string>& set) {
+  fs::remove_all(f.user);
+  player_file::test::FailListing(f.g + "/" + set[0], EIO);
+  const std::string said = Carry(f.game, f.user);
+  player_file::test::FailListing("", 0);
+  EXPECT_NE(said.find(" stay in the game folder"), std::string::npos) << said;
+}
+
+// Where no rename refuses to replace (EINVAL), a set whose moves a sync
+// between them stopped goes back by plain renames into the names it just
+// left: nothing of it stays in the player's folder, as the line says, and
+// the next start carries it whole. Before, the moves back refused to
+// replace and failed there, unsaid: a pair's newer half, or a whole save
+// without its slot, stood in the player's folder after a line that said the
+// set stayed in the game folder.
+TEST(LaterStart, WhereNoRenameRefusesToReplaceASetMovedBackIsCarriedByTheNextStart) {
+  const Folders f;
+  for (const bool pair : {true, false}) {
+    SCOPED_TRACE(pair ? "pair" : "whole save");
+    const std::vector<std::string> set = WriteASet(f, pair);
+    LeaveTheSetBehind(f, set);
+    const auto before = FilesIn(f.game / "save");
+    savedata::test::ForbidNoReplaceRename(true);
+    savedata::test::FailSync("dir " + f.u);
+    EXPECT_EQ(Carry(f.game, f.user),
+              "vorrendal: '" + f.g + "/save1' cannot be copied to '" + f.u + "' now: '" + f.u +
+                  "' cannot be synced (Input/output error); it stays in the game folder, and each start tries again "
+                  "while '" + f.u + "/save1' is empty\n");
+    savedata::test::FailSync("");
+    EXPECT_EQ(Slots(f.user), (std::vector<std::string>{"save1.left"}));
+    EXPECT_FALSE(fs::exists(f.first));
+
+    EXPECT_EQ(Carry(f.game, f.user), "");
+    savedata::test::ForbidNoReplaceRename(false);
+    std::vector<std::string> carried = set;
+    std::sort(carried.begin(), carried.end());
+    EXPECT_EQ(Slots(f.user), carried);
+    for (const std::string& name : set) {
+      EXPECT_EQ(FilesIn(f.user / "save" / name), FilesIn(f.game / "save" / name)) << name;
+    }
+    EXPECT_EQ(FilesIn(f.game / "save"), before);
+  }
+}
+
+// A set whose moves a failed sync stopped, and one of whose moves back
+// fails too, stands in part in the player's folder: the line says which
+// folder stands there and which stays in the game folder. That part is no
+// copy of the set: the next start, which finds it (here the older whole
+// save, put in the slot's place by the look at the slots), names what of
+// the set stays in the game folder, once. Before, the line said that the
+// set stayed in the game folder, and the next start took the part for the
+// whole copy, dropped its note without a word and never carried the newer
+// slot.
+TEST(LaterStart, ASetMovedBackInPartIsSaidWithWhatStandsWhere) {
+  const Folders f;
+  const std::vector<std::string> set = WriteASet(f, false);
+  const std::string whole = set[0];
+  const std::string stands =
+      "vorrendal: '" + f.g + "/save1' cannot be copied whole to '" + f.u + "' now: '" + f.u +
+      "' cannot be synced (Input/output error); '" + f.u + "/" + whole + "' cannot be moved back to '" + f.first + "/" +
+      whole + "' (Input/output error), so '" + f.u + "/" + whole + "' stands in '" + f.u + "', and '" + f.g +
+      "/save1' stays in the game folder, not copied\n";
+  std::string said;
+  for (long failing = 1; failing <= 1000 && said.find("moved back") == std::string::npos; ++failing) {
+    LeaveTheSetBehind(f, set);
+    savedata::test::FailSync("dir " + f.u);
+    savedata::test::ResetOperations();
+    savedata::test::FailAtOperation(failing);
+    said = Carry(f.game, f.user);
+    savedata::test::FailAtOperation(0);
+    savedata::test::FailSync("");
+    if (savedata::test::Operations() < failing) break;
+  }
+  EXPECT_EQ(said, stands);
+  EXPECT_EQ(Slots(f.user), (std::vector<std::string>{"save1.left", whole}));
+  EXPECT_FALSE(fs::exists(f.first));
+  LookAtTheSlots(f.user, "");
+  EXPECT_EQ(Read(f.user / "save/save1/which.txt"), "whole");
+
+  EXPECT_EQ(Carry(f.game, f.user), "vorrendal: '" + f.g + "/save1' stays in the game folder, not copied to '" + f.u +
+                                       "', which holds a copy of '" + f.g + "/" + whole + "' only\n");
+  EXPECT_EQ(Slots(f.user), (std::vector<std::string>{"save1"}));
+  EXPECT_EQ(Carry(f.game, f.user), "");
+}
+
 // The first start in mounts of its own (tests/mount_namespace.h), its own
 // ctest entry, shown skipped where no mount can be made.
 
