@@ -371,8 +371,9 @@ std::vector<std::string> NotHeld(const fs::path& save, int slot, const std::vect
 // folder (its note in the player's save folder) as the first start would
 // have, once nothing keeps it back, and only while nothing stands at the
 // slot's name or beside it in the player's folder (but what is no save, a
-// staging folder alone among them): no copy ever goes over a save of the
-// player's. A slot whose place has been taken by a save of the player's
+// staging folder alone among them, and what a carry killed between its
+// moves placed of the set, which the rest then follows): no copy ever goes
+// over a save of the player's. A slot whose place has been taken by a save of the player's
 // keeps its copies in the game folder, said once, and its note goes; where
 // it is taken by the copy (its note stayed when it was carried, which that
 // start said), the note goes without a word. What else stands at the
@@ -391,6 +392,15 @@ void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
     }
   }
   const std::vector<std::string> set = SlotSet(gameSave, slot, beside);
+  // What of the set stands in the player's folder at its own name, alike:
+  // a carry cut short between its moves left it, and the rest follows it.
+  std::vector<std::string> placed, rest;
+  for (const std::string& name : set) {
+    (io::SameTree((save / name).string(), (gameSave / name).string()) ? placed : rest).push_back(name);
+  }
+  const auto ours = [&](const std::string& path) {
+    return std::find(placed.begin(), placed.end(), fs::path(path).filename().string()) != placed.end();
+  };
   // The note is the empty file a start leaves; what else stands at its name
   // is the player's, never removed. It still asks for the slot, but is said
   // only when the slot is carried for it: once the slot is taken, nothing.
@@ -399,10 +409,12 @@ void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
                                ? ""
                                : io::KindOf(st.st_mode);
   // A staging folder alone, which a carry cut short may leave, is no save
-  // of the player's: the load menus remove it.
-  const bool taken = io::Stands((save / SlotName(slot)).string()) ||
-                     std::any_of(mine.begin(), mine.end(), MayHoldSave);
-  if (!set.empty() && !taken) {
+  // of the player's: the load menus remove it. Nor is what a carry placed.
+  const std::string mySlot = (save / SlotName(slot)).string();
+  const bool taken = (io::Stands(mySlot) && !ours(mySlot)) ||
+                     std::any_of(mine.begin(), mine.end(),
+                                 [&](const Neighbour& n) { return MayHoldSave(n) && !ours(n.path); });
+  if (!rest.empty() && !taken) {
     const fs::path staged = user / "save.first";
     std::string why;
     Carried carried = Carried::Failed;
@@ -411,11 +423,11 @@ void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
     } else if (!io::MakeNewDir(staged.string())) {
       why = CannotBe(staged.string(), "made", errno);
     } else {
-      carried = CarrySlotSet(gameSave, staged, user, slot, set, &why);
+      carried = CarrySlotSet(gameSave, staged, user, slot, rest, &why);
     }
     SetMoved moved;
     if (carried == Carried::Whole) {
-      moved = MoveInto(staged, save, set);
+      moved = MoveInto(staged, save, rest);
     } else {
       moved = {.whole = false, .why = why};
     }
@@ -423,10 +435,10 @@ void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
       // A set moved back stays in the folder this carry made: cleared now,
       // as its folders are this carry's own; what stays, the removal of
       // that folder once the carries are done names.
-      if (std::string left; carried == Carried::Whole) ClearCarried(staged, set, &left);
+      if (std::string left; carried == Carried::Whole) ClearCarried(staged, rest, &left);
       if (!moved.standing.empty()) {
         std::vector<std::string> staying;
-        std::copy_if(set.begin(), set.end(), std::back_inserter(staying), [&](const std::string& name) {
+        std::copy_if(rest.begin(), rest.end(), std::back_inserter(staying), [&](const std::string& name) {
           return std::find(moved.standing.begin(), moved.standing.end(), name) == moved.standing.end();
         });
         CarrySaid split{.met = CarryMet::PartlyMoved, .other = moved.stuck, .why = moved.why};

@@ -1129,6 +1129,66 @@ TEST(FirstStart, WhereNoSignTellsMountsWhatAFailedFirstStartMadeIsClearedByTheNe
   EXPECT_EQ(FilesIn(f.game / "save"), before);
 }
 
+// Where no sign tells mounts, a later start's carry failed or killed at
+// any of its steps leaves nothing the next start cannot clear: that start
+// carries the slot with the whole save beside it, the rest of the set after
+// a part that a kill between the moves left, and 'save.first' is gone.
+// Before, a carry cut short there left 'save.first' with the carry's
+// folders, which no later start could clear, and the part was taken for the
+// whole copy.
+TEST(LaterStart, WhereNoSignTellsMountsACarryCutShortAtAnyStepIsFinishedByTheNext) {
+  const Folders f;
+  const std::string whole = "save1.whole." + std::to_string(EndedProcess());
+  WriteSave(f.game / "save/save1", "old");
+  Touch(f.game / "save" / whole / "A00.kzd", "cut");
+  const auto before = FilesIn(f.game / "save");
+  savedata::test::TellMountRootsFrom(MountSign::Device);
+  for (const bool kill : {false, true}) {
+    long steps = 0;
+    for (long step = 1;; ++step) {
+      SCOPED_TRACE(testing::Message() << (kill ? "killed" : "failed") << " at " << step);
+      ASSERT_LT(step, 200);
+      fs::remove_all(f.user);
+      savedata::test::ForbidLinks(true);
+      player_file::test::FailOpen((f.game / "save/save1/C03.kzd").string(), EIO);
+      ASSERT_NE(Carry(f.game, f.user).find(" stay in the game folder"), std::string::npos);
+      player_file::test::FailOpen("", 0);
+      savedata::test::ForbidLinks(false);
+      savedata::test::ResetOperations();
+      if (kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+          std::freopen("/dev/null", "w", stderr);
+          savedata::test::CrashAtOperation(step);
+          std::string why;
+          savedata::CarryOldSaves(f.game.string(), f.user.string(), &why);
+          _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 0) break;
+        ASSERT_EQ(WEXITSTATUS(status), 86);
+      } else {
+        savedata::test::FailAtOperation(step);
+        Carry(f.game, f.user);
+        savedata::test::FailAtOperation(0);
+        if (savedata::test::Operations() < step) break;
+      }
+      ++steps;
+      Carry(f.game, f.user);
+      EXPECT_EQ(Slots(f.user), (std::vector<std::string>{"save1", whole}));
+      EXPECT_EQ(Read(f.user / "save/save1/which.txt"), "old");
+      EXPECT_FALSE(fs::exists(fs::symlink_status(f.first)));
+      EXPECT_FALSE(fs::exists(fs::symlink_status(f.first + ".gone")));
+      EXPECT_EQ(Carry(f.game, f.user), "");
+    }
+    EXPECT_GT(steps, 10);
+  }
+  EXPECT_EQ(FilesIn(f.game / "save"), before);
+}
+
 // A set beside slot 1 of the game folder: a cut pair, or a whole save
 // beside the slot. Its names, in the order a later start moves them.
 std::vector<std::string> WriteASet(const Folders& f, bool pair) {
