@@ -12,14 +12,19 @@ namespace savedata {
 
 namespace {
 
-// "A stays", "A and B stay", "A, B and C stay".
-std::string Staying(const std::vector<std::string>& paths) {
+// "A", "A and B", "A, B and C".
+std::string Listed(const std::vector<std::string>& paths) {
   std::string said;
   for (std::size_t i = 0; i < paths.size(); ++i) {
     if (i > 0) said += i + 1 == paths.size() ? " and " : ", ";
     said += kit::Named(paths[i]);
   }
-  return said + (paths.size() == 1 ? " stays" : " stay");
+  return said;
+}
+
+// "A stays", "A and B stay", "A, B and C stay".
+std::string Staying(const std::vector<std::string>& paths) {
+  return Listed(paths) + (paths.size() == 1 ? " stays" : " stay");
 }
 
 // The line of what the carry met.
@@ -56,8 +61,17 @@ std::string CarryLine(const CarrySaid& s) {
       return CannotBe(s.other, "removed", s.error) + ", though " + slot + " is copied to " + save +
              ": each start tries again without a word, and while it stands an empty " + place +
              " is given that copy again; remove it yourself";
+    case CarryMet::PartlyMoved:
+      return slot + " cannot be copied whole to " + save + " now: " + s.why + "; " + s.other + ", so " +
+             Listed(s.standing) + (s.standing.size() == 1 ? " stands" : " stand") + " in " + save + ", and " +
+             Staying(s.staying) + " in the game folder, not copied";
+    case CarryMet::PartlyHeld:
+      return Staying(s.staying) + " in the game folder, not copied to " + save + ", which holds a copy of " +
+             Listed(s.held) + " only";
     case CarryMet::Taken:
       return Staying(s.staying) + " in the game folder: " + place + " holds a save now, which no copy replaces";
+    case CarryMet::StagedStays:
+      return s.why + "; the next start tries again";
     case CarryMet::Stays: break;
   }
   return CannotBe(s.other, "removed", s.error) + "; the next start tries again";

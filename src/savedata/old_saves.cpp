@@ -127,22 +127,62 @@ void SayMet(CarrySaid said, const fs::path& gameSave, int slot, const fs::path& 
   ReportCarry(said);
 }
 
-// Removes what this carry made of a slot's set in the folder `to`, each
-// folder moved first to a name of its own, which proves it no mount point
-// where no sign tells (the kernel moves none), and removed under that name:
-// a carry puts no folder in it that no sign tells from one (CarrySlot).
-// False, with *why, when one stays.
-bool ClearCarried(const fs::path& to, const std::vector<std::string>& set, std::string* why) {
-  for (const std::string& name : set) {
-    const std::string made = (to / name).string(), gone = made + ".gone";
-    if (!io::Stands(made)) continue;
-    if (!io::MoveNew(made, gone) || !io::RemoveFolder(gone, nullptr, true)) {
-      const int error = errno;
-      *why = CannotBe(made, "cleared", error);
+// A free name beside `path` for the move that proves it no mount point:
+// its own name with ".gone", numbered where that stands.
+std::string FreeNameBeside(const std::string& path) {
+  std::string name = path + ".gone";
+  for (int n = 1; io::Stands(name); ++n) name = path + ".gone" + std::to_string(n);
+  return name;
+}
+
+// Removes the folder `dir`, which a carry made, with everything in it;
+// `moved` where the caller's own move put it there just now. A folder in it
+// that no sign tells from a mount point, `dir` too, is moved to a free name
+// beside it first, which proves it none (the kernel moves no mount point),
+// and removed there: every folder there was made by a carry, the one cut
+// short too, so a move that takes it may prove it. A folder an overlay's
+// lower layer holds moves nowhere (EXDEV, answered only once the kernel
+// found no mount point there) and goes where it stands. False, with *why,
+// when something stays: a mount point met is named with what the player can
+// do, never a removal.
+bool ClearMadeFolder(std::string dir, bool moved, std::string* why) {
+  for (;;) {
+    io::MetMount mount;
+    if (io::RemoveFolder(dir, &mount, moved)) return true;
+    const int error = errno;
+    if (mount.path.empty()) {
+      *why = CannotBe(dir, "cleared", error);
+      return false;
+    }
+    std::string gone = FreeNameBeside(mount.path);
+    int moveError = 0;
+    if (!mount.told && !io::MoveNew(mount.path, gone)) {
+      moveError = errno;
+      if (moveError == EXDEV) gone = mount.path;
+    }
+    if (mount.told || moveError == EBUSY) {
+      *why = kit::Named(dir) + " cannot be cleared: " +
+             io::MountMetSaid({mount.path, true}, "no removal enters one", "; unmount it", "");
+      return false;
+    }
+    if (moveError != 0 && moveError != EXDEV) {
+      *why = CannotBe(mount.path, "moved to " + kit::Named(gone), moveError);
+      return false;
+    }
+    if (mount.path == dir) {
+      dir = gone;
+      moved = true;
+    } else if (!ClearMadeFolder(gone, true, why)) {
       return false;
     }
   }
-  return true;
+}
+
+// Removes what this carry made of a slot's set in the folder `to`
+// (ClearMadeFolder). False, with *why, when one stays.
+bool ClearCarried(const fs::path& to, const std::vector<std::string>& set, std::string* why) {
+  return std::all_of(set.begin(), set.end(),
+                     [&](const std::string& name) { return ClearMadeFolder((to / name).string(), false, why); });
 }
 
 // Carries a slot's set (SlotSet) into the folder `to`, all of it or none:
@@ -160,7 +200,7 @@ Carried CarrySlotSet(const fs::path& gameSave, const fs::path& to, const fs::pat
     if (carried == Carried::Left) break;
   }
   if (made == set.size()) return Carried::Whole;
-  SayMet({CarryMet::Left, "", "", "", 0, reason}, gameSave, slot, user / "save", set);
+  SayMet({.met = CarryMet::Left, .why = reason}, gameSave, slot, user / "save", set);
   return ClearCarried(to, set, why) ? Carried::Left : Carried::Failed;
 }
 
@@ -178,7 +218,8 @@ bool CarryOldSlotAndBeside(const fs::path& game, const fs::path& staged, const f
     // The slot named where it holds anything, else what may stand beside it.
     std::vector<std::string> holds;
     if (HoldsAnything(old)) holds.push_back(SlotName(slot));
-    SayMet({CarryMet::GameUnlisted, "", "", gameSave.string(), unlisted}, gameSave, slot, save, holds);
+    SayMet({.met = CarryMet::GameUnlisted, .other = gameSave.string(), .error = unlisted}, gameSave, slot, save,
+           holds);
   } else {
     const std::vector<std::string> set = SlotSet(gameSave, slot, beside);
     if (set.empty()) return true;
@@ -192,19 +233,29 @@ bool CarryOldSlotAndBeside(const fs::path& game, const fs::path& staged, const f
   return false;
 }
 
+// The name the carry's staging folder `staged` is cleared under
+// (ClearMadeFolder): what a clear cut short leaves.
+std::string StagedGone(const fs::path& staged) { return staged.string() + ".gone"; }
+
+// Whether a folder, no link, stands at `path`.
+bool FolderAt(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 // Clears the carry's staging folder `staged`, which a carry cut short may
-// have left: false, with *why, when it stays. What the player can do about
-// a mount point met is never a removal: where no sign tells one, the game
-// could not tell it either.
+// have left, every folder in it made by a carry (ClearMadeFolder): false,
+// with *why, when it stays. A clear cut short leaves it under the name it
+// was moved to: taken back first, and cleared as it is. What else stands at
+// that name (a file, a link) is the player's and stays.
 bool ClearStaged(const fs::path& staged, std::string* why) {
-  io::MetMount mount;
-  if (io::RemoveFolder(staged.string(), &mount)) return true;
-  const int error = errno;
-  *why = mount.path.empty() ? CannotBe(staged.string(), "cleared", error)
-                            : kit::Named(staged.string()) + " cannot be cleared: " +
-                                  io::MountMetSaid(mount, "no removal enters one", "; unmount it",
-                                                   "; give it another name, unmounted if it is one");
-  return false;
+  const std::string gone = StagedGone(staged);
+  if (FolderAt(gone) && !io::Stands(staged.string()) && !io::MoveNew(gone, staged.string())) {
+    const int error = errno;
+    *why = CannotBe(gone, "moved to " + kit::Named(staged.string()), error);
+    return false;
+  }
+  return ClearMadeFolder(staged.string(), false, why);
 }
 
 // The first start: a folder made aside and renamed whole, so a start that
@@ -242,60 +293,82 @@ bool CopyOldSaves(const fs::path& game, const fs::path& user, std::string* why) 
   // which copies them again from the game folder.
   if (!io::SyncDir(user.string())) {
     const int error = errno;
-    ReportCarry({CarryMet::FirstUnsynced, "", save.string(), user.string(), error});
+    ReportCarry({.met = CarryMet::FirstUnsynced, .save = save.string(), .other = user.string(), .error = error});
   }
   return true;
 }
+
+// How the moves of a carried set into the player's save folder ended.
+struct SetMoved {
+  bool whole = true;                       // every member moved
+  std::string why = "";                    // else the move or the sync that failed
+  std::vector<std::string> standing = {};  // the members whose move back failed
+  std::string stuck = "";                  // what their moves back met
+};
 
 // Moves the carried set of a slot from `staged` into the player's save
 // folder, in the set's order, never over anything that stands there, and
 // each move on the disk before the next: where nothing else orders them
 // (FAT, exFAT) a cut could keep a later move and lose an earlier one. The
-// last one the caller syncs. False, with *why, when one move or a sync
-// between them fails, the ones made before it moved back.
-bool MoveInto(const fs::path& staged, const fs::path& save, const std::vector<std::string>& set, std::string* why) {
-  for (std::size_t i = 0; i < set.size(); ++i) {
+// last one the caller syncs. Where one move or a sync between them fails,
+// the ones made before it are moved back, never over anything either; one
+// that cannot be is named in what it returns, standing in the player's
+// folder.
+SetMoved MoveInto(const fs::path& staged, const fs::path& save, const std::vector<std::string>& set) {
+  SetMoved moved;
+  std::size_t i = 0;
+  for (; i < set.size() && moved.whole; ++i) {
     const std::string from = (staged / set[i]).string(), to = (save / set[i]).string();
-    bool moved = i == 0 || io::SyncDir(save.string());
-    if (!moved) {
-      *why = CannotBe(save.string(), "synced", errno);
-    } else {
+    if (i > 0 && !io::SyncDir(save.string())) {
+      moved = {.whole = false, .why = CannotBe(save.string(), "synced", errno)};
+    } else if (!io::MoveNew(from, to)) {
       // Where the file system cannot rename without replacing, the slot was
       // just found empty, under the save folder's lock.
-      moved = io::MoveNew(from, to);
-      if (!moved) *why = CannotBe(from, "moved to " + kit::Named(to), errno);
+      moved = {.whole = false, .why = CannotBe(from, "moved to " + kit::Named(to), errno)};
     }
-    if (moved) continue;
-    while (i-- > 0) io::RenameNew((save / set[i]).string(), (staged / set[i]).string());
-    return false;
   }
-  return true;
+  if (moved.whole) return moved;
+  // The member that failed is where it was; each before it goes back.
+  for (--i; i-- > 0;) {
+    const std::string from = (save / set[i]).string(), to = (staged / set[i]).string();
+    if (io::MoveNew(from, to)) continue;
+    const int error = errno;
+    moved.stuck += (moved.stuck.empty() ? "" : "; ") + CannotBe(from, "moved back to " + kit::Named(to), error);
+    moved.standing.insert(moved.standing.begin(), set[i]);
+  }
+  return moved;
 }
 
-// Whether the player's slot `slot`, or a save beside it (`mine`), is alike
-// to a folder of the game folder's set (SlotSet): the copy a start carried
-// but did not remove the note of, as its moves were not yet synced or the
-// removal failed (put in place by a load since, or not), or one the player
-// made. That is the game folder's save in place, not a save of the
-// player's that kept it out.
-bool HoldsACopy(const fs::path& save, int slot, const std::vector<Neighbour>& mine, const fs::path& gameSave,
-                const std::vector<std::string>& set) {
+// The members of the game folder's set (SlotSet) that neither the player's
+// slot `slot` nor a save beside it (`mine`) is alike to. None where they
+// hold the copy a start carried but did not remove the note of, as its
+// moves were not yet synced or the removal failed (put in place by a load
+// since, or not), or one the player made: the game folder's save in place,
+// not a save of the player's that kept it out. Only the whole set counts as
+// that copy: a carry whose move back failed leaves a part of it, and the
+// rest is never carried in beside it.
+std::vector<std::string> NotHeld(const fs::path& save, int slot, const std::vector<Neighbour>& mine,
+                                 const fs::path& gameSave, const std::vector<std::string>& set) {
   std::vector<fs::path> places{save / SlotName(slot)};
   for (const Neighbour& n : mine) {
     if (MayHoldSave(n)) places.emplace_back(n.path);
   }
-  return std::any_of(places.begin(), places.end(), [&](const fs::path& place) {
-    return std::any_of(set.begin(), set.end(),
-                       [&](const std::string& name) { return io::SameTree(place.string(), (gameSave / name).string()); });
+  std::vector<std::string> missing;
+  std::copy_if(set.begin(), set.end(), std::back_inserter(missing), [&](const std::string& name) {
+    return std::none_of(places.begin(), places.end(), [&](const fs::path& place) {
+      return io::SameTree(place.string(), (gameSave / name).string());
+    });
   });
+  return missing;
 }
 
 // A later start carries a slot that the first start left in the game
 // folder (its note in the player's save folder) as the first start would
 // have, once nothing keeps it back, and only while nothing stands at the
 // slot's name or beside it in the player's folder (but what is no save, a
-// staging folder alone among them): no copy ever goes over a save of the
-// player's. A slot whose place has been taken by a save of the player's
+// staging folder alone among them, and what a carry killed between its
+// moves placed of the set, which the rest then follows): no copy ever goes
+// over a save of the player's. A slot whose place has been taken by a save of the player's
 // keeps its copies in the game folder, said once, and its note goes; where
 // it is taken by the copy (its note stayed when it was carried, which that
 // start said), the note goes without a word. What else stands at the
@@ -303,17 +376,26 @@ bool HoldsACopy(const fs::path& save, int slot, const std::vector<Neighbour>& mi
 void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
   const fs::path save = user / "save", gameSave = game / "save", note = save / LeftNote(slot);
   const auto said = [&](CarryMet met, int error = 0, const std::string& why = "") {
-    SayMet({met, "", "", note.string(), error, why}, gameSave, slot, save);
+    SayMet({.met = met, .other = note.string(), .error = error, .why = why}, gameSave, slot, save);
   };
   std::vector<Neighbour> mine, beside;
   for (const auto& [dir, names] : {std::pair{save, &mine}, std::pair{gameSave, &beside}}) {
     if (!NeighboursIn(dir.string(), slot, names) && errno != ENOENT) {
       const int error = errno;
-      SayMet({CarryMet::Unlisted, "", "", dir.string(), error}, gameSave, slot, save);
+      SayMet({.met = CarryMet::Unlisted, .other = dir.string(), .error = error}, gameSave, slot, save);
       return;
     }
   }
   const std::vector<std::string> set = SlotSet(gameSave, slot, beside);
+  // What of the set stands in the player's folder at its own name, alike:
+  // a carry cut short between its moves left it, and the rest follows it.
+  std::vector<std::string> placed, rest;
+  for (const std::string& name : set) {
+    (io::SameTree((save / name).string(), (gameSave / name).string()) ? placed : rest).push_back(name);
+  }
+  const auto ours = [&](const std::string& path) {
+    return std::find(placed.begin(), placed.end(), fs::path(path).filename().string()) != placed.end();
+  };
   // The note is the empty file a start leaves; what else stands at its name
   // is the player's, never removed. It still asks for the slot, but is said
   // only when the slot is carried for it: once the slot is taken, nothing.
@@ -322,10 +404,12 @@ void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
                                ? ""
                                : io::KindOf(st.st_mode);
   // A staging folder alone, which a carry cut short may leave, is no save
-  // of the player's: the load menus remove it.
-  const bool taken = io::Stands((save / SlotName(slot)).string()) ||
-                     std::any_of(mine.begin(), mine.end(), MayHoldSave);
-  if (!set.empty() && !taken) {
+  // of the player's: the load menus remove it. Nor is what a carry placed.
+  const std::string mySlot = (save / SlotName(slot)).string();
+  const bool taken = (io::Stands(mySlot) && !ours(mySlot)) ||
+                     std::any_of(mine.begin(), mine.end(),
+                                 [&](const Neighbour& n) { return MayHoldSave(n) && !ours(n.path); });
+  if (!rest.empty() && !taken) {
     const fs::path staged = user / "save.first";
     std::string why;
     Carried carried = Carried::Failed;
@@ -334,14 +418,30 @@ void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
     } else if (!io::MakeNewDir(staged.string())) {
       why = CannotBe(staged.string(), "made", errno);
     } else {
-      carried = CarrySlotSet(gameSave, staged, user, slot, set, &why);
+      carried = CarrySlotSet(gameSave, staged, user, slot, rest, &why);
     }
-    if (carried != Carried::Whole || !MoveInto(staged, save, set, &why)) {
+    SetMoved moved;
+    if (carried == Carried::Whole) {
+      moved = MoveInto(staged, save, rest);
+    } else {
+      moved = {.whole = false, .why = why};
+    }
+    if (!moved.whole) {
       // A set moved back stays in the folder this carry made: cleared now,
       // as its folders are this carry's own; what stays, the removal of
       // that folder once the carries are done names.
-      if (std::string left; carried == Carried::Whole) ClearCarried(staged, set, &left);
-      if (carried != Carried::Left) said(CarryMet::NotCopied, 0, why);
+      if (std::string left; carried == Carried::Whole) ClearCarried(staged, rest, &left);
+      if (!moved.standing.empty()) {
+        std::vector<std::string> staying;
+        std::copy_if(rest.begin(), rest.end(), std::back_inserter(staying), [&](const std::string& name) {
+          return std::find(moved.standing.begin(), moved.standing.end(), name) == moved.standing.end();
+        });
+        CarrySaid split{.met = CarryMet::PartlyMoved, .other = moved.stuck, .why = moved.why};
+        for (const std::string& name : moved.standing) split.standing.push_back((save / name).string());
+        SayMet(split, gameSave, slot, save, staying);
+      } else if (carried != Carried::Left) {
+        said(CarryMet::NotCopied, 0, moved.why);
+      }
       return;
     }
     // The slot is in place and is used, as the first start's copy is. Its
@@ -355,8 +455,20 @@ void CarryLeftSlot(const fs::path& game, const fs::path& user, int slot) {
     if (synced && kind.empty() && !io::RemoveFile(note.string())) said(CarryMet::NoteKept, errno);
     return;
   }
-  const bool copy = !set.empty() && kind.empty() && HoldsACopy(save, slot, mine, gameSave, set);
-  if (!set.empty() && kind.empty() && !copy) SayMet({CarryMet::Taken, "", ""}, gameSave, slot, save, set);
+  const bool looked = !set.empty() && kind.empty();
+  const std::vector<std::string> missing = looked ? NotHeld(save, slot, mine, gameSave, set) : set;
+  const bool copy = looked && missing.empty();
+  if (looked && missing.size() == set.size()) {
+    SayMet({.met = CarryMet::Taken}, gameSave, slot, save, set);
+  } else if (looked && !copy) {
+    CarrySaid part{.met = CarryMet::PartlyHeld};
+    for (const std::string& name : set) {
+      if (std::find(missing.begin(), missing.end(), name) == missing.end()) {
+        part.held.push_back((gameSave / name).string());
+      }
+    }
+    SayMet(part, gameSave, slot, save, missing);
+  }
   if (kind.empty() && !io::RemoveFile(note.string()) && !copy) said(CarryMet::Stays, errno);
 }
 
@@ -372,12 +484,11 @@ void CarryLeftSlots(const fs::path& game, const fs::path& user) {
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     if (io::Stands((user / "save" / LeftNote(slot)).string())) noted.push_back(slot);
   }
-  if (noted.empty() && !io::Stands(staged.string())) return;
+  if (noted.empty() && !io::Stands(staged.string()) && !FolderAt(StagedGone(staged))) return;
   if (io::LockFolder((user / "save").string()) == 0) return;
   for (const int slot : noted) CarryLeftSlot(game, user, slot);
-  if (!io::RemoveFolder(staged.string())) {
-    const int error = errno;
-    ReportCarry({CarryMet::Stays, "", "", staged.string(), error});
+  if (std::string why; !ClearStaged(staged, &why)) {
+    ReportCarry({.met = CarryMet::StagedStays, .why = why});
   }
 }
 
@@ -411,7 +522,8 @@ bool CarryOldSaves(const std::string& gameDir, const std::string& userDir, std::
   const bool filled = ::stat(save.c_str(), &st) == 0 || CopyOldSaves(game, user, why);
   io::Unlock(lock);
   if (!filled) {
-    *why = "the old saves cannot be copied to " + kit::Named(save.string()) + ": " + *why;
+    *why = "the old saves cannot be copied to " + kit::Named(save.string()) + " now (the next start tries again): " +
+           *why;
     return false;
   }
   // A folder the game cannot write fails above and is said so by the caller.

@@ -212,7 +212,8 @@ TEST(FirstStart, TheCopyIsOnTheDiskBeforeItTakesTheSavesPlace) {
   // A sync of the staging folder, after both slots, that fails leaves no
   // "save" folder: the next start copies anew.
   savedata::test::FailSync("dir " + f.first);
-  EXPECT_EQ(Carry(f.game, f.user), "refused: the old saves cannot be copied to '" + f.u + "': '" + f.first +
+  EXPECT_EQ(Carry(f.game, f.user), "refused: the old saves cannot be copied to '" + f.u +
+                                       "' now (the next start tries again): '" + f.first +
                                        "' cannot be synced (Input/output error)\n");
   savedata::test::FailSync("");
   EXPECT_FALSE(fs::exists(f.user / "save"));
@@ -295,7 +296,8 @@ TEST(FirstStart, EveryStepOfTheCopyThatFailsIsNamedWithItsReason) {
   const Folders f;
   WriteSlotHeader(f.game / "save/save1", 3, 'a');
   const std::string copied = Read(f.game / "save/save1/A00.kzd");
-  const std::string refused = "refused: the old saves cannot be copied to '" + f.u + "': '";
+  const std::string refused =
+      "refused: the old saves cannot be copied to '" + f.u + "' now (the next start tries again): '";
   const std::string eio = " (Input/output error)\n";
   const std::string left = "vorrendal: '" + f.g + "/save1' stays in the game folder, not copied to '" + f.u + "': '" +
                            f.g + "/save1/A00.kzd' cannot be copied into '" + f.first +
@@ -358,7 +360,8 @@ TEST(FirstStart, EachFolderOfASlotIsSyncedAfterItsModeAndTimes) {
   Touch(f.game / "save/save2/notes/map.txt", "mine");
   const std::string left = "vorrendal: '" + f.g + "/save2' stays in the game folder, not copied to '" + f.u + "': '";
   const std::string again = " (Input/output error); each start tries again while '" + f.u + "/save2' is empty\n";
-  const std::string refused = "refused: the old saves cannot be copied to '" + f.u + "': '";
+  const std::string refused =
+      "refused: the old saves cannot be copied to '" + f.u + "' now (the next start tries again): '";
   const struct {
     long fail;  // after the folders made (1-4) and the file linked (5)
     std::string said;
@@ -976,7 +979,7 @@ TEST(LaterStart, EachStepOfACarryThatFailsIsSaidOnceAndTheNextStartFinishesIt) {
     } else if (fs::exists(f.user / "save.first")) {
       seen.insert("staging");
       EXPECT_FALSE(noted);
-      EXPECT_EQ(said, "vorrendal: '" + f.first + "' cannot be removed (Input/output error); the next start tries "
+      EXPECT_EQ(said, "vorrendal: '" + f.first + "' cannot be cleared (Input/output error); the next start tries "
                       "again\n");
     } else if (said != NoteStays(f, note)) {
       // The note stays until the move is on the disk: a power cut could
@@ -1114,6 +1117,222 @@ TEST(LaterStart, ASlotWhoseNeighboursAreUnknownStaysAndTheNextStartCarriesTheNew
   EXPECT_EQ(FilesIn(f.game / "save"), before);
 }
 
+// Where no sign tells mounts, whichever step of the first start fails, the
+// next start clears what it made in 'save.first', each folder proved by the
+// move that takes it, and carries every slot; so it does where a clear of
+// it was cut short after its first move. Before, a 'save.first' that held
+// anything could not be cleared where nothing tells mounts, by that start
+// nor by any later one.
+TEST(FirstStart, WhereNoSignTellsMountsWhatAFailedFirstStartMadeIsClearedByTheNext) {
+  const Folders f;
+  WriteSave(f.game / "save/save1", "one");
+  WriteSave(f.game / "save/save3", "three");
+  const auto before = FilesIn(f.game / "save");
+  savedata::test::TellMountRootsFrom(MountSign::Device);
+  const auto carriedWhole = [&] {
+    EXPECT_EQ(Slots(f.user), (std::vector<std::string>{"save1", "save3"}));
+    EXPECT_EQ(Read(f.user / "save/save1/which.txt"), "one");
+    EXPECT_EQ(Read(f.user / "save/save3/which.txt"), "three");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(f.first)));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(f.first + ".gone")));
+  };
+  long failing = 1;
+  for (;; ++failing) {
+    SCOPED_TRACE(failing);
+    ASSERT_LT(failing, 100);
+    fs::remove_all(f.user);
+    savedata::test::ResetOperations();
+    savedata::test::FailAtOperation(failing);
+    bool filled = false;
+    const std::string said = Carry(f.game, f.user, &filled);
+    savedata::test::FailAtOperation(0);
+    if (savedata::test::Operations() < failing) break;
+    if (!filled) {
+      EXPECT_NE(said.find("refused: the old saves cannot be copied to '" + f.u +
+                          "' now (the next start tries again): "),
+                std::string::npos)
+          << said;
+    }
+    EXPECT_EQ(Carry(f.game, f.user), "");
+    carriedWhole();
+    EXPECT_EQ(Carry(f.game, f.user), "");
+  }
+  EXPECT_GT(failing, 10);
+  // A clear cut short after its first move: the staging folder under the
+  // name it was moved to.
+  fs::remove_all(f.user);
+  Touch(f.first + ".gone/data/A00.kzd", "cut");
+  Touch(f.first + ".gone/save1/A00.kzd", "cut");
+  Touch(f.first + ".gone/save1.left");
+  CarryWithoutAWord(f.game, f.user);
+  carriedWhole();
+  EXPECT_EQ(FilesIn(f.game / "save"), before);
+}
+
+// Where no sign tells mounts, a later start's carry failed or killed at
+// any of its steps leaves nothing the next start cannot clear: that start
+// carries the slot with the whole save beside it, the rest of the set after
+// a part that a kill between the moves left, and 'save.first' is gone.
+// Before, a carry cut short there left 'save.first' with the carry's
+// folders, which no later start could clear, and the part was taken for the
+// whole copy.
+TEST(LaterStart, WhereNoSignTellsMountsACarryCutShortAtAnyStepIsFinishedByTheNext) {
+  const Folders f;
+  const std::string whole = "save1.whole." + std::to_string(EndedProcess());
+  WriteSave(f.game / "save/save1", "old");
+  Touch(f.game / "save" / whole / "A00.kzd", "cut");
+  const auto before = FilesIn(f.game / "save");
+  savedata::test::TellMountRootsFrom(MountSign::Device);
+  for (const bool kill : {false, true}) {
+    long steps = 0;
+    for (long step = 1;; ++step) {
+      SCOPED_TRACE(testing::Message() << (kill ? "killed" : "failed") << " at " << step);
+      ASSERT_LT(step, 200);
+      fs::remove_all(f.user);
+      savedata::test::ForbidLinks(true);
+      player_file::test::FailOpen((f.game / "save/save1/C03.kzd").string(), EIO);
+      ASSERT_NE(Carry(f.game, f.user).find(" stay in the game folder"), std::string::npos);
+      player_file::test::FailOpen("", 0);
+      savedata::test::ForbidLinks(false);
+      savedata::test::ResetOperations();
+      if (kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+          std::freopen("/dev/null", "w", stderr);
+          savedata::test::CrashAtOperation(step);
+          std::string why;
+          savedata::CarryOldSaves(f.game.string(), f.user.string(), &why);
+          _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 0) break;
+        ASSERT_EQ(WEXITSTATUS(status), 86);
+      } else {
+        savedata::test::FailAtOperation(step);
+        Carry(f.game, f.user);
+        savedata::test::FailAtOperation(0);
+        if (savedata::test::Operations() < step) break;
+      }
+      ++steps;
+      Carry(f.game, f.user);
+      EXPECT_EQ(Slots(f.user), (std::vector<std::string>{"save1", whole}));
+      EXPECT_EQ(Read(f.user / "save/save1/which.txt"), "old");
+      EXPECT_FALSE(fs::exists(fs::symlink_status(f.first)));
+      EXPECT_FALSE(fs::exists(fs::symlink_status(f.first + ".gone")));
+      EXPECT_EQ(Carry(f.game, f.user), "");
+    }
+    EXPECT_GT(steps, 10);
+  }
+  EXPECT_EQ(FilesIn(f.game / "save"), before);
+}
+
+// A set beside slot 1 of the game folder: a cut pair, or a whole save
+// beside the slot. Its names, in the order a later start moves them.
+std::vector<std::string> WriteASet(const Folders& f, bool pair) {
+  fs::remove_all(f.game / "save");
+  if (pair) {
+    const auto [newer, older] = WriteCutPair(f);
+    return {newer, older};
+  }
+  const std::string whole = "save1.whole." + std::to_string(EndedProcess());
+  WriteLoadableSave(f.game / "save/save1", "slot");
+  WriteLoadableSave(f.game / "save" / whole, "whole");
+  // The whole save is the older: carried alone, it would come up.
+  fs::last_write_time(f.game / "save" / whole / "A00.kzd",
+                      fs::last_write_time(f.game / "save/save1/A00.kzd") - std::chrono::seconds(60));
+  return {whole, "save1"};
+}
+
+// A first start into a new player's folder that leaves the set `set` in the
+// game folder, noted, as its first folder cannot be listed.
+void LeaveTheSetBehind(const Folders& f, const std::vector<std::string>& set) {
+  fs::remove_all(f.user);
+  player_file::test::FailListing(f.g + "/" + set[0], EIO);
+  const std::string said = Carry(f.game, f.user);
+  player_file::test::FailListing("", 0);
+  EXPECT_NE(said.find(" stay in the game folder"), std::string::npos) << said;
+}
+
+// Where no rename refuses to replace (EINVAL), a set whose moves a sync
+// between them stopped goes back by plain renames into the names it just
+// left: nothing of it stays in the player's folder, as the line says, and
+// the next start carries it whole. Before, the moves back refused to
+// replace and failed there, unsaid: a pair's newer half, or a whole save
+// without its slot, stood in the player's folder after a line that said the
+// set stayed in the game folder.
+TEST(LaterStart, WhereNoRenameRefusesToReplaceASetMovedBackIsCarriedByTheNextStart) {
+  const Folders f;
+  for (const bool pair : {true, false}) {
+    SCOPED_TRACE(pair ? "pair" : "whole save");
+    const std::vector<std::string> set = WriteASet(f, pair);
+    LeaveTheSetBehind(f, set);
+    const auto before = FilesIn(f.game / "save");
+    savedata::test::ForbidNoReplaceRename(true);
+    savedata::test::FailSync("dir " + f.u);
+    EXPECT_EQ(Carry(f.game, f.user),
+              "vorrendal: '" + f.g + "/save1' cannot be copied to '" + f.u + "' now: '" + f.u +
+                  "' cannot be synced (Input/output error); it stays in the game folder, and each start tries again "
+                  "while '" + f.u + "/save1' is empty\n");
+    savedata::test::FailSync("");
+    EXPECT_EQ(Slots(f.user), (std::vector<std::string>{"save1.left"}));
+    EXPECT_FALSE(fs::exists(f.first));
+
+    EXPECT_EQ(Carry(f.game, f.user), "");
+    savedata::test::ForbidNoReplaceRename(false);
+    std::vector<std::string> carried = set;
+    std::sort(carried.begin(), carried.end());
+    EXPECT_EQ(Slots(f.user), carried);
+    for (const std::string& name : set) {
+      EXPECT_EQ(FilesIn(f.user / "save" / name), FilesIn(f.game / "save" / name)) << name;
+    }
+    EXPECT_EQ(FilesIn(f.game / "save"), before);
+  }
+}
+
+// A set whose moves a failed sync stopped, and one of whose moves back
+// fails too, stands in part in the player's folder: the line says which
+// folder stands there and which stays in the game folder. That part is no
+// copy of the set: the next start, which finds it (here the older whole
+// save, put in the slot's place by the look at the slots), names what of
+// the set stays in the game folder, once. Before, the line said that the
+// set stayed in the game folder, and the next start took the part for the
+// whole copy, dropped its note without a word and never carried the newer
+// slot.
+TEST(LaterStart, ASetMovedBackInPartIsSaidWithWhatStandsWhere) {
+  const Folders f;
+  const std::vector<std::string> set = WriteASet(f, false);
+  const std::string whole = set[0];
+  const std::string stands =
+      "vorrendal: '" + f.g + "/save1' cannot be copied whole to '" + f.u + "' now: '" + f.u +
+      "' cannot be synced (Input/output error); '" + f.u + "/" + whole + "' cannot be moved back to '" + f.first + "/" +
+      whole + "' (Input/output error), so '" + f.u + "/" + whole + "' stands in '" + f.u + "', and '" + f.g +
+      "/save1' stays in the game folder, not copied\n";
+  std::string said;
+  for (long failing = 1; failing <= 1000 && said.find("moved back") == std::string::npos; ++failing) {
+    LeaveTheSetBehind(f, set);
+    savedata::test::FailSync("dir " + f.u);
+    savedata::test::ResetOperations();
+    savedata::test::FailAtOperation(failing);
+    said = Carry(f.game, f.user);
+    savedata::test::FailAtOperation(0);
+    savedata::test::FailSync("");
+    if (savedata::test::Operations() < failing) break;
+  }
+  EXPECT_EQ(said, stands);
+  EXPECT_EQ(Slots(f.user), (std::vector<std::string>{"save1.left", whole}));
+  EXPECT_FALSE(fs::exists(f.first));
+  LookAtTheSlots(f.user, "");
+  EXPECT_EQ(Read(f.user / "save/save1/which.txt"), "whole");
+
+  EXPECT_EQ(Carry(f.game, f.user), "vorrendal: '" + f.g + "/save1' stays in the game folder, not copied to '" + f.u +
+                                       "', which holds a copy of '" + f.g + "/" + whole + "' only\n");
+  EXPECT_EQ(Slots(f.user), (std::vector<std::string>{"save1"}));
+  EXPECT_EQ(Carry(f.game, f.user), "");
+}
+
 // The first start in mounts of its own (tests/mount_namespace.h), its own
 // ctest entry, shown skipped where no mount can be made.
 
@@ -1149,26 +1368,23 @@ TEST(FirstStartMountsAlone, ASlotLeftForAMountInsideIsCarriedOnceItIsUnmounted) 
   EXPECT_EQ(FilesIn(f.dir.path() / "album"), album);
 }
 
-// A leftover staging folder, bind-mounted or the player's own, is never
-// entered: the copy is refused, named in one line that says what the player
-// can do, and every file is kept. Where no sign tells a mount, the kernel's
-// refusal to remove the folder tells a mounted one; the player's own folder
-// no sign tells from one is never advised removed, as the game could not
-// tell what that would remove either. Each case in mounts of its own.
-TEST(StagingFolderMountsAlone, AStagingFolderThatIsOrMayBeAMountPointIsNeverCleared) {
+// A leftover staging folder that is bind-mounted is never entered: the copy
+// is refused, named in one line that says what the player can do, and every
+// file is kept. Where no sign tells a mount, the kernel's refusal to remove
+// or move the folder tells a mounted one; a staging folder that is none is
+// proved so by the move that takes it, and cleared, as every folder in it
+// was made by a start. Each case in mounts of its own.
+TEST(StagingFolderMountsAlone, AStagingFolderThatIsAMountPointIsNeverCleared) {
   const std::string mounted = " is a mount point, and no removal enters one; unmount it";
-  const std::string untold =
-      " may be a mount point, which nothing on this system tells (statx and name_to_handle_at give no answer, and "
-      "/proc/self/mountinfo cannot be read), and no removal enters one; give it another name, unmounted if it is one";
   const struct {
     MountSign sign;
     bool mounted;
-    std::string said;  // after the staging folder's name
+    std::string said;  // after the staging folder's name; empty where it is cleared
   } cases[] = {
       {MountSign::RootAttribute, true, mounted},
       {MountSign::MountHandle, true, mounted},
       {MountSign::Device, true, mounted},
-      {MountSign::Device, false, untold},
+      {MountSign::Device, false, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(c.sign) << (c.mounted ? " mounted" : " left"));
@@ -1187,10 +1403,18 @@ TEST(StagingFolderMountsAlone, AStagingFolderThatIsOrMayBeAMountPointIsNeverClea
       return filled ? 1 : 0;
     });
     if (result == mount_namespace::kNoMounts) GTEST_SKIP() << "no mounts of the test's own can be made here";
+    if (c.said.empty()) {
+      EXPECT_EQ(result, 1);
+      EXPECT_EQ(Read(f.dir.path() / "why.txt"), "");
+      EXPECT_EQ(Read(f.user / "save/save1/A00.kzd"), std::string(80, 'a'));
+      EXPECT_FALSE(fs::exists(f.first));
+      continue;
+    }
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(Read(f.dir.path() / "why.txt"), "the old saves cannot be copied to '" + f.u + "': '" + f.first +
+    EXPECT_EQ(Read(f.dir.path() / "why.txt"), "the old saves cannot be copied to '" + f.u +
+                                                  "' now (the next start tries again): '" + f.first +
                                                   "' cannot be cleared: '" + f.first + "'" + c.said);
-    EXPECT_EQ(FilesIn(c.mounted ? album : fs::path(f.first)), before);
+    EXPECT_EQ(FilesIn(album), before);
     EXPECT_FALSE(fs::exists(f.user / "save"));
   }
 }

@@ -17,7 +17,13 @@
  * mounted; SHIM_NO_HANDLES=1 makes name_to_handle_at fail with ENOSYS.
  * SHIM_READ_ONLY=/save makes every open that would make a file in a
  * folder whose path ends so fail with EROFS, as a file system mounted
- * read-only does, for root too. Unset, each call goes straight to the C library. */
+ * read-only does, for root too. SHIM_STEP_AT=3 with SHIM_STEP_CALLS=mkdir,sync
+ * and SHIM_STEP_PATH=/xdg/ makes the third of the calls named (mkdir, rename,
+ * link, unlink, rmdir, sync) whose path holds SHIM_STEP_PATH (a sync's: the
+ * path its descriptor was opened by) fail with SHIM_STEP_ERRNO (EIO or
+ * ENOSPC), a fault that passes, or where that is KILL end the process with
+ * SIGKILL, as a power cut would; SHIM_STEP_LOG, when set, gets a line when
+ * it does. Unset, each call goes straight to the C library. */
 #define _GNU_SOURCE
 #include <dirent.h>
 #include <dlfcn.h>
@@ -26,7 +32,7 @@
 #include <stdarg.h>
 #include <stdio.h>
 #include <pthread.h>
-#include <stdio.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
@@ -38,8 +44,60 @@ static int Set(const char* name) {
   return v != NULL && v[0] != '\0';
 }
 
+/* The descriptors opened by a path that SHIM_STEP_PATH names, by number. */
+enum { kMostStepped = 4096 };
+static char steppedFd[kMostStepped];
+
+static int StepPath(const char* path) {
+  const char* part = getenv("SHIM_STEP_PATH");
+  return path != NULL && part != NULL && part[0] != '\0' && strstr(path, part) != NULL;
+}
+
+/* Whether this call, of the kind `call` on `path` (NULL: a descriptor's,
+ * `fd`), is the step that SHIM_STEP_AT names: then errno is set for its
+ * failure, or the process ends. */
+static int StepFails(const char* call, const char* path, int fd) {
+  static long counted;
+  const char* at = getenv("SHIM_STEP_AT");
+  const char* calls = getenv("SHIM_STEP_CALLS");
+  if (at == NULL || at[0] == '\0' || calls == NULL) return 0;
+  const size_t n = strlen(call);
+  const char* found = strstr(calls, call);
+  while (found != NULL && ((found != calls && found[-1] != ',') || (found[n] != '\0' && found[n] != ','))) {
+    found = strstr(found + 1, call);
+  }
+  if (found == NULL) return 0;
+  if (path != NULL ? !StepPath(path) : fd < 0 || fd >= kMostStepped || !steppedFd[fd]) return 0;
+  if (__atomic_add_fetch(&counted, 1, __ATOMIC_SEQ_CST) != atol(at)) return 0;
+  const char* log = getenv("SHIM_STEP_LOG");
+  const int out = log != NULL && log[0] != '\0' ? open(log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644) : -1;
+  if (out >= 0) {
+    if (write(out, call, n) != (ssize_t)n || write(out, "\n", 1) != 1) perror(log);
+    close(out);
+  }
+  const char* does = getenv("SHIM_STEP_ERRNO");
+  if (does != NULL && strcmp(does, "KILL") == 0) kill(getpid(), SIGKILL);
+  errno = does != NULL && strcmp(does, "ENOSPC") == 0 ? ENOSPC : EIO;
+  return 1;
+}
+
+int mkdir(const char* path, mode_t mode) {
+  static int (*real)(const char*, mode_t);
+  if (StepFails("mkdir", path, -1)) return -1;
+  if (real == NULL) real = (int (*)(const char*, mode_t))dlsym(RTLD_NEXT, "mkdir");
+  return real(path, mode);
+}
+
+int rmdir(const char* path) {
+  static int (*real)(const char*);
+  if (StepFails("rmdir", path, -1)) return -1;
+  if (real == NULL) real = (int (*)(const char*))dlsym(RTLD_NEXT, "rmdir");
+  return real(path);
+}
+
 int link(const char* from, const char* to) {
   static int (*real)(const char*, const char*);
+  if (StepFails("link", to, -1)) return -1;
   if (Set("SHIM_NO_LINKS")) {
     errno = EPERM;
     return -1;
@@ -50,6 +108,7 @@ int link(const char* from, const char* to) {
 
 int linkat(int fromDir, const char* from, int toDir, const char* to, int flags) {
   static int (*real)(int, const char*, int, const char*, int);
+  if (StepFails("link", to, -1)) return -1;
   if (Set("SHIM_NO_LINKS")) {
     errno = EPERM;
     return -1;
@@ -68,7 +127,7 @@ static int RemovalFails(int dir, const char* path) {
 
 int unlink(const char* path) {
   static int (*real)(const char*);
-  if (RemovalFails(AT_FDCWD, path)) return -1;
+  if (RemovalFails(AT_FDCWD, path) || StepFails("unlink", path, -1)) return -1;
   if (real == NULL) real = (int (*)(const char*))dlsym(RTLD_NEXT, "unlink");
   return real(path);
 }
@@ -76,6 +135,7 @@ int unlink(const char* path) {
 int unlinkat(int dir, const char* path, int flags) {
   static int (*real)(int, const char*, int);
   if ((flags & AT_REMOVEDIR) == 0 && RemovalFails(dir, path)) return -1;
+  if (StepFails((flags & AT_REMOVEDIR) != 0 ? "rmdir" : "unlink", path, -1)) return -1;
   if (real == NULL) real = (int (*)(int, const char*, int))dlsym(RTLD_NEXT, "unlinkat");
   return real(dir, path, flags);
 }
@@ -87,6 +147,7 @@ int unlinkat(int dir, const char* path, int flags) {
       errno = EIO;                                                   \
       return -1;                                                     \
     }                                                                \
+    if (StepFails("sync", NULL, fd)) return -1;                      \
     if (real == NULL) real = (int (*)(int))dlsym(RTLD_NEXT, #name); \
     return real(fd);                                                 \
   }
@@ -126,7 +187,7 @@ static int RenameFails(const char* from) {
 
 int rename(const char* from, const char* to) {
   static int (*real)(const char*, const char*);
-  if (RenameFails(from)) return -1;
+  if (RenameFails(from) || StepFails("rename", from, -1)) return -1;
   if (real == NULL) real = (int (*)(const char*, const char*))dlsym(RTLD_NEXT, "rename");
   return real(from, to);
 }
@@ -134,7 +195,7 @@ int rename(const char* from, const char* to) {
 /* The rename that never replaces, or exchanges, is a rename all the same. */
 int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned int flags) {
   static int (*real)(int, const char*, int, const char*, unsigned int);
-  if (RenameFails(from)) return -1;
+  if (RenameFails(from) || StepFails("rename", from, -1)) return -1;
   if (real == NULL) real = (int (*)(int, const char*, int, const char*, unsigned int))dlsym(RTLD_NEXT, "renameat2");
   return real(fromDir, from, toDir, to, flags);
 }
@@ -238,6 +299,7 @@ static int Opened(int fd, const char* path) {
     __atomic_store_n(&failingRead[fd], (char)EndsAs(path, "SHIM_FAIL_READ"), __ATOMIC_RELAXED);
     __atomic_store_n(&failingWrite[fd], (char)EndsAs(path, "SHIM_FAIL_WRITE"), __ATOMIC_RELAXED);
   }
+  if (fd >= 0 && fd < kMostStepped) __atomic_store_n(&steppedFd[fd], (char)StepPath(path), __ATOMIC_RELAXED);
   return fd;
 }
 
@@ -322,6 +384,7 @@ static void Closed(int fd) {
     __atomic_store_n(&failingRead[fd], 0, __ATOMIC_RELAXED);
     __atomic_store_n(&failingWrite[fd], 0, __ATOMIC_RELAXED);
   }
+  if (fd >= 0 && fd < kMostStepped) __atomic_store_n(&steppedFd[fd], 0, __ATOMIC_RELAXED);
 }
 
 int close(int fd) {

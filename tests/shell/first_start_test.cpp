@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,83 @@ TEST_F(FirstStart, APlayersFileAtASetAsideSavesNameNeitherKeepsTheSlotNorIsSaid)
     EXPECT_EQ(Slots(), (std::vector<std::string>{"save1"}));
   }
   EXPECT_EQ(FilesBelow("save"), before);
+}
+
+// Where no sign tells mounts (statx and the handle call refused, no /proc),
+// one passing fault of the first start at any of its steps in the player's
+// folder (a sync or a rename that fails, a folder that cannot be made for a
+// full disk, or a kill, at any of its folder's steps) never strands it: the
+// next start clears what the first one made, each folder proved by the move
+// that takes it, and carries every slot, and the start after that has
+// nothing to say. A start that failed says so, and that the next start
+// tries again. Before, the next start found what the first one made in
+// 'save.first' and could not clear it, nor could any later start.
+TEST_F(FirstStart, WhereNoSignTellsMountsOnePassingFaultNeverStrandsTheFirstStart) {
+  std::vector<std::map<std::string, std::string>> before;
+  for (int slot = 1; slot <= 3; ++slot) {
+    const std::string name = "save/save" + std::to_string(slot);
+    fs::remove_all(name);
+    WriteLoadableSlot(name, "slot " + std::to_string(slot));
+    before.push_back(FilesBelow(name));
+  }
+  const std::string noSign = "SHIM_NO_STATX=ENOSYS SHIM_NO_PROC=1 SHIM_NO_HANDLES=1";
+  const std::string user = here + "/xdg/vorrendal";
+  // The steps of the first start's copy: the calls on its staging folder
+  // and in it.
+  const struct {
+    const char* calls;  // the calls counted as steps
+    const char* does;
+  } faults[] = {
+      {"sync", "EIO"},
+      {"mkdir", "ENOSPC"},
+      {"rename", "EIO"},
+      {"mkdir,rename,rmdir,sync", "KILL"},
+  };
+  for (const auto& fault : faults) {
+    int met = 0;
+    for (int step = 1;; ++step) {
+      SCOPED_TRACE(testing::Message() << fault.calls << " " << fault.does << " at step " << step);
+      ASSERT_LT(step, 100) << "the first start never ends";
+      fs::remove_all("xdg");
+      fs::remove("met.txt");
+      std::string said;
+      const int exit = Start(noSign + " SHIM_STEP_PATH='" + user + "/save.first' SHIM_STEP_CALLS=" + fault.calls +
+                                 " SHIM_STEP_AT=" + std::to_string(step) + " SHIM_STEP_ERRNO=" + fault.does +
+                                 " SHIM_STEP_LOG=met.txt",
+                             &said);
+      if (!fs::exists("met.txt")) {  // no step left to fail: the start ran to its end
+        EXPECT_EQ(exit, 0);
+        EXPECT_EQ(said, "");
+        break;
+      }
+      ++met;
+      if (std::string(fault.does) != "KILL") {
+        EXPECT_EQ(exit, 0) << said;
+        // A start that cannot copy the old saves says that the next tries again.
+        if (said.find("the old saves cannot be copied") != std::string::npos) {
+          EXPECT_NE(said.find(" now (the next start tries again): "), std::string::npos) << said;
+        }
+      }
+      ASSERT_EQ(Start(noSign, &said), 0) << said;
+      const std::string next = said;
+      ASSERT_EQ(Start(noSign, &said), 0) << said;
+      EXPECT_EQ(said, "") << "the start before it said: " << next;
+      EXPECT_EQ(Slots(), (std::vector<std::string>{"save1", "save2", "save3"})) << next;
+      for (int slot = 1; slot <= 3; ++slot) {
+        const std::string k = std::to_string(slot);
+        EXPECT_EQ(Text("xdg/vorrendal/save/save" + k + "/which.txt"), "slot " + k);
+      }
+      EXPECT_EQ(fs::exists(fs::symlink_status(user + "/save.first")), false);
+      EXPECT_EQ(fs::exists(fs::symlink_status(user + "/save.first.gone")), false);
+    }
+    EXPECT_GT(met, 0) << fault.calls;
+  }
+  // A start that could not use the player's folder played on the game
+  // folder's: its slots are as they were.
+  for (int slot = 1; slot <= 3; ++slot) {
+    const std::string name = "save/save" + std::to_string(slot);
+    EXPECT_EQ(FilesBelow(name), before.at(slot - 1)) << name;
+  }
 }
 
 }  // namespace first_start_test
