@@ -30,7 +30,8 @@ struct KeptEntry {
 
 // The entry the game keeps in `folder` at `relative`, a path below it
 // ("save/lock"), or above it where the game clears that whole folder
-// (anything below "save.first"); none (an empty path) elsewhere.
+// (anything below "save.first" or "save.first.gone"); none (an empty
+// path) elsewhere.
 KeptEntry KeptAt(KeptIn folder, const std::string& relative);
 
 }  // namespace savedata

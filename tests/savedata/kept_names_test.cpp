@@ -25,6 +25,7 @@ TEST(KeptNames, EachEntryTheGameKeepsIsToldByItsPath) {
       // Cleared whole, with what stands in it.
       {players, "save.first/trace.txt", "save.first", "the first start's copy of the old saves"},
       {players, "save.first/data/frames", "save.first", "the first start's copy of the old saves"},
+      {players, "save.first.gone/frames", "save.first.gone", "the first start's copy of the old saves, being cleared"},
       {players, "save/lock", "save/lock", "the saves' lock"},
       {players, "save/save1.left", "save/save1.left", "the note that save1 is still to be carried from the game folder"},
       {players, "save/save3.left", "save/save3.left", "the note that save3 is still to be carried from the game folder"},
@@ -36,6 +37,7 @@ TEST(KeptNames, EachEntryTheGameKeepsIsToldByItsPath) {
       {players, "save/save4.left", "", ""},
       {players, "save/save0.left", "", ""},
       {players, "save.first.txt", "", ""},
+      {players, "save.first.gone1", "", ""},
       {players, "lock/trace.txt", "", ""},
       {players, "save/lock.txt", "", ""},
       {players, "trace.txt", "", ""},
