@@ -55,11 +55,8 @@ int WaitForLock(const std::string& file);
 std::string LockFault(const std::string& file, int error);
 void Unlock(int lock);
 // The root of a mount, or of what may be one, that a removal or a look below
-// a folder met and never entered.
-struct MetMount {
-  std::string path;   // empty for none
-  bool told = false;  // a sign told it one; else nothing tells (it may be one)
-};
+// a folder met and never entered (mount_roots.h).
+struct MetMount;
 // Removes a folder and everything in it, read-only ones too (whatever
 // stands in its place too), but never the root of a mount (a bind mount or
 // another file system), nor a folder that no sign tells from one (but an
