@@ -139,9 +139,9 @@ void SayMet(CarrySaid said, const fs::path& gameSave, int slot, const fs::path& 
 // False, with *why, when one stays.
 bool ClearCarried(const fs::path& to, const std::vector<std::string>& set, std::string* why) {
   for (const std::string& name : set) {
-    const std::string made = (to / name).string(), gone = made + ".gone";
+    const std::string made = (to / name).string();
     if (!io::Stands(made)) continue;
-    if (!io::MoveNew(made, gone) || !io::RemoveFolder(gone, nullptr, true)) {
+    if (const io::Moved gone = io::MoveBeside(made, name + ".gone"); !gone.done() || !io::RemoveFolder(gone)) {
       const int error = errno;
       *why = CannotBe(made, "cleared", error);
       return false;

@@ -99,9 +99,9 @@ bool RestoreSlot(int slot, std::vector<Neighbour>* around, OnceSynced& sync, Res
   // A pair's old half, put back with its new one.
   const std::string before =
       restore->kind == NeighbourKind::PairNew ? SwitchFolder(slot, SwitchHalf::Old, restore->suffix) : "";
-  if (!io::MoveNew(restore->path, live)) {
+  if (const io::Moved back = io::MoveBeside(restore->path, io::NameOf(live)); !back.done()) {
     // Every folder stays: each may be the only copy of a save.
-    const int error = errno;
+    const int error = back.error();
     // The kernel's answer for a mount point, whether or not a sign tells one.
     if (error == EBUSY) return HoldBack(slot, {HeldBackBy::MountPoint, restore->path, before});
     if (error == EXDEV) return HoldBack(slot, {HeldBackBy::LowerLayer, restore->path, before});
@@ -201,8 +201,8 @@ bool FinishClearing(int slot, std::vector<Neighbour>* around, std::vector<Kept>*
   const std::string& whole = wholes[newest].path;
   const bool slotStands = io::Stands(live);
   const std::string moved = slotStands ? FreeName(slot, SwitchHalf::Whole) : live;
-  if (!io::MoveNew(whole, moved)) {
-    const int error = errno;
+  if (const io::Moved proved = io::MoveBeside(whole, io::NameOf(moved)); !proved.done()) {
+    const int error = proved.error();
     const HeldBackBy by =
         error == EBUSY ? HeldBackBy::MountPoint : error == EXDEV ? HeldBackBy::LowerLayer : HeldBackBy::Move;
     return HoldBack(slot, {by, whole, "", true, moved, error});

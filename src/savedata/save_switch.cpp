@@ -252,13 +252,15 @@ bool CommitSlotSave(int slot, bool* unsynced) {
     if (!io::SyncFile(file)) return fail(CannotBe(file, "synced", errno));
   }
   if (!io::SyncDir(stage)) return fail(CannotBe(stage, "synced", errno));
-  const bool exchanged = io::Exchange(stage, live);
+  // The old slot goes to the staging name: moved so, it is no mount point.
+  const io::Moved exchange = io::ExchangeBeside(live, io::NameOf(stage));
+  const bool exchanged = exchange.done();
   if (!exchanged) {
     // File systems without an exchange: move the slot aside, then the new one in.
     // The names were found free when the save began: each move never
     // replaces what was made at one since.
-    if (!io::MoveNew(live, save.old)) {
-      const int error = errno;
+    if (const io::Moved aside = io::MoveBeside(live, io::NameOf(save.old)); !aside.done()) {
+      const int error = aside.error();
       if (error != EXDEV) return fail(CannotMove(live, save.old, error));
       std::string why;
       switch (ClearAndReplace(slot, save, &why)) {
@@ -311,8 +313,7 @@ bool CommitSlotSave(int slot, bool* unsynced) {
   }
   // The save is made whatever becomes of the one before it: a line that
   // named only the folder left would read as a failed save.
-  // The exchange moved it there, which the kernel refuses for a mount point.
-  if (io::MetMount mount; exchanged && !io::RemoveFolder(stage, &mount, true)) {
+  if (io::MetMount mount; exchanged && !io::RemoveFolder(exchange, &mount)) {
     const int error = errno;
     ReportLine(kit::Named(live) + " was saved, but the save before it stays: " +
                    LeftoverLeft(stage, error, mount, stage),

@@ -103,8 +103,9 @@ std::string DiscardSetAside(const std::string& old, const std::string& stage) {
   // it is one, the move below does.
   constexpr const char* kThen = "looks at what is under it again";
   if (std::string why = NotToMove(old, kThen); !why.empty()) return why;
-  if (!io::MoveNew(old, stage)) {
-    const int error = errno;
+  const io::Moved moved = io::MoveBeside(old, io::NameOf(stage));
+  if (!moved.done()) {
+    const int error = moved.error();
     if (error == EBUSY) return MountPointLeft(old, kThen);
     if (error == EXDEV) {
       return kit::Named(old) + " cannot be removed: " + FromTheLowerLayer(old) +
@@ -123,7 +124,7 @@ std::string DiscardSetAside(const std::string& old, const std::string& stage) {
            "; it stays beside the slot, whole, as " + kit::Named(stage) + ", and a later start removes it";
   }
   io::MetMount mount;
-  if (io::RemoveFolder(stage, &mount, true)) return "";
+  if (io::RemoveFolder(moved, &mount)) return "";
   const int error = errno;
   if (!mount.path.empty()) return MountInsideLeft(old, mount, stage);
   return CannotBe(old, "removed", error) + ": what is left of it stays beside the slot as " + kit::Named(stage) +
@@ -153,16 +154,14 @@ void RemoveLeftover(int slot, const std::string& dir) {
     ReportLine(why, Repeat::Once);
     return;
   }
-  const std::string to = FreeName(slot, SwitchHalf::New);
-  const bool moved = io::MoveNew(dir, to);
-  const int error = errno;
-  if (!moved && error == EBUSY) {
+  const io::Moved moved = io::MoveBeside(dir, io::NameOf(FreeName(slot, SwitchHalf::New)));
+  if (moved.error() == EBUSY) {
     ReportLine(MountPointLeft(dir, kThen), Repeat::Once);
-  } else if (!moved && error != EXDEV) {
-    ReportLine(CannotBe(dir, "removed", error) + "; it is left beside the slot, and a later start tries again",
+  } else if (!moved.provesNoMount()) {
+    ReportLine(CannotBe(dir, "removed", moved.error()) + "; it is left beside the slot, and a later start tries again",
                Repeat::Once);
-  } else if (const std::string now = moved ? to : dir; !io::RemoveFolder(now, &mount, true)) {
-    ReportLine(LeftoverLeft(dir, errno, mount, now), Repeat::Once);
+  } else if (!io::RemoveFolder(moved, &mount)) {
+    ReportLine(LeftoverLeft(dir, errno, mount, moved.at()), Repeat::Once);
   }
 }
 
@@ -175,14 +174,15 @@ PutInPlace PutWholeInPlace(int slot, const std::string& whole) {
     // beside the slot, which the next look settles. The kernel moves no
     // mount point (EBUSY), which tells one where no sign does.
     const std::string to = FreeName(slot, SwitchHalf::Old);
-    if (io::MoveNew(live, to)) {
-      aside = to;
-    } else if (const int error = errno; error == EBUSY) {
+    const io::Moved set = io::MoveBeside(live, io::NameOf(to));
+    if (set.done()) {
+      aside = set.at();
+    } else if (const int error = set.error(); error == EBUSY) {
       return {false, WholeBeside(slot, kit::Named(live) + " is a mount point, and no removal enters one; unmount it",
                                  whole, false)};
-    } else if (error != EXDEV) {
+    } else if (!set.provesNoMount()) {
       return {false, WholeBeside(slot, CannotBe(live, "moved to " + kit::Named(to), error), whole, false)};
-    } else if (io::MetMount mount; !io::RemoveFolder(live, &mount, true)) {
+    } else if (io::MetMount mount; !io::RemoveFolder(set, &mount)) {
       // A slot an overlay's lower layer holds moves nowhere, which the
       // kernel answers only once it found no mount point there: it is
       // cleared where it stands.

@@ -12,6 +12,8 @@
 
 #include "../ended_process.h"
 #include "../mount_namespace.h"
+#include "savedata/file_io.h"
+#include "savedata/mount_roots.h"
 #include "kit/kit_test.h"
 #include "savedata/savedata_test.h"
 #include "mounts_fixture.h"
@@ -570,6 +572,46 @@ TEST_F(NoMountSignAlone, ASlotSavedThenBindMountedBackKeepsEveryFileBesideAWhole
                               "removal enters one; unmount it; 'save/save1.whole." + Text("child.txt") +
                                   "' holds the last save, whole, and 'save/save1' the one before it; they stay "
                                   "where they stand, and the next look at the slot tries again\n");
+}
+
+// A folder's move to a name beside it is what proves it no mount point
+// where no sign tells: the kernel refuses it for a bind mount (EBUSY), and
+// nothing there is removed; a plain folder moves and goes. A name that
+// leads out of the folder is refused before any move, as a rename into
+// another folder may cross a mount and answer EXDEV, which then proves
+// nothing.
+TEST_F(NoMountSignAlone, OnlyAMoveBesideTheFolderProvesItNoMountPoint) {
+  WriteFiles("save/plain", {{"a.txt", Bytes(10, 1)}});
+  fs::create_directories("save/mounted");
+  fs::create_directories("save/stick");
+  const std::string failed = Saying([&]() -> std::string {
+    if (!BindMount("pictures", "save/mounted") || !MountTmpfs("save/stick")) return kNoMountsHere;
+    const savedata::io::Moved mounted = savedata::io::MoveBeside("save/mounted", "gone");
+    if (mounted.error() != EBUSY || mounted.at() != "save/mounted" || mounted.provesNoMount()) {
+      return "the bind mount's move proved it none";
+    }
+    savedata::io::MetMount met;
+    if (savedata::io::RemoveFolder(mounted, &met) || errno != EBUSY || met.path != "save/mounted") {
+      return "the bind mount was not kept whole";
+    }
+    if (FilesBelow("save/mounted") != kPictures) return "the mount lost files";
+    const savedata::io::Moved elsewhere = savedata::io::MoveBeside("save/plain", "../stick/plain");
+    if (elsewhere.error() != EINVAL || elsewhere.at() != "save/plain" || elsewhere.provesNoMount()) {
+      return "a name out of the folder was taken";
+    }
+    if (!fs::exists("save/plain")) return "the refused move moved the folder";
+    // Across a mount, a rename answers EXDEV without looking for a mount
+    // point at the folder it moves.
+    if (::rename("save/mounted", "save/stick/mounted") == 0 || errno != EXDEV) return "no EXDEV across the mount";
+    const savedata::io::Moved plain = savedata::io::MoveBeside("save/plain", "plain.gone");
+    if (!plain.done() || plain.at() != "save/plain.gone" || !plain.provesNoMount()) return "the folder did not move";
+    if (!savedata::io::RemoveFolder(plain) || fs::exists("save/plain.gone")) return "the moved folder stayed";
+    return "";
+  });
+  ExpectPassed(failed);
+  if (failed == kNoMountsHere) return;
+  EXPECT_EQ(Text("said.txt"), "");
+  EXPECT_EQ(FilesBelow("pictures"), kPictures);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signs, OtherFileSystemsAlone,
