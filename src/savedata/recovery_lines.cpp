@@ -7,7 +7,6 @@
 
 #include "kit/quote.h"
 #include "kit/report.h"
-#include "savedata/file_io.h"
 #include "savedata/slot_moves.h"
 #include "savedata/switch_names.h"
 
@@ -29,6 +28,12 @@ std::string Holds(const HeldBack& held) {
 // for a save held back at this look only.
 std::string OnlyThePlayerCan(int slot, const HeldBack& held) {
   const std::string live = kit::Named(LiveFolder(slot));
+  if (held.by == HeldBackBy::MountPoint && held.slotStands) {
+    // Its move was to a name of its own: the slot goes away first.
+    return kit::Named(held.path) + " is a mount point, which no rename moves; to put it in the slot's place, move " +
+           live + " away, then unmount it and keep its files in a folder of that name, or mount it at " + live +
+           " instead";
+  }
   if (held.by == HeldBackBy::MountPoint) {
     return kit::Named(held.path) + " is a mount point, which cannot be moved to " + live +
            "; to put it in the slot's place, unmount it and keep its files in a folder of that name, or mount it at " +
@@ -39,7 +44,7 @@ std::string OnlyThePlayerCan(int slot, const HeldBack& held) {
   // the save in its place, then remove it and a pair's old half, which a
   // start cannot remove either.
   return FromTheLowerLayer(held.path) + "; to put it in the slot's place, " +
-         (io::Stands(LiveFolder(slot)) ? "move " + live + " away, " : "") + "copy it to " + live +
+         (held.slotStands ? "move " + live + " away, " : "") + "copy it to " + live +
          " and then remove it" + (held.before.empty() ? "" : " and " + kit::Named(held.before));
 }
 
@@ -77,27 +82,30 @@ std::string QuotedList(const std::vector<std::string>& paths) {
   return list;
 }
 
-// What a kept save holds, and what the player can do with it, beside the
-// slot in place or beside no slot (`slotStands`; what stands at its name
-// that holds no save, a link that leads nowhere, is moved away all the
-// same). Only a pair's new half is to be played: its old half alone in the
-// slot's place would leave the new one a lone staging folder, removed as a
-// leftover.
-std::string KeptLine(const std::string& live, const Kept& k, bool slotStands) {
+// What a kept save holds, and what the player can do with it, beside what
+// the slot `holds` (what stands at its name that holds no game, an empty
+// slot or a link that leads nowhere, is moved away all the same). Only a
+// pair's new half is to be played: its old half alone in the slot's place
+// would leave the new one a lone staging folder, removed as a leftover. A
+// save with a file that cannot be read may be the newest: how to keep it
+// comes first.
+std::string KeptLine(const std::string& live, const Kept& k, SlotHolds holds) {
   const std::string slot = kit::Named(live);
   const std::string path = kit::Named(k.path);
   const bool two = k.fault.empty() && !k.before.empty();
   std::string line = path + " holds " + Said(k.as) + Said(k.clock);
   if (!k.fault.empty()) line += ", but " + k.fault;
   if (two) line += ", and " + kit::Named(k.before) + " the one before it";
-  if (slotStands) {
+  if (holds == SlotHolds::Save) {
     line += "; " + slot + " holds another, and " + (two ? "they stay where they stand" : "it stays where it stands");
   } else {
     line += "; no save stands in " + slot;
   }
   if (k.fault.empty()) {
     line += std::string(two ? "; to play the newer, " : "; to play it, ") +
-            (io::Stands(live) ? "move " + slot + " away and " : "") + "rename " + path + " to " + slot;
+            (holds != SlotHolds::Nothing ? "move " + slot + " away and " : "") + "rename " + path + " to " + slot;
+  } else if (!k.unreadable.empty()) {
+    line += "; to keep it, make " + kit::Named(k.unreadable) + " readable and start the game again";
   }
   return line + (two ? "; to drop them, remove both" : "; to drop it, remove it");
 }
@@ -120,7 +128,7 @@ std::string ReportHeldBack(int slot, const HeldBack& held) {
                Repeat::Once);
   } else {
     const std::string why = CannotBe(held.path, "moved to " + kit::Named(held.to), held.error);
-    ReportLine(held.whole ? WholeBeside(slot, why, held.path, false)
+    ReportLine(held.whole ? WholeBeside(slot, why, held.path, held.slotStands, false)
                           : live + " is not in place: " + why + "; " + Holds(held) +
                                 "; they stay where they stand, and the next look at the slot tries again",
                Repeat::Once);
@@ -140,16 +148,16 @@ std::string LeftBesideReason() {
   return "its save stands beside it, not in place, and the next look at the slot tries again to put it back";
 }
 
-void ReportKept(int slot, const std::vector<Kept>& kept, bool slotStands) {
+void ReportKept(int slot, const std::vector<Kept>& kept, SlotHolds holds) {
   for (const Kept& k : kept) {
-    if (NameOnce(k.path)) ReportLine(KeptLine(LiveFolder(slot), k, slotStands));
+    if (NameOnce(k.path)) ReportLine(KeptLine(LiveFolder(slot), k, holds));
   }
 }
 
 // A restore in one line, then each kept save in a line of its own, once a
 // start. A switch's own pair put back, its old half gone, is said by
 // nothing.
-void ReportSettled(int slot, const Restored& restored, const Settled& settled, int syncError) {
+void ReportSettled(int slot, const Restored& restored, const Settled& settled, int syncError, SlotHolds holds) {
   const std::string live = LiveFolder(slot);
   const std::string unsynced = syncError == 0 ? "" : CannotBe(SaveFolder(), "synced", syncError);
   if (!restored.from.empty()) {
@@ -177,7 +185,7 @@ void ReportSettled(int slot, const Restored& restored, const Settled& settled, i
                  "; it stays until a later look at the slot finds " + kit::Named(live) + " on the disk");
     }
   }
-  ReportKept(slot, settled.kept, true);
+  ReportKept(slot, settled.kept, holds);
 }
 
 }  // namespace savedata

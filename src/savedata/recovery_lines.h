@@ -38,7 +38,12 @@ struct Kept {
   KeptAs as;
   std::string fault = "";  // why it does not load (the load's check); empty for one that does
   ByTheClock clock = {};   // a whole save against the slot or the newest whole save
+  std::string unreadable = "";  // the file of it that cannot be read, the fault; empty for none
 };
+
+// What the recovery found at the slot's name once it was done: nothing, a
+// slot that holds no game (no header, or the empty slot's), or a save.
+enum class SlotHolds { Nothing, NoGame, Save };
 
 // What the restore put back in the slot's place.
 struct Restored {
@@ -69,6 +74,7 @@ struct HeldBack {
   std::string path;
   std::string before = "";
   bool whole = false;
+  bool slotStands = false;  // something stands at the slot's name
   std::string to = "";
   int error = 0;
   std::string fault = "";
@@ -84,11 +90,10 @@ std::string ReportUnlisted(int slot, int error, bool slotStands);
 // Why saves into a slot whose save stands beside it are refused until the
 // next look puts it back.
 std::string LeftBesideReason();
-// Names each kept save once a start, beside the slot in place or beside
-// none (`slotStands`).
-void ReportKept(int slot, const std::vector<Kept>& kept, bool slotStands);
+// Names each kept save once a start, beside what the slot `holds`.
+void ReportKept(int slot, const std::vector<Kept>& kept, SlotHolds holds);
 // Says what the recovery of a slot in place did and what stays beside it,
 // the save folder's sync having failed with `syncError` (0 for none).
-void ReportSettled(int slot, const Restored& restored, const Settled& settled, int syncError);
+void ReportSettled(int slot, const Restored& restored, const Settled& settled, int syncError, SlotHolds holds);
 
 }  // namespace savedata

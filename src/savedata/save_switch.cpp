@@ -86,9 +86,21 @@ bool MakeStage(int slot, unsigned mode, OpenSave* save) {
   return false;
 }
 
-// Why the slot folder cannot be set aside: a rename in one folder that
-// crosses devices is an overlay's, whose lower layer moves no folder.
+// Why a save cannot move the slot aside where it is a mount point: told by
+// a sign, or by the system's refusal of its move (EBUSY), which is the
+// proof where no sign tells; and what the player can do.
+std::string SlotIsAMountPoint(const std::string& live, bool refused) {
+  const std::string by = refused ? std::string(" (the system refused its move: ") + std::strerror(EBUSY) + ")" : "";
+  return kit::Named(live) + " is a mount point, which a save cannot move aside" + by +
+         "; to save into it, unmount it and keep its files in a folder of that name, or mount " +
+         kit::Named(SaveFolder()) + " instead";
+}
+
+// Why the slot folder cannot be set aside: the system moves no mount point,
+// and a rename in one folder that crosses devices is an overlay's, whose
+// lower layer moves no folder.
 std::string CannotMove(const std::string& live, const std::string& old, int error) {
+  if (error == EBUSY) return SlotIsAMountPoint(live, true);
   if (error != EXDEV) return CannotBe(live, "moved to " + kit::Named(old), error);
   return kit::Named(live) + " cannot be moved (" + std::strerror(error) +
          "), as no folder an overlay's lower layer holds can be";
@@ -126,7 +138,7 @@ Switched ClearAndReplace(int slot, const OpenSave& save, std::string* why) {
                " holds the new save, whole, and the next look at the slot puts it in its place");
     return Switched::NotInPlace;
   }
-  const PutInPlace put = PutWholeInPlace(slot, save.whole);
+  const PutInPlace put = PutWholeInPlace(slot, save.whole, true);
   if (!put.line.empty()) ReportLine(put.line, Repeat::Once);
   return put.inPlace ? Switched::Replaced : Switched::NotInPlace;
 }
@@ -192,9 +204,7 @@ bool BeginSlotSave(int slot) {
   // (where nothing tells one, the move itself fails on one, and the old
   // save stays).
   if (io::MountRoot(live) == 1) {
-    ReportNotSaved(slot, kit::Named(live) + " is a mount point, which a save cannot move aside; to save into it, " +
-                             "unmount it and keep its files in a folder of that name, or mount " +
-                             kit::Named(SaveFolder()) + " instead");
+    ReportNotSaved(slot, SlotIsAMountPoint(live, false));
     return false;
   }
   if (!io::MakeDir(SaveFolder())) {

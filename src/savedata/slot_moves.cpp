@@ -75,12 +75,11 @@ std::string FreeName(int slot, SwitchHalf half) {
   return name;
 }
 
-std::string WholeBeside(int slot, const std::string& why, const std::string& whole, bool began) {
+std::string WholeBeside(int slot, const std::string& why, const std::string& whole, bool slotStands, bool began) {
   const std::string live = kit::Named(LiveFolder(slot));
   const std::string slotHolds = began ? " what is left of the one before it" : " the one before it";
   return live + " is not in place: " + why + "; " + kit::Named(whole) + " holds the last save, whole" +
-         (io::Stands(LiveFolder(slot)) ? ", and " + live + slotHolds + "; they stay where they stand"
-                                       : "; it stays where it stands") +
+         (slotStands ? ", and " + live + slotHolds + "; they stay where they stand" : "; it stays where it stands") +
          ", and the next look at the slot tries again";
 }
 
@@ -165,10 +164,12 @@ void RemoveLeftover(int slot, const std::string& dir) {
   }
 }
 
-PutInPlace PutWholeInPlace(int slot, const std::string& whole) {
+PutInPlace PutWholeInPlace(int slot, const std::string& given, bool moved) {
   const std::string live = LiveFolder(slot);
+  std::string whole = given;
   std::string aside;
-  if (io::Stands(live)) {
+  bool slotStands = io::Stands(live);
+  if (slotStands) {
     // The slot is moved aside, the whole save in its place, and the slot
     // set aside goes once that is on the disk: a kill between leaves both
     // beside the slot, which the next look settles. The kernel moves no
@@ -179,25 +180,39 @@ PutInPlace PutWholeInPlace(int slot, const std::string& whole) {
       aside = set.at();
     } else if (const int error = set.error(); error == EBUSY) {
       return {false, WholeBeside(slot, kit::Named(live) + " is a mount point, and no removal enters one; unmount it",
-                                 whole, false)};
+                                 whole, true, false)};
     } else if (!set.provesNoMount()) {
-      return {false, WholeBeside(slot, CannotBe(live, "moved to " + kit::Named(to), error), whole, false)};
-    } else if (io::MetMount mount; !io::RemoveFolder(set, &mount)) {
+      return {false, WholeBeside(slot, CannotBe(live, "moved to " + kit::Named(to), error), whole, true, false)};
+    } else {
       // A slot an overlay's lower layer holds moves nowhere, which the
       // kernel answers only once it found no mount point there: it is
-      // cleared where it stands.
-      const int clearError = errno;
-      const std::string why = mount.path.empty()
-                                  ? CannotBe(live, "cleared", clearError)
-                                  : io::MountMetSaid(mount, "no removal enters one", "; unmount it",
-                                                     "; move it out of the slot, unmounted if it is one");
-      return {false, WholeBeside(slot, why, whole, true)};
+      // cleared where it stands, once the whole save is proved movable, so
+      // that nothing of the slot goes for a save that then stays out.
+      if (!moved) {
+        const std::string fresh = FreeName(slot, SwitchHalf::Whole);
+        if (!io::MoveBeside(whole, io::NameOf(fresh)).done()) {
+          return {false,
+                  WholeBeside(slot, CannotBe(whole, "moved to " + kit::Named(fresh), errno), whole, true, false)};
+        }
+        whole = fresh;
+      }
+      if (io::MetMount mount; !io::RemoveFolder(set, &mount)) {
+        const int clearError = errno;
+        const std::string why = mount.path.empty()
+                                    ? CannotBe(live, "cleared", clearError)
+                                    : io::MountMetSaid(mount, "no removal enters one", "; unmount it",
+                                                       "; move it out of the slot, unmounted if it is one");
+        return {false, WholeBeside(slot, why, whole, true, true)};
+      }
+      slotStands = false;
     }
   }
   if (!io::MoveNew(whole, live)) {
     const int error = errno;
     const std::string why = CannotBe(whole, "moved to " + kit::Named(live), error);
-    if (aside.empty() || io::MoveNew(aside, live)) return {false, WholeBeside(slot, why, whole, aside.empty())};
+    if (aside.empty() || io::MoveNew(aside, live)) {
+      return {false, WholeBeside(slot, why, whole, slotStands, aside.empty())};
+    }
     const std::string back = CannotBe(aside, "moved back to " + kit::Named(live), errno);
     return {false, kit::Named(live) + " is not in place: " + why + ", and " + back + "; " + kit::Named(whole) +
                        " holds the last save, whole, and " + kit::Named(aside) +

@@ -16,9 +16,9 @@ namespace savedata {
 // on (a leftover of an ended process with the same number that stays).
 std::string FreeName(int slot, SwitchHalf half);
 // The line of a slot not in place, for `why`, with its whole save beside
-// it: the slot's folder, where one stands, holds the save before it, or
-// what is left of it once its removal `began`.
-std::string WholeBeside(int slot, const std::string& why, const std::string& whole, bool began);
+// it: the slot's folder, where one stands (`slotStands`), holds the save
+// before it, or what is left of it once its removal `began`.
+std::string WholeBeside(int slot, const std::string& why, const std::string& whole, bool slotStands, bool began);
 // What is said of a folder beside the slot whose rename crossed devices: a
 // folder an overlay's lower layer holds, which no rename moves.
 std::string FromTheLowerLayer(const std::string& path);
@@ -40,12 +40,14 @@ struct PutInPlace {
   bool inPlace;
   std::string line;
 };
-// Puts the whole new save `whole`, which this process's move just put
-// there, in the place of the slot: the slot moved aside and the save moved
-// in, and the slot set aside removed once that is on the disk; a slot that
-// cannot be moved (a folder an overlay's lower layer holds) is cleared
-// where it stands (never a mount inside it). The line says what stands
-// where when the save is not in place, or what stayed beside it.
-PutInPlace PutWholeInPlace(int slot, const std::string& whole);
+// Puts the whole new save `whole` in the place of the slot: the slot moved
+// aside and the save moved in, and the slot set aside removed once that is
+// on the disk; a slot that cannot be moved (a folder an overlay's lower
+// layer holds) is cleared where it stands (never a mount inside it), once
+// the whole save is proved movable: `moved`, this process's move just put
+// it there, else it is moved to a name of this process's first. The line
+// says what stands where when the save is not in place, or what stayed
+// beside it.
+PutInPlace PutWholeInPlace(int slot, const std::string& whole, bool moved);
 
 }  // namespace savedata

@@ -333,8 +333,9 @@ TEST_F(NoMountSignAlone, AFolderInASlotThatNoSignTellsIsNeverCarried) {
 }
 
 // A slot that is a bind mount, told by nothing, is found one by its move,
-// which the system refuses: the save says so in one line, and the slot
-// keeps its old save with nothing left beside it.
+// which the system refuses: the save says that it is one and what to do,
+// as for a mount a sign tells, in one line, and the slot keeps its old
+// save with nothing left beside it.
 TEST_F(NoMountSignAlone, ASlotThatIsABindMountKeepsItsSave) {
   fs::rename("save/save1", "mounted");
   fs::create_directory("save/save1");
@@ -347,9 +348,10 @@ TEST_F(NoMountSignAlone, ASlotThatIsABindMountKeepsItsSave) {
   });
   ExpectPassed(failed);
   if (failed == kNoMountsHere) return;
-  EXPECT_EQ(Text("said.txt"), "vorrendal: 'save/save1' was not saved: 'save/save1' cannot be moved to "
-                                  "'save/save1.old." + Text("child.txt") +
-                                  "' (Device or resource busy); the slot keeps its old save\n");
+  EXPECT_EQ(Text("said.txt"), "vorrendal: 'save/save1' was not saved: 'save/save1' is a mount point, which a save "
+                              "cannot move aside (the system refused its move: Device or resource busy); to save "
+                              "into it, unmount it and keep its files in a folder of that name, or mount 'save' "
+                              "instead; the slot keeps its old save\n");
   EXPECT_EQ(FilesBelow("mounted"), old_);
 }
 
@@ -503,8 +505,8 @@ TEST_F(NoMountSignAlone, ASaveBesideAMissingSlotComesBackUnlessItsRenameFindsAMo
 // tells mounts, as where one does: the renames of both tell that neither is
 // a mount point, and nothing is said. Where the slot is a bind mount, no
 // removal enters it, told so by a sign or by its rename, and nothing of it
-// was removed: one line says that it holds the save before the whole one,
-// and everything stays.
+// was removed: one line, once a start, says that it holds the save before
+// the whole one, and everything stays.
 TEST_F(NoMountSignAlone, AWholeSaveBesideASlotTakesItsPlaceUnlessTheSlotIsAMount) {
   const std::string whole = "save/save1.whole." + std::to_string(EndedProcess());
   Folder newer = old_;
@@ -521,6 +523,7 @@ TEST_F(NoMountSignAlone, AWholeSaveBesideASlotTakesItsPlaceUnlessTheSlotIsAMount
       const std::string failed = SayingWithOwnMounts(sign, [&]() -> std::string {
         if (mounted && !BindMount("mounted", "save/save1")) return kNoMountsHere;
         savedata::RecoverSlots();
+        savedata::RecoverSlots();  // a later look in the same start: the whole save keeps its name
         if (FilesBelow("save/save1") != (mounted ? old_ : newer)) return "the slot holds another save";
         const std::vector<std::string> names = Beside();
         return names.size() == kNothingBeside.size() + (mounted ? 1 : 0) ? "" : "the names beside are not kept";
@@ -562,6 +565,7 @@ TEST_F(NoMountSignAlone, ASlotSavedThenBindMountedBackKeepsEveryFileBesideAWhole
     WriteFiles(whole, old_);
     fs::last_write_time(whole + "/A00.kzd", fs::last_write_time("moved/A00.kzd") + std::chrono::seconds(1));
     savedata::RecoverSlots();
+    if (!savedata::ReadSlotSummary(1).notNow) return "the slot is shown in place";  // a later look
     if (FilesBelow("moved") != saved) return "the mounted folder lost files";
     if (FilesBelow("save/save1") != saved) return "the slot changed";
     return "";
