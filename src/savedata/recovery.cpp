@@ -126,7 +126,7 @@ bool RestoreSlot(int slot, std::vector<Neighbour>* around, OnceSynced& sync, Res
         error == EBUSY ? HeldBackBy::MountPoint : error == EXDEV ? HeldBackBy::LowerLayer : HeldBackBy::Move;
     return HoldBack(slot, {.by = by, .path = restore->path, .before = before, .to = live, .error = error});
   }
-  *restored = {restore->path, before};
+  *restored = {.from = restore->path, .putBack = before};
   around->erase(around->begin() + (restore - around->data()));
   // Before anything set aside goes; a sync that fails is said with the
   // restore, in its one line.
@@ -239,9 +239,9 @@ bool FinishClearing(int slot, std::vector<Neighbour>* around, std::vector<Kept>*
   }
   if (!slotStands) return true;
   const PutInPlace put = PutWholeInPlace(slot, moved, !ours);
-  if (!put.line.empty()) ReportLine(put.line, Repeat::Once);
-  if (!put.inPlace) SaveLeftBeside(slot);
-  return put.inPlace;
+  ReportPut(slot, put);
+  if (!put.inPlace()) SaveLeftBeside(slot);
+  return put.inPlace();
 }
 
 // Removes what beside the slot is proved redundant, kind by kind, and
@@ -254,10 +254,11 @@ Settled Settle(int slot, const std::vector<Neighbour>& around, const Restored& r
   auto discard = [&](const Neighbour& n) {
     if (!sync()) {
       settled.waiting.push_back(n.path);
-    } else if (std::string why = DiscardSetAside(n.path, SwitchFolder(slot, SwitchHalf::New, n.suffix)); why.empty()) {
+    } else if (Removal left = DiscardSetAside(n.path, SwitchFolder(slot, SwitchHalf::New, n.suffix));
+               left.left == Left::Nothing) {
       settled.removed.push_back(n.path);
     } else {
-      settled.failed.push_back(std::move(why));
+      settled.failed.push_back(std::move(left));
     }
   };
   for (const Neighbour& n : around) {
@@ -266,18 +267,19 @@ Settled Settle(int slot, const std::vector<Neighbour>& around, const Restored& r
     if (n.kind != NeighbourKind::Staging && !MayHoldSave(n)) continue;
     switch (n.kind) {
       case NeighbourKind::Staging:
-        RemoveLeftover(slot, n.path);
+        ReportLeft(RemoveLeftover(slot, n.path));
         break;
       case NeighbourKind::PairNew:
-        settled.kept.push_back({n.path, SwitchFolder(slot, SwitchHalf::Old, n.suffix),
-                                n.suffix.empty() ? KeptAs::OlderNotPutIn : KeptAs::NotPutIn});
+        settled.kept.push_back({.path = n.path,
+                                .before = SwitchFolder(slot, SwitchHalf::Old, n.suffix),
+                                .as = n.suffix.empty() ? KeptAs::OlderNotPutIn : KeptAs::NotPutIn});
         break;
       case NeighbourKind::PairOld:
         // Named with its new half, unless that half is what came back: then
         // this build's is the save before it, proved so by the pair.
         if (n.path != restored.putBack) break;
         if (n.suffix.empty()) {
-          settled.kept.push_back({n.path, "", KeptAs::OlderAside});
+          settled.kept.push_back({.path = n.path, .before = "", .as = KeptAs::OlderAside});
         } else {
           discard(n);
         }
@@ -287,11 +289,11 @@ Settled Settle(int slot, const std::vector<Neighbour>& around, const Restored& r
         if (inPlace && SlotHoldsGame(slot) && Before(n.written, SlotWritten(live))) {
           discard(n);
         } else {
-          settled.kept.push_back({n.path, "", KeptAs::SetAside});
+          settled.kept.push_back({.path = n.path, .before = "", .as = KeptAs::SetAside});
         }
         break;
       case NeighbourKind::Older:
-        settled.kept.push_back({n.path, "", KeptAs::OlderAside});
+        settled.kept.push_back({.path = n.path, .before = "", .as = KeptAs::OlderAside});
         break;
       case NeighbourKind::Whole:  // a folder of them settled by FinishClearing
       case NeighbourKind::Players:

@@ -22,6 +22,7 @@
 #include "savedata/file_io.h"
 #include "savedata/mount_roots.h"
 #include "savedata/recovery.h"
+#include "savedata/recovery_lines.h"
 #include "savedata/slot_moves.h"
 #include "savedata/savedata.h"
 #include "savedata/switch_names.h"
@@ -139,8 +140,8 @@ Switched ClearAndReplace(int slot, const OpenSave& save, std::string* why) {
     return Switched::NotInPlace;
   }
   const PutInPlace put = PutWholeInPlace(slot, save.whole, true);
-  if (!put.line.empty()) ReportLine(put.line, Repeat::Once);
-  return put.inPlace ? Switched::Replaced : Switched::NotInPlace;
+  ReportPut(slot, put);
+  return put.inPlace() ? Switched::Replaced : Switched::NotInPlace;
 }
 
 }  // namespace
@@ -232,7 +233,7 @@ bool BeginSlotSave(int slot) {
   std::string why;
   if (!CarrySlot(live, save.stage, &why)) {
     ReportNotSaved(slot, why);
-    RemoveLeftover(slot, save.stage);
+    ReportLeft(RemoveLeftover(slot, save.stage));
     return false;
   }
   save.linkedTo = LinkTarget(live);
@@ -251,7 +252,7 @@ bool CommitSlotSave(int slot, bool* unsynced) {
   const std::string& stage = save.stage;
   auto fail = [&](const std::string& why) {
     ReportNotSaved(slot, why);
-    RemoveLeftover(slot, stage);
+    ReportLeft(RemoveLeftover(slot, stage));
     return false;
   };
   if (save.failed) return fail(save.fault);
@@ -326,10 +327,10 @@ bool CommitSlotSave(int slot, bool* unsynced) {
   if (io::MetMount mount; exchanged && !io::RemoveFolder(exchange, &mount)) {
     const int error = errno;
     ReportLine(kit::Named(live) + " was saved, but the save before it stays: " +
-                   LeftoverLeft(stage, error, mount, stage),
+                   Said(LeftoverLeft(stage, error, mount, stage)),
                Repeat::Once);
   }
-  if (const std::string why = exchanged ? "" : DiscardSetAside(save.old, stage); !why.empty()) {
+  if (const std::string why = exchanged ? "" : Said(DiscardSetAside(save.old, stage)); !why.empty()) {
     ReportLine(kit::Named(live) + " was saved, but " + why, Repeat::Once);
   }
   return true;
