@@ -164,6 +164,41 @@ bool Exchange(const std::string& a, const std::string& b) {
 
 namespace {
 
+// The path of `name` in the folder that `dir` stands in: empty, errno
+// EINVAL, for a name that leads elsewhere.
+std::string BesideOf(const std::string& dir, const std::string& name) {
+  if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
+    errno = EINVAL;
+    return "";
+  }
+  const std::size_t cut = dir.rfind('/');
+  return cut == std::string::npos ? name : dir.substr(0, cut + 1) + name;
+}
+
+}  // namespace
+
+std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+bool Moved::provesNoMount() const { return error_ == 0 || error_ == EXDEV; }
+
+Moved MoveBeside(const std::string& dir, const std::string& name) { return Moved(dir, name, MoveNew); }
+
+Moved ExchangeBeside(const std::string& dir, const std::string& name) { return Moved(dir, name, Exchange); }
+
+Moved::Moved(const std::string& dir, const std::string& name, bool (*move)(const std::string&, const std::string&)) {
+  const std::string to = BesideOf(dir, name);
+  if (!to.empty() && move(dir, to)) {
+    at_ = to;
+    error_ = 0;
+    return;
+  }
+  error_ = errno;
+  at_ = dir;
+  errno = error_;
+}
+
+namespace {
+
 // Opens path with the extra flags and hands the descriptor to sync.
 bool SyncOpened(const char* what, const std::string& path, int flags, int (*sync)(int)) {
   if (!Step()) return false;
@@ -258,11 +293,12 @@ bool SetPermissions(const std::string& path, unsigned mode) {
 
 // RemoveFolder: the root of a mount met is never entered nor removed
 // (EBUSY), or a removal would empty a folder or a volume the player mounted
-// there, and *mount names the first one met. `moved`: RemoveFolder's.
-bool RemoveOutsideMounts(const std::string& dir, MountRoots& mounts, MetMount* mount, bool moved = false) {
+// there, and *mount names the first one met. `proved`: a move of the folder
+// proved it none (Moved).
+bool RemoveOutsideMounts(const std::string& dir, MountRoots& mounts, MetMount* mount, bool proved = false) {
   struct stat st;
   if (::lstat(dir.c_str(), &st) != 0) return errno == ENOENT;
-  if (const int root = moved ? 0 : mounts.At(dir); root != 0) {
+  if (const int root = proved ? 0 : mounts.At(dir); root != 0) {
     if (root < 0) return errno == ENOENT;
     // An empty folder needs no proof: the kernel removes no mount point
     // (EBUSY), and nothing in it is entered.
@@ -300,12 +336,22 @@ bool RemoveOutsideMounts(const std::string& dir, MountRoots& mounts, MetMount* m
 
 }  // namespace
 
-bool RemoveFolder(const std::string& dir, MetMount* mount, bool moved) {
+namespace {
+
+bool RemoveFolderProved(const std::string& dir, MetMount* mount, bool proved) {
   MountRoots mounts;
   MetMount met;
-  const bool removed = RemoveOutsideMounts(dir, mounts, &met, moved);
+  const bool removed = RemoveOutsideMounts(dir, mounts, &met, proved);
   if (mount != nullptr) *mount = met;
   return removed;
+}
+
+}  // namespace
+
+bool RemoveFolder(const std::string& dir, MetMount* mount) { return RemoveFolderProved(dir, mount, false); }
+
+bool RemoveFolder(const Moved& moved, MetMount* mount) {
+  return RemoveFolderProved(moved.at(), mount, moved.provesNoMount());
 }
 
 namespace {

@@ -28,11 +28,44 @@ bool Rename(const std::string& from, const std::string& to);
 bool RenameNew(const std::string& from, const std::string& to);
 // RenameNew, or where the file system cannot rename so, a plain rename once
 // nothing is found at `to` (the save folder's lock keeps other copies of the
-// game out). The kernel moves no mount point (EBUSY): where no sign tells
-// whether a folder is one, this move is what proves it none.
+// game out). What it proves of a folder is MoveBeside's.
 bool MoveNew(const std::string& from, const std::string& to);
 // Swaps two folders in one step.
 bool Exchange(const std::string& a, const std::string& b);
+// A folder moved to another name in the folder it stands in, or refused:
+// what the move proves. The kernel moves no mount point (EBUSY), and
+// answers a rename within one folder with EXDEV only once it found none
+// there (a folder an overlay's lower layer holds); a rename into another
+// folder may meet another mount first and answer EXDEV for that. Only
+// MoveBeside and ExchangeBeside make one, each building the target beside
+// the folder it moves, so that no caller can move it elsewhere.
+class Moved {
+ public:
+  bool done() const { return error_ == 0; }
+  int error() const { return error_; }  // the move's errno; 0 once done
+  // Where the folder stands now: at its new name once done, else where it
+  // stood.
+  const std::string& at() const { return at_; }
+  // Whether no mount point stands at at(), by this move: done, or refused
+  // with EXDEV.
+  bool provesNoMount() const;
+
+ private:
+  friend Moved MoveBeside(const std::string& dir, const std::string& name);
+  friend Moved ExchangeBeside(const std::string& dir, const std::string& name);
+  // Moves `dir` to `name` beside it by `move`.
+  Moved(const std::string& dir, const std::string& name, bool (*move)(const std::string&, const std::string&));
+  std::string at_;
+  int error_ = 0;
+};
+// MoveNew of the folder `dir` to the name `name` (no '/' in it: EINVAL)
+// in the folder it stands in; on failure errno is the move's.
+Moved MoveBeside(const std::string& dir, const std::string& name);
+// Exchange of the folder `dir` with the one named `name` beside it: at()
+// is where the folder from `dir` stands once done.
+Moved ExchangeBeside(const std::string& dir, const std::string& name);
+// The last name of a path, as MoveBeside takes it.
+std::string NameOf(const std::string& path);
 bool SyncDir(const std::string& path);
 // Waits until a file's content is on the disk.
 bool SyncFile(const std::string& path);
@@ -55,22 +88,20 @@ int WaitForLock(const std::string& file);
 std::string LockFault(const std::string& file, int error);
 void Unlock(int lock);
 // The root of a mount, or of what may be one, that a removal or a look below
-// a folder met and never entered.
-struct MetMount {
-  std::string path;   // empty for none
-  bool told = false;  // a sign told it one; else nothing tells (it may be one)
-};
+// a folder met and never entered (mount_roots.h).
+struct MetMount;
 // Removes a folder and everything in it, read-only ones too (whatever
 // stands in its place too), but never the root of a mount (a bind mount or
 // another file system), nor a folder that no sign tells from one (but an
 // empty one, which the kernel removes only where it is no mount point), at
 // its place or inside it: what is mounted stays whole, with the mount point, and
-// the removal fails with EBUSY, the first one met in *mount. `moved`: the
-// caller's own rename (MoveNew, an exchange) put the folder at `dir` just
-// now, which proves it none, or failed with EXDEV, which the kernel answers
-// only once it found none there (a folder an overlay's lower layer holds).
-// On failure errno says why.
-bool RemoveFolder(const std::string& dir, MetMount* mount = nullptr, bool moved = false);
+// the removal fails with EBUSY, the first one met in *mount. On failure
+// errno says why.
+bool RemoveFolder(const std::string& dir, MetMount* mount = nullptr);
+// The same of the folder a move just put at moved.at(), or left there:
+// where the move proves it no mount point, nothing at its place needs a
+// sign.
+bool RemoveFolder(const Moved& moved, MetMount* mount = nullptr);
 // Finds the first root of a mount, or what no sign tells from one, anywhere
 // below the folder `dir` (not at `dir` itself), without entering it, into
 // *mount (its path empty when there is none): false, with errno set, when a

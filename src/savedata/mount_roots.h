@@ -8,9 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "savedata/file_io.h"
-
 namespace savedata::io {
+
+// The root of a mount, or of what may be one, that a removal or a look below
+// a folder met and never entered (file_io.h).
+struct MetMount {
+  std::string path;   // empty for none
+  bool told = false;  // a sign told it one; else nothing tells (it may be one)
+};
 
 // What At says of a folder whose mount no sign tells.
 inline constexpr int kMountUntold = 2;

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -135,44 +136,41 @@ std::string FreeNameBeside(const std::string& path) {
   return name;
 }
 
-// Removes the folder `dir`, which a carry made, with everything in it;
-// `moved` where the caller's own move put it there just now. A folder in it
-// that no sign tells from a mount point, `dir` too, is moved to a free name
-// beside it first, which proves it none (the kernel moves no mount point),
-// and removed there: every folder there was made by a carry, the one cut
-// short too, so a move that takes it may prove it. A folder an overlay's
-// lower layer holds moves nowhere (EXDEV, answered only once the kernel
-// found no mount point there) and goes where it stands. False, with *why,
-// when something stays: a mount point met is named with what the player can
-// do, never a removal.
-bool ClearMadeFolder(std::string dir, bool moved, std::string* why) {
+// Removes the folder `dir`, which a carry made, with everything in it, or
+// the one `moved` (where the caller's own move put it just now) in its
+// place. A folder in it that no sign tells from a mount point, `dir` too,
+// is moved to a free name beside it first, which proves it none (the
+// kernel moves no mount point), and removed there: every folder there was
+// made by a carry, the one cut short too, so a move that takes it may prove
+// it. A folder an overlay's lower layer holds moves nowhere (EXDEV,
+// answered only once the kernel found no mount point there) and goes where
+// it stands. False, with *why, when something stays: a mount point met is
+// named with what the player can do, never a removal.
+bool ClearMadeFolder(const std::string& dir, std::optional<io::Moved> moved, std::string* why) {
   for (;;) {
+    const std::string at = moved ? moved->at() : dir;
     io::MetMount mount;
-    if (io::RemoveFolder(dir, &mount, moved)) return true;
+    if (moved ? io::RemoveFolder(*moved, &mount) : io::RemoveFolder(at, &mount)) return true;
     const int error = errno;
     if (mount.path.empty()) {
-      *why = CannotBe(dir, "cleared", error);
+      *why = CannotBe(at, "cleared", error);
       return false;
     }
-    std::string gone = FreeNameBeside(mount.path);
-    int moveError = 0;
-    if (!mount.told && !io::MoveNew(mount.path, gone)) {
-      moveError = errno;
-      if (moveError == EXDEV) gone = mount.path;
-    }
-    if (mount.told || moveError == EBUSY) {
-      *why = kit::Named(dir) + " cannot be cleared: " +
+    const std::string free = FreeNameBeside(mount.path);
+    const std::optional<io::Moved> gone =
+        mount.told ? std::nullopt : std::optional(io::MoveBeside(mount.path, io::NameOf(free)));
+    if (!gone || gone->error() == EBUSY) {
+      *why = kit::Named(at) + " cannot be cleared: " +
              io::MountMetSaid({mount.path, true}, "no removal enters one", "; unmount it", "");
       return false;
     }
-    if (moveError != 0 && moveError != EXDEV) {
-      *why = CannotBe(mount.path, "moved to " + kit::Named(gone), moveError);
+    if (!gone->provesNoMount()) {
+      *why = CannotBe(mount.path, "moved to " + kit::Named(free), gone->error());
       return false;
     }
-    if (mount.path == dir) {
-      dir = gone;
-      moved = true;
-    } else if (!ClearMadeFolder(gone, true, why)) {
+    if (mount.path == at) {
+      moved = gone;
+    } else if (!ClearMadeFolder(gone->at(), gone, why)) {
       return false;
     }
   }
@@ -182,7 +180,7 @@ bool ClearMadeFolder(std::string dir, bool moved, std::string* why) {
 // (ClearMadeFolder). False, with *why, when one stays.
 bool ClearCarried(const fs::path& to, const std::vector<std::string>& set, std::string* why) {
   return std::all_of(set.begin(), set.end(),
-                     [&](const std::string& name) { return ClearMadeFolder((to / name).string(), false, why); });
+                     [&](const std::string& name) { return ClearMadeFolder((to / name).string(), std::nullopt, why); });
 }
 
 // Carries a slot's set (SlotSet) into the folder `to`, all of it or none:
@@ -255,7 +253,7 @@ bool ClearStaged(const fs::path& staged, std::string* why) {
     *why = CannotBe(gone, "moved to " + kit::Named(staged.string()), error);
     return false;
   }
-  return ClearMadeFolder(staged.string(), false, why);
+  return ClearMadeFolder(staged.string(), std::nullopt, why);
 }
 
 // The first start: a folder made aside and renamed whole, so a start that

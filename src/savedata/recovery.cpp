@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -58,6 +59,24 @@ bool SlotHoldsGame(int slot) {
   return found == PlainFileState::File && !IsEmptySlotHeader(found, b);
 }
 
+// Whether the slot holds no game: no header, or the empty slot's (which
+// the game folder's empty slots hold). One that cannot be read may hold one.
+bool SlotHoldsNoGame(int slot) {
+  std::vector<std::uint8_t> b;
+  return IsEmptySlotHeader(ReadPlainFileHead(SlotPath(slot, "A00.kzd").c_str(), kHeaderBytes, &b), b);
+}
+
+// What stands at the slot's name once the recovery is done, for its lines:
+// a link that leads nowhere holds no game, a file of the player's there
+// stands for another save.
+SlotHolds Holding(int slot) {
+  const std::string live = LiveFolder(slot);
+  struct stat st;
+  if (!io::Stands(live)) return SlotHolds::Nothing;
+  if (::stat(live.c_str(), &st) != 0) return SlotHolds::NoGame;
+  return S_ISDIR(st.st_mode) && SlotHoldsNoGame(slot) ? SlotHolds::NoGame : SlotHolds::Save;
+}
+
 // The save folder synced once a recovery, before any set-aside slot goes:
 // then no crash brings back the slot set aside and nothing in its place.
 class OnceSynced {
@@ -99,15 +118,15 @@ bool RestoreSlot(int slot, std::vector<Neighbour>* around, OnceSynced& sync, Res
   // A pair's old half, put back with its new one.
   const std::string before =
       restore->kind == NeighbourKind::PairNew ? SwitchFolder(slot, SwitchHalf::Old, restore->suffix) : "";
-  if (!io::MoveNew(restore->path, live)) {
+  if (const io::Moved back = io::MoveBeside(restore->path, io::NameOf(live)); !back.done()) {
     // Every folder stays: each may be the only copy of a save.
-    const int error = errno;
+    const int error = back.error();
     // The kernel's answer for a mount point, whether or not a sign tells one.
-    if (error == EBUSY) return HoldBack(slot, {HeldBackBy::MountPoint, restore->path, before});
-    if (error == EXDEV) return HoldBack(slot, {HeldBackBy::LowerLayer, restore->path, before});
-    return HoldBack(slot, {HeldBackBy::Move, restore->path, before, false, live, error});
+    const HeldBackBy by =
+        error == EBUSY ? HeldBackBy::MountPoint : error == EXDEV ? HeldBackBy::LowerLayer : HeldBackBy::Move;
+    return HoldBack(slot, {.by = by, .path = restore->path, .before = before, .to = live, .error = error});
   }
-  *restored = {restore->path, before};
+  *restored = {.from = restore->path, .putBack = before};
   around->erase(around->begin() + (restore - around->data()));
   // Before anything set aside goes; a sync that fails is said with the
   // restore, in its one line.
@@ -132,15 +151,19 @@ Clock Against(const timespec& written, const timespec& other) {
   return Before(written, other) ? Clock::Earlier : Clock::Same;
 }
 
-// What the clock says of the newest whole save beside the slot `live`, its
-// header written at `written`, against the save in the slot: Later where
-// the whole save is the newer (no save stands in the slot, or one written
-// before it); else it is kept, and named so.
-ByTheClock AgainstTheSlot(const std::string& live, const timespec& written) {
+// What the clock says of the newest whole save beside the slot, its header
+// written at `written`, against the save in the slot: Later where the
+// whole save is the newer (no save stands in the slot, a slot that holds no
+// game, or one written before it); else it is kept, and named so.
+ByTheClock AgainstTheSlot(int slot, const timespec& written) {
+  const std::string live = LiveFolder(slot);
   timespec slotWritten{};
-  if (HeaderWritten(live, &slotWritten)) return {Against(written, slotWritten), live};
-  const int error = errno;
-  return error == ENOENT ? ByTheClock{} : ByTheClock{Clock::Untold, live, error};
+  if (!HeaderWritten(live, &slotWritten)) {
+    const int error = errno;
+    return error == ENOENT ? ByTheClock{} : ByTheClock{.clock = Clock::Untold, .against = live, .error = error};
+  }
+  if (SlotHoldsNoGame(slot)) return ByTheClock{};
+  return {.clock = Against(written, slotWritten), .against = live};
 }
 
 // Finishes the switch of a save whose slot could not be moved, cut while
@@ -156,14 +179,15 @@ bool FinishClearing(int slot, std::vector<Neighbour>* around, std::vector<Kept>*
   std::copy_if(around->begin(), around->end(), std::back_inserter(wholes), isWhole);
   around->erase(std::remove_if(around->begin(), around->end(), isWhole), around->end());
   std::vector<std::string> faults(wholes.size());
+  std::vector<std::string> unreadable(wholes.size());
   std::vector<timespec> written(wholes.size());
   std::size_t newest = wholes.size();
   for (std::size_t i = 0; i < wholes.size(); ++i) {
-    const SlotCheck check = CheckSaveBeside(wholes[i].path, &faults[i]);
+    const SlotCheck check = CheckSaveBeside(wholes[i].path, &faults[i], &unreadable[i]);
     if (check == SlotCheck::NotNow) {
       // It may be the newest: nothing beside the slot goes in at this look,
       // nor is anything named to be removed; the slot waits for the next.
-      return HoldBack(slot, {HeldBackBy::Unreadable, wholes[i].path, "", true, "", 0, faults[i]});
+      return HoldBack(slot, {.by = HeldBackBy::Unreadable, .path = wholes[i].path, .whole = true, .fault = faults[i]});
     }
     if (check != SlotCheck::Loads) continue;
     if (!HeaderWritten(wholes[i].path, &written[i])) {
@@ -173,11 +197,11 @@ bool FinishClearing(int slot, std::vector<Neighbour>* around, std::vector<Kept>*
     }
   }
   const std::string live = LiveFolder(slot);
-  const ByTheClock slotClock = newest < wholes.size() ? AgainstTheSlot(live, written[newest]) : ByTheClock{};
+  const ByTheClock slotClock = newest < wholes.size() ? AgainstTheSlot(slot, written[newest]) : ByTheClock{};
   const bool newer = newest < wholes.size() && slotClock.clock == Clock::Later;
   for (std::size_t i = 0; i < wholes.size(); ++i) {
     if (newer && i == newest) continue;
-    Kept k{wholes[i].path, "", KeptAs::Cleared, faults[i]};
+    Kept k{.path = wholes[i].path, .before = "", .as = KeptAs::Cleared, .fault = faults[i], .unreadable = unreadable[i]};
     if (i == newest) {
       k.clock = slotClock;
     } else if (faults[i].empty()) {
@@ -187,7 +211,7 @@ bool FinishClearing(int slot, std::vector<Neighbour>* around, std::vector<Kept>*
       if (clock == Clock::Earlier) {
         k.as = KeptAs::OlderCleared;
       } else {
-        k.clock = {clock, newer ? live : wholes[newest].path};
+        k.clock = {.clock = clock, .against = newer ? live : wholes[newest].path};
       }
     }
     kept->push_back(k);
@@ -197,21 +221,27 @@ bool FinishClearing(int slot, std::vector<Neighbour>* around, std::vector<Kept>*
   // else to a name of this process's, which a later look takes for the same
   // save: nothing of the slot goes for a save that cannot then be moved in
   // (one an overlay's lower layer holds), and the kernel's refusal tells a
-  // mount point where no sign does.
+  // mount point where no sign does. One this process moved at an earlier
+  // look stays at its name, or each look would name it anew; the move that
+  // puts it in place proves it then (PutWholeInPlace).
   const std::string& whole = wholes[newest].path;
   const bool slotStands = io::Stands(live);
-  const std::string moved = slotStands ? FreeName(slot, SwitchHalf::Whole) : live;
-  if (!io::MoveNew(whole, moved)) {
-    const int error = errno;
-    const HeldBackBy by =
-        error == EBUSY ? HeldBackBy::MountPoint : error == EXDEV ? HeldBackBy::LowerLayer : HeldBackBy::Move;
-    return HoldBack(slot, {by, whole, "", true, moved, error});
+  const bool ours = slotStands && SuffixProcess(wholes[newest].suffix) == ::getpid();
+  const std::string moved = !slotStands ? live : ours ? whole : FreeName(slot, SwitchHalf::Whole);
+  if (!ours) {
+    if (const io::Moved proved = io::MoveBeside(whole, io::NameOf(moved)); !proved.done()) {
+      const int error = proved.error();
+      const HeldBackBy by =
+          error == EBUSY ? HeldBackBy::MountPoint : error == EXDEV ? HeldBackBy::LowerLayer : HeldBackBy::Move;
+      return HoldBack(slot, {.by = by, .path = whole, .whole = true, .slotStands = slotStands, .to = moved,
+                             .error = error});
+    }
   }
   if (!slotStands) return true;
-  const PutInPlace put = PutWholeInPlace(slot, moved);
-  if (!put.line.empty()) ReportLine(put.line, Repeat::Once);
-  if (!put.inPlace) SaveLeftBeside(slot);
-  return put.inPlace;
+  const PutInPlace put = PutWholeInPlace(slot, moved, !ours);
+  ReportPut(slot, put);
+  if (!put.inPlace()) SaveLeftBeside(slot);
+  return put.inPlace();
 }
 
 // Removes what beside the slot is proved redundant, kind by kind, and
@@ -224,10 +254,11 @@ Settled Settle(int slot, const std::vector<Neighbour>& around, const Restored& r
   auto discard = [&](const Neighbour& n) {
     if (!sync()) {
       settled.waiting.push_back(n.path);
-    } else if (std::string why = DiscardSetAside(n.path, SwitchFolder(slot, SwitchHalf::New, n.suffix)); why.empty()) {
+    } else if (Removal left = DiscardSetAside(n.path, SwitchFolder(slot, SwitchHalf::New, n.suffix));
+               left.left == Left::Nothing) {
       settled.removed.push_back(n.path);
     } else {
-      settled.failed.push_back(std::move(why));
+      settled.failed.push_back(std::move(left));
     }
   };
   for (const Neighbour& n : around) {
@@ -236,18 +267,19 @@ Settled Settle(int slot, const std::vector<Neighbour>& around, const Restored& r
     if (n.kind != NeighbourKind::Staging && !MayHoldSave(n)) continue;
     switch (n.kind) {
       case NeighbourKind::Staging:
-        RemoveLeftover(slot, n.path);
+        ReportLeft(RemoveLeftover(slot, n.path));
         break;
       case NeighbourKind::PairNew:
-        settled.kept.push_back({n.path, SwitchFolder(slot, SwitchHalf::Old, n.suffix),
-                                n.suffix.empty() ? KeptAs::OlderNotPutIn : KeptAs::NotPutIn});
+        settled.kept.push_back({.path = n.path,
+                                .before = SwitchFolder(slot, SwitchHalf::Old, n.suffix),
+                                .as = n.suffix.empty() ? KeptAs::OlderNotPutIn : KeptAs::NotPutIn});
         break;
       case NeighbourKind::PairOld:
         // Named with its new half, unless that half is what came back: then
         // this build's is the save before it, proved so by the pair.
         if (n.path != restored.putBack) break;
         if (n.suffix.empty()) {
-          settled.kept.push_back({n.path, "", KeptAs::OlderAside});
+          settled.kept.push_back({.path = n.path, .before = "", .as = KeptAs::OlderAside});
         } else {
           discard(n);
         }
@@ -257,11 +289,11 @@ Settled Settle(int slot, const std::vector<Neighbour>& around, const Restored& r
         if (inPlace && SlotHoldsGame(slot) && Before(n.written, SlotWritten(live))) {
           discard(n);
         } else {
-          settled.kept.push_back({n.path, "", KeptAs::SetAside});
+          settled.kept.push_back({.path = n.path, .before = "", .as = KeptAs::SetAside});
         }
         break;
       case NeighbourKind::Older:
-        settled.kept.push_back({n.path, "", KeptAs::OlderAside});
+        settled.kept.push_back({.path = n.path, .before = "", .as = KeptAs::OlderAside});
         break;
       case NeighbourKind::Whole:  // a folder of them settled by FinishClearing
       case NeighbourKind::Players:
@@ -294,10 +326,11 @@ void RecoverSlot(int slot) {
   settled.kept.insert(settled.kept.begin(), wholesKept.begin(), wholesKept.end());
   // Beside no slot, what stays is named all the same: the menus show the
   // slot empty, and the player would never learn of a save kept beside it.
+  const SlotHolds holds = Holding(slot);
   if (inPlace) {
-    ReportSettled(slot, restored, settled, sync.error());
+    ReportSettled(slot, restored, settled, sync.error(), holds);
   } else {
-    ReportKept(slot, settled.kept, false);
+    ReportKept(slot, settled.kept, holds);
   }
 }
 

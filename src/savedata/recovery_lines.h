@@ -1,10 +1,14 @@
-// What the recovery of a slot (recovery.h) says: it decides what becomes of
-// each save beside the slot and hands over outcomes, a kind and its paths;
-// the lines are worded here alone. Inside the save layer only.
+// What the recovery of a slot (recovery.h) and the moves beside a slot
+// (slot_moves.h) say: they decide what becomes of each folder beside the
+// slot and hand over outcomes, a kind, its paths and what the decision
+// saw; the lines are worded here alone, never from a second look at the
+// disk. Inside the save layer only.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "savedata/slot_moves.h"
 
 namespace savedata {
 
@@ -38,7 +42,12 @@ struct Kept {
   KeptAs as;
   std::string fault = "";  // why it does not load (the load's check); empty for one that does
   ByTheClock clock = {};   // a whole save against the slot or the newest whole save
+  std::string unreadable = "";  // the file of it that cannot be read, the fault; empty for none
 };
+
+// What the recovery found at the slot's name once it was done: nothing, a
+// slot that holds no game (no header, or the empty slot's), or a save.
+enum class SlotHolds { Nothing, NoGame, Save };
 
 // What the restore put back in the slot's place.
 struct Restored {
@@ -51,7 +60,7 @@ struct Settled {
   std::vector<Kept> kept;
   std::vector<std::string> waiting;  // proved older, kept until the save folder is synced
   std::vector<std::string> removed;  // proved older, gone
-  std::vector<std::string> failed;   // proved older, what is said of each that a removal left
+  std::vector<Removal> failed;       // proved older, each that a removal left
 };
 
 // What keeps the save beside a slot from the slot's place at this look.
@@ -69,6 +78,7 @@ struct HeldBack {
   std::string path;
   std::string before = "";
   bool whole = false;
+  bool slotStands = false;  // something stands at the slot's name
   std::string to = "";
   int error = 0;
   std::string fault = "";
@@ -77,6 +87,15 @@ struct HeldBack {
 // Says once why the slot's save is held back, and returns why saves into
 // the slot are refused until a look puts it in place.
 std::string ReportHeldBack(int slot, const HeldBack& held);
+// What is said of what a removal beside the slot left; empty for nothing.
+std::string Said(const Removal& removal);
+// Says it once, if anything stays.
+void ReportLeft(const Removal& removal);
+// What is said of a whole save put in the slot's place where it is not, or
+// what stayed beside it: empty for nothing.
+std::string Said(int slot, const PutInPlace& put);
+// Says it once, if anything is to be said.
+void ReportPut(int slot, const PutInPlace& put);
 // Says once that the save folder cannot be listed (`error`), and returns
 // why saves into the slot are refused where no slot stands (`slotStands`
 // false), else nothing.
@@ -84,11 +103,10 @@ std::string ReportUnlisted(int slot, int error, bool slotStands);
 // Why saves into a slot whose save stands beside it are refused until the
 // next look puts it back.
 std::string LeftBesideReason();
-// Names each kept save once a start, beside the slot in place or beside
-// none (`slotStands`).
-void ReportKept(int slot, const std::vector<Kept>& kept, bool slotStands);
+// Names each kept save once a start, beside what the slot `holds`.
+void ReportKept(int slot, const std::vector<Kept>& kept, SlotHolds holds);
 // Says what the recovery of a slot in place did and what stays beside it,
 // the save folder's sync having failed with `syncError` (0 for none).
-void ReportSettled(int slot, const Restored& restored, const Settled& settled, int syncError);
+void ReportSettled(int slot, const Restored& restored, const Settled& settled, int syncError, SlotHolds holds);
 
 }  // namespace savedata

@@ -40,12 +40,18 @@ bool PassingReadFault(int error) {
   }
 }
 
+// Where the check of a save beside a slot (CheckSaveBeside) keeps the path
+// of a file that stands but cannot be read for a cause that lasts; null
+// for every other check.
+std::string* lastingUnread = nullptr;
+
 // A file that stands there but could not be read, named.
 FileState NotRead(const FaultSaid& report, const std::string& path, PlainFileState found, int error) {
   if (found == PlainFileState::Unreadable && PassingReadFault(error)) {
     report(path, std::string("cannot be read now: ") + std::strerror(error));
     return FileState::Unread;
   }
+  if (found == PlainFileState::Unreadable && lastingUnread != nullptr) *lastingUnread = path;
   report(path, PlainFileSaid(found, error));
   return FileState::Damaged;
 }
@@ -212,15 +218,20 @@ SlotCheck CheckSlot(int slot, std::vector<std::uint8_t>* header) {
   return Checked(PlaceOf(slot), slot == kDataSlot ? SayNothing : ReportRefused, header);
 }
 
-SlotCheck CheckSaveBeside(const std::string& folder, std::string* fault) {
+SlotCheck CheckSaveBeside(const std::string& folder, std::string* fault, std::string* unreadable) {
   std::string first;  // the first fault the check met, quoted
   const FaultSaid keepFirst = [&first](const std::string& path, const std::string& said) {
     if (first.empty()) first = kit::Named(path) + " " + said;
   };
+  // The check stops at the first fault: an unreadable file is that one.
+  std::string lasting;
+  lastingUnread = &lasting;
   const SlotCheck check = Checked({folder + "/", false}, keepFirst, nullptr);
+  lastingUnread = nullptr;
   // Only a save without its header (an empty slot's way) is not named.
   if (check != SlotCheck::Loads && first.empty()) keepFirst(folder + "/A00.kzd", "is missing");
   *fault = check == SlotCheck::Loads ? "" : first;
+  if (unreadable != nullptr) *unreadable = check == SlotCheck::Damaged ? lasting : "";
   return check;
 }
 

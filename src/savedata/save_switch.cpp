@@ -22,6 +22,7 @@
 #include "savedata/file_io.h"
 #include "savedata/mount_roots.h"
 #include "savedata/recovery.h"
+#include "savedata/recovery_lines.h"
 #include "savedata/slot_moves.h"
 #include "savedata/savedata.h"
 #include "savedata/switch_names.h"
@@ -86,9 +87,21 @@ bool MakeStage(int slot, unsigned mode, OpenSave* save) {
   return false;
 }
 
-// Why the slot folder cannot be set aside: a rename in one folder that
-// crosses devices is an overlay's, whose lower layer moves no folder.
+// Why a save cannot move the slot aside where it is a mount point: told by
+// a sign, or by the system's refusal of its move (EBUSY), which is the
+// proof where no sign tells; and what the player can do.
+std::string SlotIsAMountPoint(const std::string& live, bool refused) {
+  const std::string by = refused ? std::string(" (the system refused its move: ") + std::strerror(EBUSY) + ")" : "";
+  return kit::Named(live) + " is a mount point, which a save cannot move aside" + by +
+         "; to save into it, unmount it and keep its files in a folder of that name, or mount " +
+         kit::Named(SaveFolder()) + " instead";
+}
+
+// Why the slot folder cannot be set aside: the system moves no mount point,
+// and a rename in one folder that crosses devices is an overlay's, whose
+// lower layer moves no folder.
 std::string CannotMove(const std::string& live, const std::string& old, int error) {
+  if (error == EBUSY) return SlotIsAMountPoint(live, true);
   if (error != EXDEV) return CannotBe(live, "moved to " + kit::Named(old), error);
   return kit::Named(live) + " cannot be moved (" + std::strerror(error) +
          "), as no folder an overlay's lower layer holds can be";
@@ -126,9 +139,9 @@ Switched ClearAndReplace(int slot, const OpenSave& save, std::string* why) {
                " holds the new save, whole, and the next look at the slot puts it in its place");
     return Switched::NotInPlace;
   }
-  const PutInPlace put = PutWholeInPlace(slot, save.whole);
-  if (!put.line.empty()) ReportLine(put.line, Repeat::Once);
-  return put.inPlace ? Switched::Replaced : Switched::NotInPlace;
+  const PutInPlace put = PutWholeInPlace(slot, save.whole, true);
+  ReportPut(slot, put);
+  return put.inPlace() ? Switched::Replaced : Switched::NotInPlace;
 }
 
 }  // namespace
@@ -192,9 +205,7 @@ bool BeginSlotSave(int slot) {
   // (where nothing tells one, the move itself fails on one, and the old
   // save stays).
   if (io::MountRoot(live) == 1) {
-    ReportNotSaved(slot, kit::Named(live) + " is a mount point, which a save cannot move aside; to save into it, " +
-                             "unmount it and keep its files in a folder of that name, or mount " +
-                             kit::Named(SaveFolder()) + " instead");
+    ReportNotSaved(slot, SlotIsAMountPoint(live, false));
     return false;
   }
   if (!io::MakeDir(SaveFolder())) {
@@ -222,7 +233,7 @@ bool BeginSlotSave(int slot) {
   std::string why;
   if (!CarrySlot(live, save.stage, &why)) {
     ReportNotSaved(slot, why);
-    RemoveLeftover(slot, save.stage);
+    ReportLeft(RemoveLeftover(slot, save.stage));
     return false;
   }
   save.linkedTo = LinkTarget(live);
@@ -241,7 +252,7 @@ bool CommitSlotSave(int slot, bool* unsynced) {
   const std::string& stage = save.stage;
   auto fail = [&](const std::string& why) {
     ReportNotSaved(slot, why);
-    RemoveLeftover(slot, stage);
+    ReportLeft(RemoveLeftover(slot, stage));
     return false;
   };
   if (save.failed) return fail(save.fault);
@@ -252,13 +263,15 @@ bool CommitSlotSave(int slot, bool* unsynced) {
     if (!io::SyncFile(file)) return fail(CannotBe(file, "synced", errno));
   }
   if (!io::SyncDir(stage)) return fail(CannotBe(stage, "synced", errno));
-  const bool exchanged = io::Exchange(stage, live);
+  // The old slot goes to the staging name: moved so, it is no mount point.
+  const io::Moved exchange = io::ExchangeBeside(live, io::NameOf(stage));
+  const bool exchanged = exchange.done();
   if (!exchanged) {
     // File systems without an exchange: move the slot aside, then the new one in.
     // The names were found free when the save began: each move never
     // replaces what was made at one since.
-    if (!io::MoveNew(live, save.old)) {
-      const int error = errno;
+    if (const io::Moved aside = io::MoveBeside(live, io::NameOf(save.old)); !aside.done()) {
+      const int error = aside.error();
       if (error != EXDEV) return fail(CannotMove(live, save.old, error));
       std::string why;
       switch (ClearAndReplace(slot, save, &why)) {
@@ -311,14 +324,13 @@ bool CommitSlotSave(int slot, bool* unsynced) {
   }
   // The save is made whatever becomes of the one before it: a line that
   // named only the folder left would read as a failed save.
-  // The exchange moved it there, which the kernel refuses for a mount point.
-  if (io::MetMount mount; exchanged && !io::RemoveFolder(stage, &mount, true)) {
+  if (io::MetMount mount; exchanged && !io::RemoveFolder(exchange, &mount)) {
     const int error = errno;
     ReportLine(kit::Named(live) + " was saved, but the save before it stays: " +
-                   LeftoverLeft(stage, error, mount, stage),
+                   Said(LeftoverLeft(stage, error, mount, stage)),
                Repeat::Once);
   }
-  if (const std::string why = exchanged ? "" : DiscardSetAside(save.old, stage); !why.empty()) {
+  if (const std::string why = exchanged ? "" : Said(DiscardSetAside(save.old, stage)); !why.empty()) {
     ReportLine(kit::Named(live) + " was saved, but " + why, Repeat::Once);
   }
   return true;

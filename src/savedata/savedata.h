@@ -127,8 +127,10 @@ SlotCheck CheckSlot(int slot, std::vector<std::uint8_t>* header = nullptr);
 bool SlotLoads(int slot);  // CheckSlot(slot) == SlotCheck::Loads
 // The same check of a save's folder beside a slot, said on no line: the
 // first fault it met (the file quoted, "'…/B01.kzd' is missing") into
-// *fault, empty for a save that loads.
-SlotCheck CheckSaveBeside(const std::string& folder, std::string* fault);
+// *fault, empty for a save that loads; where that fault is a file that
+// stands but cannot be read for a cause that lasts (refused to the
+// player), its path into *unreadable, else empty.
+SlotCheck CheckSaveBeside(const std::string& folder, std::string* fault, std::string* unreadable = nullptr);
 // Names on stderr, once per file and fault, what keeps a slot from loading
 // (the path quoted, kit/quote.h): the menus only say that it is damaged. For
 // the new-game files it is ReportNewGameRefused, which says at every try what

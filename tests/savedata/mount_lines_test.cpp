@@ -149,7 +149,8 @@ TEST_P(MountLinesAlone, AMountedSaveToComeBackIsNamedAsAMountPoint) {
 
 // A mount point at the name of a whole save whose slot was being cleared:
 // the slot is never cleared for a save that no rename can move in. One line
-// says so and what to do, and a save into the slot is refused.
+// says so and what to do, the slot moved away first, and a save into the
+// slot is refused.
 TEST_P(MountLinesAlone, AMountedWholeSaveNeverClearsTheSlot) {
   const std::string whole = "save/save1.whole." + std::to_string(EndedProcess());
   fs::create_directory(whole);
@@ -157,9 +158,9 @@ TEST_P(MountLinesAlone, AMountedWholeSaveNeverClearsTheSlot) {
   fs::copy("save/save1", "newer", fs::copy_options::recursive);
   const Folder newer = FilesBelow("newer");
   const std::string mounted = "'" + whole +
-                              "' is a mount point, which cannot be moved to 'save/save1'; to put it in the slot's "
-                              "place, unmount it and keep its files in a folder of that name, or mount it at "
-                              "'save/save1' instead";
+                              "' is a mount point, which no rename moves; to put it in the slot's place, move "
+                              "'save/save1' away, then unmount it and keep its files in a folder of that name, or "
+                              "mount it at 'save/save1' instead";
   const std::string failed = Saying([&]() -> std::string {
     if (!BindMount("newer", whole)) return kNoMountsHere;
     savedata::RecoverSlots();

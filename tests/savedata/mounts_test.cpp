@@ -12,6 +12,8 @@
 
 #include "../ended_process.h"
 #include "../mount_namespace.h"
+#include "savedata/file_io.h"
+#include "savedata/mount_roots.h"
 #include "kit/kit_test.h"
 #include "savedata/savedata_test.h"
 #include "mounts_fixture.h"
@@ -331,8 +333,9 @@ TEST_F(NoMountSignAlone, AFolderInASlotThatNoSignTellsIsNeverCarried) {
 }
 
 // A slot that is a bind mount, told by nothing, is found one by its move,
-// which the system refuses: the save says so in one line, and the slot
-// keeps its old save with nothing left beside it.
+// which the system refuses: the save says that it is one and what to do,
+// as for a mount a sign tells, in one line, and the slot keeps its old
+// save with nothing left beside it.
 TEST_F(NoMountSignAlone, ASlotThatIsABindMountKeepsItsSave) {
   fs::rename("save/save1", "mounted");
   fs::create_directory("save/save1");
@@ -345,9 +348,10 @@ TEST_F(NoMountSignAlone, ASlotThatIsABindMountKeepsItsSave) {
   });
   ExpectPassed(failed);
   if (failed == kNoMountsHere) return;
-  EXPECT_EQ(Text("said.txt"), "vorrendal: 'save/save1' was not saved: 'save/save1' cannot be moved to "
-                                  "'save/save1.old." + Text("child.txt") +
-                                  "' (Device or resource busy); the slot keeps its old save\n");
+  EXPECT_EQ(Text("said.txt"), "vorrendal: 'save/save1' was not saved: 'save/save1' is a mount point, which a save "
+                              "cannot move aside (the system refused its move: Device or resource busy); to save "
+                              "into it, unmount it and keep its files in a folder of that name, or mount 'save' "
+                              "instead; the slot keeps its old save\n");
   EXPECT_EQ(FilesBelow("mounted"), old_);
 }
 
@@ -501,8 +505,8 @@ TEST_F(NoMountSignAlone, ASaveBesideAMissingSlotComesBackUnlessItsRenameFindsAMo
 // tells mounts, as where one does: the renames of both tell that neither is
 // a mount point, and nothing is said. Where the slot is a bind mount, no
 // removal enters it, told so by a sign or by its rename, and nothing of it
-// was removed: one line says that it holds the save before the whole one,
-// and everything stays.
+// was removed: one line, once a start, says that it holds the save before
+// the whole one, and everything stays.
 TEST_F(NoMountSignAlone, AWholeSaveBesideASlotTakesItsPlaceUnlessTheSlotIsAMount) {
   const std::string whole = "save/save1.whole." + std::to_string(EndedProcess());
   Folder newer = old_;
@@ -519,6 +523,7 @@ TEST_F(NoMountSignAlone, AWholeSaveBesideASlotTakesItsPlaceUnlessTheSlotIsAMount
       const std::string failed = SayingWithOwnMounts(sign, [&]() -> std::string {
         if (mounted && !BindMount("mounted", "save/save1")) return kNoMountsHere;
         savedata::RecoverSlots();
+        savedata::RecoverSlots();  // a later look in the same start: the whole save keeps its name
         if (FilesBelow("save/save1") != (mounted ? old_ : newer)) return "the slot holds another save";
         const std::vector<std::string> names = Beside();
         return names.size() == kNothingBeside.size() + (mounted ? 1 : 0) ? "" : "the names beside are not kept";
@@ -560,6 +565,7 @@ TEST_F(NoMountSignAlone, ASlotSavedThenBindMountedBackKeepsEveryFileBesideAWhole
     WriteFiles(whole, old_);
     fs::last_write_time(whole + "/A00.kzd", fs::last_write_time("moved/A00.kzd") + std::chrono::seconds(1));
     savedata::RecoverSlots();
+    if (!savedata::ReadSlotSummary(1).notNow) return "the slot is shown in place";  // a later look
     if (FilesBelow("moved") != saved) return "the mounted folder lost files";
     if (FilesBelow("save/save1") != saved) return "the slot changed";
     return "";
@@ -570,6 +576,46 @@ TEST_F(NoMountSignAlone, ASlotSavedThenBindMountedBackKeepsEveryFileBesideAWhole
                               "removal enters one; unmount it; 'save/save1.whole." + Text("child.txt") +
                                   "' holds the last save, whole, and 'save/save1' the one before it; they stay "
                                   "where they stand, and the next look at the slot tries again\n");
+}
+
+// A folder's move to a name beside it is what proves it no mount point
+// where no sign tells: the kernel refuses it for a bind mount (EBUSY), and
+// nothing there is removed; a plain folder moves and goes. A name that
+// leads out of the folder is refused before any move, as a rename into
+// another folder may cross a mount and answer EXDEV, which then proves
+// nothing.
+TEST_F(NoMountSignAlone, OnlyAMoveBesideTheFolderProvesItNoMountPoint) {
+  WriteFiles("save/plain", {{"a.txt", Bytes(10, 1)}});
+  fs::create_directories("save/mounted");
+  fs::create_directories("save/stick");
+  const std::string failed = Saying([&]() -> std::string {
+    if (!BindMount("pictures", "save/mounted") || !MountTmpfs("save/stick")) return kNoMountsHere;
+    const savedata::io::Moved mounted = savedata::io::MoveBeside("save/mounted", "gone");
+    if (mounted.error() != EBUSY || mounted.at() != "save/mounted" || mounted.provesNoMount()) {
+      return "the bind mount's move proved it none";
+    }
+    savedata::io::MetMount met;
+    if (savedata::io::RemoveFolder(mounted, &met) || errno != EBUSY || met.path != "save/mounted") {
+      return "the bind mount was not kept whole";
+    }
+    if (FilesBelow("save/mounted") != kPictures) return "the mount lost files";
+    const savedata::io::Moved elsewhere = savedata::io::MoveBeside("save/plain", "../stick/plain");
+    if (elsewhere.error() != EINVAL || elsewhere.at() != "save/plain" || elsewhere.provesNoMount()) {
+      return "a name out of the folder was taken";
+    }
+    if (!fs::exists("save/plain")) return "the refused move moved the folder";
+    // Across a mount, a rename answers EXDEV without looking for a mount
+    // point at the folder it moves.
+    if (::rename("save/mounted", "save/stick/mounted") == 0 || errno != EXDEV) return "no EXDEV across the mount";
+    const savedata::io::Moved plain = savedata::io::MoveBeside("save/plain", "plain.gone");
+    if (!plain.done() || plain.at() != "save/plain.gone" || !plain.provesNoMount()) return "the folder did not move";
+    if (!savedata::io::RemoveFolder(plain) || fs::exists("save/plain.gone")) return "the moved folder stayed";
+    return "";
+  });
+  ExpectPassed(failed);
+  if (failed == kNoMountsHere) return;
+  EXPECT_EQ(Text("said.txt"), "");
+  EXPECT_EQ(FilesBelow("pictures"), kPictures);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signs, OtherFileSystemsAlone,

@@ -424,6 +424,15 @@ class ClearedSlotTest : public PlayersFilesTest {
     PlayersFilesTest::TearDown();
   }
 
+  // A start puts the whole save in the slot's place, saying nothing.
+  void ExpectAStartPutsItInPlace() {
+    testing::internal::CaptureStderr();
+    savedata::RecoverSlots();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(FilesBelow("save/save1"), newer_);
+    EXPECT_EQ(NamesIn("save"), kAlone);
+  }
+
   const std::string whole_ = "save/save1.whole." + std::to_string(EndedProcess());
   Folder newer_;
 };
@@ -442,11 +451,7 @@ TEST_F(ClearedSlotTest, AStartPutsTheWholeSaveInPlace) {
       fs::create_directories(fs::path(whole_ + "/" + name).parent_path());
       WriteBytes(whole_ + "/" + name, bytes);
     }
-    testing::internal::CaptureStderr();
-    savedata::RecoverSlots();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(FilesBelow("save/save1"), newer_);
-    EXPECT_EQ(NamesIn("save"), kAlone);
+    ExpectAStartPutsItInPlace();
   }
 }
 
@@ -459,8 +464,9 @@ TEST_F(ClearedSlotTest, AMoveThatFailsKeepsTheSlotWholeAndTheNextLookTriesAgain)
   const std::string own = "save/save1.whole." + std::to_string(::getpid());
   const std::string aside = "save/save1.old." + std::to_string(::getpid());
   const std::string stays = "; they stay where they stand, and the next look at the slot tries again\n";
-  // A whole save under this process's name is moved to the next free one:
-  // each look's own move is what proves it.
+  // A whole save under this process's name stays at it, or each look would
+  // name it anew: the look sets the slot aside first, and the whole save's
+  // move into the slot's place proves it.
   const struct {
     long failing;     // the operation that fails
     std::string at;   // where the whole save stands then
@@ -472,8 +478,8 @@ TEST_F(ClearedSlotTest, AMoveThatFailsKeepsTheSlotWholeAndTheNextLookTriesAgain)
       {2, own, "vorrendal: 'save/save1' is not in place: 'save/save1' cannot be moved to '" + aside +
               "' (Input/output error); '" + own + "' holds the last save, whole, and 'save/save1' the one before "
               "it" + stays},
-      {3, own + "-1", "vorrendal: 'save/save1' is not in place: '" + own + "-1' cannot be moved to 'save/save1' "
-              "(Input/output error); '" + own + "-1' holds the last save, whole, and 'save/save1' the one before it" + stays},
+      {2, own, "vorrendal: 'save/save1' is not in place: '" + own + "' cannot be moved to 'save/save1' "
+              "(Input/output error); '" + own + "' holds the last save, whole, and 'save/save1' the one before it" + stays},
   };
   WriteBytes("save/save1/C05.kzd", Bytes(100, 5));
   const Folder slot = FilesBelow("save/save1");
@@ -645,6 +651,71 @@ TEST_F(ClearedSlotTest, APassingReadErrorPutsNoWholeSaveIn) {
             "' to 'save/save1'; to drop it, remove it\n");
   EXPECT_EQ(FilesBelow("save/save1"), newest);
   EXPECT_FALSE(savedata::SlotNotInPlace(1));
+}
+
+// A whole save one of whose files cannot be read for a cause that lasts
+// (refused to the player) may be the newer save: it stays, and its line
+// says first how to keep it; made readable, the next start puts it in
+// place.
+TEST_F(ClearedSlotTest, AWholeSaveWithAFileThatCannotBeReadSaysHowToKeepIt) {
+  fs::last_write_time(whole_ + "/A00.kzd", fs::last_write_time("save/save1/A00.kzd") + std::chrono::seconds(1));
+  const Folder good = FilesBelow("save/save1");
+  player_file::test::FailOpen(whole_ + "/B01.kzd", EACCES);
+  testing::internal::CaptureStderr();
+  savedata::RecoverSlots();
+  savedata::RecoverSlots();  // a later look in the same start
+  player_file::test::FailOpen("", 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vorrendal: '" + whole_ + "' holds a save whose slot was being cleared for it, but '" + whole_ +
+                "/B01.kzd' cannot be read: Permission denied; 'save/save1' holds another, and it stays where it "
+                "stands; to keep it, make '" + whole_ + "/B01.kzd' readable and start the game again; to drop it, "
+                "remove it\n");
+  EXPECT_EQ(FilesBelow("save/save1"), good);
+  EXPECT_EQ(FilesBelow(whole_), newer_);
+  kit::test::ForgetLinesSaidOnce();  // the next start
+  ExpectAStartPutsItInPlace();
+}
+
+// A slot that holds only the empty slot's header (as the game folder's
+// empty slots do) holds no game, whenever it was written: a whole save
+// beside it goes in its place, saying nothing, and one that does not load
+// is named beside no save.
+TEST_F(ClearedSlotTest, ASlotHoldingOnlyTheEmptyHeaderCountsAsNoSave) {
+  const Bytes empty = ReadBytes("save/save2/A00.kzd");
+  const struct {
+    const char* name;
+    bool whole;
+    std::string said;
+  } cases[] = {
+      {"a whole save", true, ""},
+      {"a cut save", false,
+       "vorrendal: '" + whole_ + "' holds a save whose slot was being cleared for it, but '" + whole_ +
+           "/B01.kzd' is missing; no save stands in 'save/save1'; to drop it, remove it\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    kit::test::ForgetLinesSaidOnce();
+    fs::remove_all(whole_);
+    Folder files = newer_;
+    if (!c.whole) files.erase("B01.kzd");
+    mount_tests::WriteFiles(whole_, files);
+    fs::remove_all("save/save1");
+    fs::create_directory("save/save1");
+    WriteBytes("save/save1/A00.kzd", empty);
+    // The empty header written after the whole save.
+    fs::last_write_time("save/save1/A00.kzd", fs::last_write_time(whole_ + "/A00.kzd") + std::chrono::seconds(5));
+    testing::internal::CaptureStderr();
+    savedata::RecoverSlots();
+    savedata::RecoverSlots();  // a later look in the same start
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said);
+    if (c.whole) {
+      EXPECT_EQ(FilesBelow("save/save1"), newer_);
+      EXPECT_EQ(NamesIn("save"), kAlone);
+    } else {
+      EXPECT_EQ(ReadBytes("save/save1/A00.kzd"), empty);
+      EXPECT_TRUE(fs::exists(whole_));
+    }
+  }
 }
 
 // A cut whole save beside no slot stays, and is named all the same: the

@@ -1267,6 +1267,11 @@ TEST_F(SwitchTest, ASlotSetAsideBesideTheNewerSaveGoesAndElseOneLineSaysWhy) {
                            "' holds a save set aside by a switch; 'save/save1' holds another, and it stays where it "
                            "stands; to play it, move 'save/save1' away and rename '" + aside + "' to 'save/save1'; to drop "
                            "it, remove it\n";
+  // A slot that holds no game counts as no save.
+  const std::string keptBesideNoGame = "vorrendal: '" + aside +
+                                       "' holds a save set aside by a switch; no save stands in 'save/save1'; to play "
+                                       "it, move 'save/save1' away and rename '" + aside + "' to 'save/save1'; to "
+                                       "drop it, remove it\n";
   const std::string unsynced = "vorrendal: '" + aside +
                                "' holds a save older than the one in 'save/save1', but 'save' cannot be synced (Input/output "
                                "error); it stays until a later look at the slot finds 'save/save1' on the disk\n";
@@ -1280,7 +1285,7 @@ TEST_F(SwitchTest, ASlotSetAsideBesideTheNewerSaveGoesAndElseOneLineSaysWhy) {
   } cases[] = {
       {"the newer save in place", 0, false, 0, "", false},
       {"the slot written before it", 200, false, 0, kept, true},
-      {"an empty slot", 0, true, 0, kept, true},
+      {"an empty slot", 0, true, 0, keptBesideNoGame, true},
       {"the save folder not synced", 0, false, 1, unsynced, false},
       {"its removal failing", 0, false, 2,
        "vorrendal: '" + aside + "' cannot be removed (Input/output error); it stays beside the slot, whole, and a "
